@@ -1,0 +1,22 @@
+#!/bin/sh
+# Builds everything and runs every test: first a normal build, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   tools/test.sh             both builds
+#   tools/test.sh --quick     the normal build only
+set -e
+cd "$(dirname "$0")/.."
+sh tools/install-deps.sh
+JOBS=$(nproc)
+
+build_and_test() {
+  dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCORVELLAN_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+}
+
+build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "$1" != "--quick" ]; then
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF
+fi
