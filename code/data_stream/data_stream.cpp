@@ -1,5 +1,6 @@
 #include "data_stream/data_stream.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -77,6 +78,13 @@ void DataStream::ReadOrWrite(Op op, std::string* value)
 {
     if (op == WRITE)
     {
+        if (value->size() > static_cast<size_t>(MAX_STRING_LENGTH))
+        {
+            // Every reader would refuse it, so writing it would only make a
+            // file that cannot be loaded back: fail the save instead.
+            Fail();
+            return;
+        }
         int length = static_cast<int>(value->size());
         ReadOrWrite(WRITE, &length);
         if (length > 0)
@@ -103,5 +111,6 @@ void DataStream::ReadOrWrite(Op op, std::string* value)
     }
     std::vector<char> bytes(static_cast<size_t>(length), 0);
     ReadOrWrite(READ, bytes.data(), length);
-    value->assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
+    // Bytes that a short read withheld stay zero, so the text ends there.
+    value->assign(bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0'));
 }

@@ -17,15 +17,20 @@ public:
     };
 
     // Strings longer than this are refused like a negative length: no
-    // string the game stores comes anywhere near it.
-    static const int MAX_STRING_LENGTH = 1 << 20;
+    // string the game stores comes anywhere near it, and a damaged length
+    // word must not make us allocate gigabytes.
+    static constexpr int MAX_STRING_LENGTH = 1 << 20;
 
     DataStream();
     virtual ~DataStream();
 
+    DataStream(const DataStream&) = delete;
+    DataStream& operator=(const DataStream&) = delete;
+
     virtual bool IsGood() const = 0;
 
-    // Moves exactly `length` raw bytes in the given direction.
+    // Moves exactly `length` raw bytes in the given direction. A negative
+    // length is damaged data: nothing moves and the stream fails.
     virtual void ReadOrWrite(Op op, char* data, int length) = 0;
 
     void ReadOrWrite(Op op, int* value);
@@ -58,15 +63,17 @@ public:
     // loading stale values.
     bool HadShortRead() const { return mShortRead; }
 
+    // Puts the stream into its failed state for good: a reader that meets
+    // damaged data (a length out of bounds) calls it so that the owner
+    // treats the stream like a broken one.
+    virtual void Fail() = 0;
+
 protected:
     void MarkShortRead() { mShortRead = true; }
 
     // How many more bytes a reader can still deliver, or -1 when unknown
     // (sockets). A string longer than this is refused before allocating.
     virtual long RemainingReadBytes() const { return -1; }
-
-    // Puts the stream into its failed state (a damaged length).
-    virtual void Fail() = 0;
 
 private:
     bool mShortRead;

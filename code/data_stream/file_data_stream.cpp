@@ -1,0 +1,143 @@
+#include "data_stream/file_data_stream.h"
+
+#include "utils/assert.h"
+
+#include <unistd.h>
+
+namespace
+{
+    // Enough attempts to step over temporaries that a crashed run left behind.
+    const int TEMPORARY_NAME_ATTEMPTS = 100;
+    int msTemporaryCounter = 0;
+}
+
+FileDataStream::FileDataStream(Op op, const std::string& path)
+    : mOp(op), mPath(path), mFile(nullptr), mHardError(false), mFileSize(0)
+{
+    if (op == READ)
+        OpenForReading();
+    else if (op == WRITE)
+        OpenForWriting();
+}
+
+FileDataStream::~FileDataStream()
+{
+    if (mOp == WRITE)
+        CloseAndRemoveTemporary();
+    else if (mFile)
+        std::fclose(mFile);
+}
+
+void FileDataStream::OpenForReading()
+{
+    mFile = std::fopen(mPath.c_str(), "rb");
+    if (!mFile)
+        return;
+    // The size bounds the strings we are willing to allocate for.
+    if (std::fseek(mFile, 0, SEEK_END) != 0 || (mFileSize = std::ftell(mFile)) < 0 ||
+        std::fseek(mFile, 0, SEEK_SET) != 0)
+    {
+        mFileSize = 0;
+        mHardError = true;
+    }
+}
+
+void FileDataStream::OpenForWriting()
+{
+    // Same folder as the target, so that the final rename stays on one file
+    // system and is atomic. "x" refuses a name that exists already.
+    for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS && !mFile; ++attempt)
+    {
+        mTemporaryPath = mPath + ".tmp-" + std::to_string(getpid()) + "-" +
+                         std::to_string(msTemporaryCounter++);
+        mFile = std::fopen(mTemporaryPath.c_str(), "wbx");
+    }
+    if (!mFile)
+        mTemporaryPath.clear();
+}
+
+void FileDataStream::CloseAndRemoveTemporary()
+{
+    if (mFile)
+    {
+        std::fclose(mFile);
+        mFile = nullptr;
+    }
+    if (!mTemporaryPath.empty())
+    {
+        std::remove(mTemporaryPath.c_str());
+        mTemporaryPath.clear();
+    }
+}
+
+bool FileDataStream::IsGood() const
+{
+    return mFile && !mHardError && !std::ferror(mFile);
+}
+
+void FileDataStream::ReadOrWrite(Op op, char* data, int length)
+{
+    ASSERT(op == mOp);
+    if (length < 0)
+    {
+        Fail();
+        return;
+    }
+    if (length == 0)
+        return;
+    if (!mFile)
+    {
+        if (op == READ)
+            MarkShortRead();
+        else
+            mHardError = true;
+        return;
+    }
+    const size_t wanted = static_cast<size_t>(length);
+    if (op == READ)
+    {
+        if (std::fread(data, 1, wanted, mFile) < wanted)
+            MarkShortRead();
+    }
+    else if (std::fwrite(data, 1, wanted, mFile) < wanted)
+    {
+        mHardError = true;
+    }
+}
+
+void FileDataStream::Fail()
+{
+    mHardError = true;
+}
+
+long FileDataStream::RemainingReadBytes() const
+{
+    if (mOp != READ || !mFile)
+        return 0;
+    const long position = std::ftell(mFile);
+    if (position < 0 || position > mFileSize)
+        return 0;
+    return mFileSize - position;
+}
+
+bool FileDataStream::Commit()
+{
+    ASSERT(mOp == WRITE);
+    if (!IsGood())
+    {
+        CloseAndRemoveTemporary();
+        return false;
+    }
+    // The data must be on the disk before the rename makes it the file, or a
+    // crash right after could leave an empty file in place of the old one.
+    bool ok = std::fflush(mFile) == 0 && fsync(fileno(mFile)) == 0;
+    ok = (std::fclose(mFile) == 0) && ok;
+    mFile = nullptr;
+    if (ok)
+        ok = std::rename(mTemporaryPath.c_str(), mPath.c_str()) == 0;
+    if (ok)
+        mTemporaryPath.clear();
+    else
+        CloseAndRemoveTemporary();
+    return ok;
+}
