@@ -1,9 +1,10 @@
-#include "mapc/map_text.h"
+#include "game/game_tables.h"
+#include "mapc/map_compiler.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+// mapc MAP.txt OUTPUT.map: run in the folder that holds data/, whose unit
+// tables say where each unit type may stand.
 int main(int argc, char** argv)
 {
     if (argc != 3)
@@ -11,20 +12,20 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s MAP.txt OUTPUT.map\n", argv[0]);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in)
+    if (!GameTables::CreateSingleton() ||
+        GameTables::GetSingleton()->GetLoadResult() != GameTables::LOAD_COMPLETE)
     {
-        fprintf(stderr, "%s: cannot be read\n", argv[1]);
+        fprintf(stderr, "%s: the unit tables %s cannot be read; run mapc in the folder that holds data/\n", argv[0],
+                GameTables::DEFAULT_PATH);
+        GameTables::DestroySingleton();
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    MapText map;
-    MapTextError error;
-    if (!map.Parse(text.str(), error))
+    std::string message;
+    bool ok = CompileMap(argv[1], argv[2], message);
+    if (!ok)
     {
-        fprintf(stderr, "%s\n", FormatMapTextError(argv[1], error).c_str());
-        return 1;
+        fprintf(stderr, "%s\n", message.c_str());
     }
-    return 0;
+    GameTables::DestroySingleton();
+    return ok ? 0 : 1;
 }
