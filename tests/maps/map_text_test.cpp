@@ -120,7 +120,7 @@ struct BadText
     std::string mText;
     int mLine;
     int mColumn;
-    const char* mMessagePart;
+    std::string mMessagePart;
 };
 
 void PrintTo(const BadText& bad, std::ostream* out)
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"NeutralUnit", "terrain:\n....\nunits:\n..In\n", 4, 4, "a unit belongs to a (allies) or x (axis)"},
         BadText{"UnitWithoutTeam", "terrain:\n....\nunits:\nI...\n", 4, 2, "a unit belongs to"},
         BadText{"TooManyTiles", "terrain:\n" + std::string(2 * (MapText::MAX_TILE_COUNT + 1), '.') + "\n", 2,
-                2 * MapText::MAX_TILE_COUNT + 1, "more than 200 tiles"}),
+                2 * MapText::MAX_TILE_COUNT + 1, "more than " + std::to_string(MapText::MAX_TILE_COUNT) + " tiles"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.mName; });
 
 TEST(MapTextTest, TooManyRowsIsRefusedAtTheFirstRowTooMany)
@@ -197,7 +197,7 @@ TEST(MapTextTest, TooManyRowsIsRefusedAtTheFirstRowTooMany)
     MapTextError error;
     ASSERT_FALSE(map.Parse(text, error));
     EXPECT_EQ(MapText::MAX_TILE_COUNT + 2, error.mPosition.mLine);
-    EXPECT_NE(std::string::npos, error.mMessage.find("more than 200 rows")) << error.mMessage;
+    EXPECT_NE(std::string::npos, error.mMessage.find("more than " + std::to_string(MapText::MAX_TILE_COUNT) + " rows")) << error.mMessage;
 }
 
 TEST(MapTextTest, ErrorsAreFormattedForEditors)
