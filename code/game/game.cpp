@@ -38,7 +38,7 @@ Game::Game(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** dec
         mPlayers[team]->SetMoney(mMissionInfo->GetStartingMoney(static_cast<Team>(team)));
     // Campaign missions and tutorials are made for their own fog setting;
     // only versus matches let the players choose.
-    if (mMissionInfo->GetType() != MissionInfo::TYPE_VERSUS)
+    if (mMissionInfo->GetType() != MISSION_TYPE_VERSUS)
         mGameOptions.SetFogOfWar(mMissionInfo->GetFogOfWar());
     SetUpEvents();
     SetUpTurn();
@@ -170,7 +170,7 @@ void Game::ApplyNextCommand()
     // other computer that arrives outside its turn cannot have been applied
     // there in that order, so it is not applied here either.
     if (origin == ORIGIN_PEER && !IsCurrentTeamRemoteUser())
-        mCommandQueue->DiscardEvents(1);
+        mCommandQueue->DiscardEvent();
     else
         mCommandQueue->DispatchEvents(1);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "data_stream/data_stream.h"
+#include "data_stream/memory_data_stream.h"
 #include "event_system/event_listener.h"
 #include "event_system/event_queue.h"
 #include "game/chat_events.h"
+#include "game/game_commands.h"
 #include "game/game_events.h"
 #include "game/game_options.h"
 #include "game/game_stats.h"
 #include "game/game_types.h"
 #include "game/player.h"
+#include "game/unit.h"
 
 #include <deque>
 #include <string>
@@ -19,7 +22,6 @@ class Deck;
 class Map;
 class MissionInfo;
 class SocketDataStream;
-class Unit;
 
 // One match: the map, every unit, the two players, the three event queues
 // and the turn cycle. It draws nothing. The battle screen owns it and calls
@@ -36,7 +38,7 @@ class Unit;
 //   game_fog.cpp       fog of war
 //   game_capture.cpp   capture, building heal, income and repair
 //   game_mission.cpp   the mission script's triggers
-class Game : public EventListener<Game>
+class Game : public EventListener<Game>, public UnitLookup
 {
 public:
     enum State
@@ -112,7 +114,7 @@ public:
     Unit* GetUnitByIndex(int index);
     const Unit* GetUnitByIndex(int index) const;
     // Null when no unit has the id.
-    Unit* GetUnit(UnitId unitId);
+    Unit* GetUnit(UnitId unitId) override;
     const Unit* GetUnit(UnitId unitId) const;
     // The unit standing on the tile (carried units stand on no tile); null
     // for an empty tile or a tile off the map.
@@ -210,15 +212,19 @@ private:
 
     // --- Network messages (game_network.cpp) -----------------------------
 
+    // A message leaves in one transfer, so that a stalled connection costs
+    // one time-out, not one per word.
     template <typename E>
     void WriteToPeer(Channel channel, const E& record)
     {
+        MemoryDataStream message;
         int channelWord = channel;
-        mPeerStream->Write(&channelWord);
-        EventQueue::WriteEvent<E>(record, *mPeerStream);
+        message.Write(&channelWord);
+        EventQueue::WriteEvent<E>(record, message);
+        SendToPeer(message);
     }
+    void SendToPeer(const MemoryDataStream& message);
     void ReceiveFromPeer();
-    void Disconnect();
 
     // --- Streams (game_files.cpp) ----------------------------------------
 

@@ -6,14 +6,6 @@
 #include <algorithm>
 #include <map>
 
-namespace
-{
-    bool IsOnMap(const Map& map, int tileX, int tileY)
-    {
-        return tileX >= 0 && tileX < map.GetTileCountX() && tileY >= 0 && tileY < map.GetTileCountY();
-    }
-}
-
 bool Game::SaveMapUnitAndGamestate(DataStream& stream) const
 {
     mMap->Save(stream);
@@ -45,7 +37,7 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
         return false;
     for (int index = 0; index < unitCount; ++index)
     {
-        Unit* unit = Unit::Load(this, stream);
+        Unit* unit = Unit::Load(this, stream, *mMap);
         if (!unit)
             return false;
         mUnits.push_back(unit);
@@ -79,8 +71,6 @@ bool Game::AreUnitsConsistent()
     {
         const UnitId unitId = unit->GetUnitId();
         if (unitId == INVALID_UNIT_ID || unitsById.count(unitId) != 0)
-            return false;
-        if (!IsOnMap(*mMap, unit->GetTileX(), unit->GetTileY()))
             return false;
         unitsById[unitId] = unit;
         highestUnitId = std::max(highestUnitId, unitId);
