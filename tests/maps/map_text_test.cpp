@@ -120,7 +120,7 @@ struct BadText
     std::string mText;
     int mLine;
     int mColumn;
-    const char* mMessagePart;
+    std::string mMessagePart;
 };
 
 void PrintTo(const BadText& bad, std::ostream* out)
@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"OnlyComments", "# nothing\n\n", 1, 1, "no 'terrain:' grid"},
         BadText{"RowBeforeHeader", "\n  ....\n", 2, 3, "expected the line 'terrain:'"},
         BadText{"NoRows", "terrain:\n# none\n", 1, 1, "no rows"},
-        BadText{"UnknownCharacter", "terrain:\n....\n ..q.\n", 3, 4, "unknown terrain 'q.'"},
+        BadText{"UnknownCharacter", "terrain:\n....\n ..q.\n", 3, 4, "bad character: 'q'"},
+        BadText{"UnknownSecondCharacter", "terrain:\n....\n ...?\n", 3, 5, "bad character: '?'"},
+        BadText{"LowerCaseBuilding", "terrain:\n..ca\n", 2, 3, "bad character: 'c'"},
         BadText{"MixedPair", "terrain:\n..f.\n", 2, 3, "unknown terrain 'f.'"},
         BadText{"Tab", "terrain:\n..\t.\n", 2, 3, "a tab"},
         BadText{"ControlByte", "terrain:\n...\x01\n", 2, 4, "0x01"},
@@ -175,11 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"UnitsTooManyRows", "terrain:\n....\nunits:\n....\n ....\n", 5, 1,
                 "units grid has 2 rows, the terrain grid 1"},
         BadText{"UnitsNarrower", "terrain:\n....\nunits:\n..\n", 4, 1, "units grid has 1 tiles in a row"},
-        BadText{"UnknownUnit", "terrain:\n....\nunits:\n..Qa\n", 4, 3, "unknown unit 'Qa'"},
+        BadText{"UnknownUnit", "terrain:\n....\nunits:\n..Qa\n", 4, 3, "bad character: 'Q'"},
+        BadText{"TeamLetterAsUnit", "terrain:\n....\nunits:\n..aI\n", 4, 3, "unknown unit 'aI'"},
         BadText{"NeutralUnit", "terrain:\n....\nunits:\n..In\n", 4, 4, "a unit belongs to a (allies) or x (axis)"},
         BadText{"UnitWithoutTeam", "terrain:\n....\nunits:\nI...\n", 4, 2, "a unit belongs to"},
         BadText{"TooManyTiles", "terrain:\n" + std::string(2 * (MapText::MAX_TILE_COUNT + 1), '.') + "\n", 2,
-                2 * MapText::MAX_TILE_COUNT + 1, "more than 200 tiles"}),
+                2 * MapText::MAX_TILE_COUNT + 1, "more than " + std::to_string(MapText::MAX_TILE_COUNT) + " tiles"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.mName; });
 
 TEST(MapTextTest, TooManyRowsIsRefusedAtTheFirstRowTooMany)
@@ -194,7 +197,7 @@ TEST(MapTextTest, TooManyRowsIsRefusedAtTheFirstRowTooMany)
     MapTextError error;
     ASSERT_FALSE(map.Parse(text, error));
     EXPECT_EQ(MapText::MAX_TILE_COUNT + 2, error.mPosition.mLine);
-    EXPECT_NE(std::string::npos, error.mMessage.find("more than 200 rows")) << error.mMessage;
+    EXPECT_NE(std::string::npos, error.mMessage.find("more than " + std::to_string(MapText::MAX_TILE_COUNT) + " rows")) << error.mMessage;
 }
 
 TEST(MapTextTest, ErrorsAreFormattedForEditors)

@@ -103,6 +103,26 @@ namespace
 
     std::string Quote(const std::string& text) { return "'" + text + "'"; }
 
+    // Every character that some terrain or building code uses.
+    bool IsTerrainCharacter(char c)
+    {
+        for (const TerrainCode& code : LANDSCAPE_CODES)
+        {
+            if (code.mCode[0] == c || code.mCode[1] == c)
+            {
+                return true;
+            }
+        }
+        Team owner;
+        return IsBuildingLetter(c, nullptr) || TeamFromLetter(c, &owner);
+    }
+
+    bool IsUnitCharacter(char c)
+    {
+        Team team;
+        return c == NO_UNIT[0] || (c != '\0' && strchr(UNIT_LETTERS, c)) || TeamFromLetter(c, &team);
+    }
+
     enum Section
     {
         SECTION_NONE,
@@ -301,9 +321,26 @@ namespace
     }
 
     // Decodes one terrain cell; on failure says what is wrong and where.
+    // A character that no code uses is named itself, so that a stray key
+    // press is found at once; a pair of known characters that make no code
+    // is named as the tile.
+    bool CheckCharacter(char c, const TextPosition& at, int offset, bool (*isKnown)(char), MapTextError& error)
+    {
+        if (isKnown(c))
+        {
+            return true;
+        }
+        error = MakeError(at.mLine, at.mColumn + offset, "bad character: " + DescribeCharacter(c));
+        return false;
+    }
+
     bool DecodeTerrain(const Reader::Cell& cell, TerrainType& terrain, Team& owner, MapTextError& error)
     {
         const TextPosition& at = cell.mPosition;
+        if (!CheckCharacter(cell.mFirst, at, 0, IsTerrainCharacter, error))
+        {
+            return false;
+        }
         if (IsBuildingLetter(cell.mFirst, &terrain))
         {
             if (!TeamFromLetter(cell.mSecond, &owner))
@@ -314,6 +351,10 @@ namespace
                 return false;
             }
             return true;
+        }
+        if (!CheckCharacter(cell.mSecond, at, 1, IsTerrainCharacter, error))
+        {
+            return false;
         }
         owner = TEAM_NOBODY;
         for (const TerrainCode& code : LANDSCAPE_CODES)
@@ -332,6 +373,11 @@ namespace
     bool DecodeUnit(const Reader::Cell& cell, bool& present, UnitType& type, Team& team, MapTextError& error)
     {
         const TextPosition& at = cell.mPosition;
+        if (!CheckCharacter(cell.mFirst, at, 0, IsUnitCharacter, error) ||
+            !CheckCharacter(cell.mSecond, at, 1, IsUnitCharacter, error))
+        {
+            return false;
+        }
         if (cell.mFirst == NO_UNIT[0] && cell.mSecond == NO_UNIT[1])
         {
             present = false;

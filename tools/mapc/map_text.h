@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_types.h"
+#include "game/map.h"
 
 #include <string>
 #include <vector>
@@ -35,9 +36,8 @@ struct MapTextUnit
 class MapText
 {
 public:
-    // Largest width and height accepted: far beyond any map that fits the
-    // screen, small enough that a damaged file cannot ask for a huge board.
-    static const int MAX_TILE_COUNT = 200;
+    // Largest width and height accepted: those that the game loads.
+    static constexpr int MAX_TILE_COUNT = Map::MAX_TILE_COUNT_PER_SIDE;
 
     MapText();
 
