@@ -21,6 +21,12 @@ UnitId MatchBlockBuilder::AddUnit(UnitType unitType, Team team, int tileX, int t
     return unitId;
 }
 
+void MatchBlockBuilder::AddUnitWithId(UnitId unitId, UnitType unitType, Team team, int tileX, int tileY)
+{
+    mUnits.emplace_back(new Unit(nullptr, unitId, unitType, team, tileX, tileY));
+    mMap.SetUnitId(tileX, tileY, unitId);
+}
+
 UnitId MatchBlockBuilder::AddCargo(UnitType unitType, UnitId carrierId)
 {
     Unit& carrier = GetUnit(carrierId);
@@ -75,6 +81,20 @@ std::unique_ptr<Game> StartMission(const MissionInfo& missionInfo, Player::Type 
     if (!ok)
         game.reset();
     return game;
+}
+
+std::string WholeMatchBytes(MissionInfo& missionInfo, Player::Type alliesType, Player::Type axisType,
+                            const std::string& matchBlock)
+{
+    MemoryDataStream stream;
+    missionInfo.Save(stream);
+    Player allies(TEAM_ALLIES, alliesType, new Deck(), nullptr);
+    Player axis(TEAM_AXIS, axisType, new Deck(), nullptr);
+    allies.Save(stream);
+    axis.Save(stream);
+    GameStats().Write(stream);
+    GameOptions().Save(stream);
+    return stream.GetBytes() + matchBlock;
 }
 
 std::vector<std::string> UpdateAndTake(Game& game, EventRecorder& recorder, bool advance)

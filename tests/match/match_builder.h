@@ -18,6 +18,8 @@ public:
 
     // A unit standing on the tile; ids count up from 0 in the order added.
     UnitId AddUnit(UnitType unitType, Team team, int tileX, int tileY);
+    // The same with an id of the test's choice.
+    void AddUnitWithId(UnitId unitId, UnitType unitType, Team team, int tileX, int tileY);
     // A unit carried by `carrier`, on the carrier's tile.
     UnitId AddCargo(UnitType unitType, UnitId carrier);
 
@@ -47,6 +49,11 @@ std::unique_ptr<MissionInfo> LoadFixtureMission(const std::string& name);
 std::unique_ptr<Game> StartMission(const MissionInfo& missionInfo, Player::Type alliesType,
                                    Player::Type axisType, const std::string& matchBlock,
                                    const GameOptions& options = GameOptions());
+
+// A whole match as a save game or the network start holds it: mission,
+// players (empty decks, no money), statistics, options and the match block.
+std::string WholeMatchBytes(MissionInfo& missionInfo, Player::Type alliesType, Player::Type axisType,
+                            const std::string& matchBlock);
 
 // Updates the match once and gives the names of the game events delivered.
 class EventRecorder;

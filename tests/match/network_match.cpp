@@ -40,16 +40,11 @@ SocketDataStream* NetworkMatchTest::TakeGuestStream()
 
 NetworkMatchTest::Names NetworkMatchTest::SettleHost()
 {
-    Names all;
+    // Commands that are dropped show nothing, so a quiet frame does not
+    // mean that nothing is left: run a fixed number of frames.
     for (int frame = 0; frame < 20; ++frame)
-    {
         mHost->Update(true);
-        Names names = mHostEvents->Take();
-        if (names.empty())
-            break;
-        all.insert(all.end(), names.begin(), names.end());
-    }
-    return all;
+    return mHostEvents->Take();
 }
 
 void NetworkMatchTest::SendFromGuest(const std::string& bytes)

@@ -29,7 +29,7 @@ protected:
     TCPsocket Guest() { return mSockets->Guest(); }
     SocketDataStream* TakeGuestStream();
 
-    // Updates the host until it has nothing more to show.
+    // Updates the host until it has surely applied and shown everything.
     Names SettleHost();
     // Sends raw bytes from the guest side.
     void SendFromGuest(const std::string& bytes);

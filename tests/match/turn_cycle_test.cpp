@@ -35,18 +35,13 @@ namespace
 
         Names Update(bool advance = true) { return UpdateAndTake(*mGame, *mRecorder, advance); }
 
-        // Runs updates until the match has nothing left to show.
+        // Runs updates until the match has surely applied and shown
+        // everything.
         Names UpdateUntilQuiet()
         {
-            Names all;
             for (int frame = 0; frame < 20; ++frame)
-            {
-                Names names = Update();
-                if (names.empty())
-                    break;
-                all.insert(all.end(), names.begin(), names.end());
-            }
-            return all;
+                mGame->Update(true);
+            return mRecorder->Take();
         }
 
         std::unique_ptr<MissionInfo> mMission;
@@ -169,6 +164,7 @@ TEST_F(TurnCycleTest, FlushCommandsAppliesEveryQueuedCommand)
     mGame->AddCommand(GameCommand::EndTurn());
     mGame->AddCommand(GameCommand::EndTurn());
     mGame->FlushCommands();
+    EXPECT_EQ(mRecorder->Take(), Names({"TurnReady", "TurnStarted", "TurnReady", "TurnStarted", "TurnReady"}));
     EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_ALLIES);
     EXPECT_EQ(mGame->GetCurrentTurnNumber(), 2);
     // The last command's first event was delivered with it; the rest waits.
