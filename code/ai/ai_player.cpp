@@ -14,6 +14,7 @@ void AiPlayer::Update()
 {
     if (mGame->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS || mGame->GetCurrentTeam() != mTeam)
         return;
-    // For now the computer passes its turn.
+    // The computer passes its turn: a match against it can be played
+    // through, and the opponent decides more within this same step.
     mGame->AddCommand(GameCommand::EndTurn());
 }

@@ -55,7 +55,8 @@ public:
     // An editor match on a new empty map.
     Game(int tileCountX, int tileCountY);
     // A mission start: the match block is read from the mission's map
-    // stream. The players take ownership of the decks (one per team).
+    // stream. The players take ownership of the decks (one per team), even
+    // when the start fails.
     Game(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
          const GameOptions& gameOptions, CampaignProgress* campaignProgress, DataStream& stream,
          bool& ok);
