@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test: first a normal build, then the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-#   tools/test.sh             both builds
+#   tools/test.sh             both builds, then a short run of the fuzzers
 #   tools/test.sh --quick     the normal build only
 set -e
 cd "$(dirname "$0")/.."
@@ -19,4 +19,7 @@ build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "$1" != "--quick" ]; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF
+  # A few seconds of every fuzz target, so that a reader that starts to
+  # crash on damaged input shows up here.
+  sh tools/fuzz.sh 3
 fi

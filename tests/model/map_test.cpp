@@ -1,6 +1,7 @@
 #include "game/map.h"
 
-#include "byte_stream.h"
+#include "big_endian_words.h"
+#include "data_stream/memory_data_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@ namespace
 {
     std::unique_ptr<Map> LoadMap(const std::string& bytes)
     {
-        ByteStream stream(bytes);
+        MemoryDataStream stream(bytes);
         return std::unique_ptr<Map>(Map::Load(stream));
     }
 
     std::string SaveMap(const Map& map)
     {
-        ByteStream stream;
+        MemoryDataStream stream;
         EXPECT_TRUE(map.Save(stream));
         return stream.GetBytes();
     }
@@ -424,7 +425,7 @@ TEST(MapBlockTest, EveryTruncationFailsTheLoad)
 TEST(MapBlockTest, LoadReadsOnlyItsOwnBlock)
 {
     const std::string block = Words({1, 1, 0, -1, 2, 0});
-    ByteStream stream(block + Words({99}));
+    MemoryDataStream stream(block + Words({99}));
     std::unique_ptr<Map> map(Map::Load(stream));
     ASSERT_TRUE(map);
     EXPECT_EQ(stream.GetReadPosition(), block.size());
