@@ -3,36 +3,16 @@
 #include "game/map.h"
 #include "utils/assert.h"
 
-// The step array is left unset until steps are added: path finders copy
-// paths by the thousand, and only the steps in use are ever read or copied.
-Path::Path() : mStarted(false), mStartX(0), mStartZ(0), mMoveInfoCount(0)
+#include <type_traits>
+
+// The unused steps are zeroed so that a copied path, and every event holding
+// one, never carries indeterminate bytes.
+Path::Path() : mStarted(false), mStartX(0), mStartZ(0), mMoveInfo(), mMoveInfoCount(0)
 {
 }
 
-Path::Path(int startX, int startZ) : mStarted(true), mStartX(startX), mStartZ(startZ), mMoveInfoCount(0)
+Path::Path(int startX, int startZ) : mStarted(true), mStartX(startX), mStartZ(startZ), mMoveInfo(), mMoveInfoCount(0)
 {
-}
-
-Path::Path(const Path& other)
-{
-    CopyFrom(other);
-}
-
-Path& Path::operator=(const Path& other)
-{
-    if (this != &other)
-        CopyFrom(other);
-    return *this;
-}
-
-void Path::CopyFrom(const Path& other)
-{
-    mStarted = other.mStarted;
-    mStartX = other.mStartX;
-    mStartZ = other.mStartZ;
-    mMoveInfoCount = other.mMoveInfoCount;
-    for (int i = 0; i < mMoveInfoCount; ++i)
-        mMoveInfo[i] = other.mMoveInfo[i];
 }
 
 void Path::Start(int startX, int startZ)
@@ -72,3 +52,5 @@ Direction Path::GetDirection(int index) const
     ASSERT(index < GetPathLength());
     return mMoveInfo[index - 1].mDirection;
 }
+
+static_assert(std::is_trivially_copyable<Path>::value, "paths travel through the event queue byte for byte");

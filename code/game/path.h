@@ -5,8 +5,9 @@
 // A walk over the hex grid: a start tile and the steps taken from it, each a
 // direction and the tile it reaches. The tiles are worked out when a step is
 // added, so a path stays valid however the units on the map move. It owns
-// nothing and is copied as a value (it travels inside game events). Rows are
-// called z here, as the path finders call them.
+// nothing and is copied byte for byte, since it travels inside game events
+// through the event queue. Rows are called z here, as the path finders call
+// them.
 class Path
 {
 public:
@@ -14,8 +15,6 @@ public:
 
     Path();
     Path(int startX, int startZ);
-    Path(const Path& other);
-    Path& operator=(const Path& other);
 
     void Start(int startX, int startZ);
     void Extend(Direction direction);
@@ -41,8 +40,6 @@ private:
         int mX;
         int mZ;
     };
-
-    void CopyFrom(const Path& other);
 
     bool mStarted;
     int mStartX;

@@ -1,0 +1,100 @@
+#include "support/test_paths.h"
+#include "utils/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+namespace
+{
+    const char* const MISSION_KEYS[] = {
+        "type", "mission_number", "name", "description", "map", "script", "tutorial",
+        "turn_limit", "fog_of_war", "starting_money_allies", "starting_money_axis",
+        "turns_for_max_speed_stars", "ratio_for_max_technique_stars", "starts_unlocked",
+        "flag_x", "flag_y", "story", "music", "unlocks"};
+
+    std::vector<std::filesystem::path> ListFiles(const std::string& folder, const std::string& extension)
+    {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        {
+            if (entry.is_regular_file() && entry.path().extension() == extension)
+            {
+                paths.push_back(entry.path());
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    std::vector<std::filesystem::path> VersusMissions()
+    {
+        return ListFiles(TestPaths::Source("data/missions/versus"), ".mis");
+    }
+}
+
+// The mission reader keeps names and values exactly as written, so a blank
+// around '=' or a misspelt key silently loses the value: every line must be
+// a known key, '=' and the value.
+TEST(ShippedMissionsTest, EveryLineIsAKnownKeyWithItsValue)
+{
+    std::vector<std::filesystem::path> missions = VersusMissions();
+    ASSERT_GE(missions.size(), 6u);
+    for (const std::filesystem::path& path : missions)
+    {
+        SCOPED_TRACE(path.string());
+        std::istringstream lines(TestPaths::ReadWholeFile(path.string()));
+        std::string line;
+        std::set<std::string> seen;
+        while (std::getline(lines, line))
+        {
+            size_t equals = line.find('=');
+            ASSERT_NE(std::string::npos, equals) << line;
+            std::string key = line.substr(0, equals);
+            std::string value = line.substr(equals + 1);
+            EXPECT_TRUE(std::find(std::begin(MISSION_KEYS), std::end(MISSION_KEYS), key) != std::end(MISSION_KEYS))
+                << "unknown key '" << key << "'";
+            EXPECT_TRUE(seen.insert(key).second) << "key given twice: " << key;
+            EXPECT_FALSE(value.empty()) << key;
+            EXPECT_EQ(std::string::npos, line.find_first_of("\r\t")) << key;
+            EXPECT_NE(' ', value.front()) << key;
+            EXPECT_NE(' ', value.back()) << key;
+        }
+    }
+}
+
+TEST(ShippedMissionsTest, VersusMissionsDescribeAFairMatchOnTheirOwnMap)
+{
+    std::set<std::string> names;
+    std::set<int> numbers;
+    for (const std::filesystem::path& path : VersusMissions())
+    {
+        SCOPED_TRACE(path.string());
+        bool ok = false;
+        ConfigFile mission(path.string(), ok);
+        ASSERT_TRUE(ok);
+        std::string stem = path.stem().string();
+        EXPECT_EQ("versus", mission.GetString("type"));
+        EXPECT_TRUE(names.insert(mission.GetString("name")).second) << "name taken: " << mission.GetString("name");
+        EXPECT_TRUE(numbers.insert(mission.GetInt("mission_number")).second);
+        EXPECT_GT(mission.GetString("description").size(), 60u);
+        EXPECT_EQ("data/missions/versus/" + stem + ".map", mission.GetString("map"));
+        EXPECT_TRUE(std::filesystem::exists(TestPaths::Source("content/maps/versus/" + stem + ".txt")));
+        EXPECT_GT(mission.GetInt("starting_money_allies"), 0);
+        EXPECT_EQ(mission.GetInt("starting_money_allies"), mission.GetInt("starting_money_axis"));
+        EXPECT_FALSE(mission.GetString("music").empty());
+    }
+}
+
+TEST(ShippedMissionsTest, EveryVersusTextMapHasItsMission)
+{
+    for (const std::filesystem::path& path : ListFiles(TestPaths::Source("content/maps/versus"), ".txt"))
+    {
+        EXPECT_TRUE(std::filesystem::exists(
+            TestPaths::Source("data/missions/versus/" + path.stem().string() + ".mis")))
+            << path;
+    }
+}
