@@ -6,6 +6,7 @@
 #include "data_stream/file_data_stream.h"
 #include "data_stream/memory_data_stream.h"
 #include "support/fuzz_file.h"
+#include "support/fuzz_require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -46,12 +47,6 @@ namespace
                    mBool == other.mBool && mText == other.mText;
         }
     };
-
-    void Require(bool condition)
-    {
-        if (!condition)
-            std::abort();
-    }
 
     Value ReadOne(DataStream& stream, const Step& step)
     {
@@ -106,17 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     MemoryDataStream memory(bytes);
     FileDataStream stored(DataStream::READ, file.GetPath());
-    Require(stored.IsGood());
+    FUZZ_REQUIRE(stored.IsGood());
     MemoryDataStream rewritten;
     std::vector<Value> values;
     for (const Step& step : steps)
     {
         const Value fromMemory = ReadOne(memory, step);
         const Value fromFile = ReadOne(stored, step);
-        Require(fromMemory == fromFile);
-        Require(memory.IsGood() == stored.IsGood());
-        Require(memory.HadShortRead() == stored.HadShortRead());
-        Require(memory.GetReadPosition() <= bytes.size());
+        FUZZ_REQUIRE(fromMemory == fromFile);
+        FUZZ_REQUIRE(memory.IsGood() == stored.IsGood());
+        FUZZ_REQUIRE(memory.HadShortRead() == stored.HadShortRead());
+        FUZZ_REQUIRE(memory.GetReadPosition() <= bytes.size());
         // Only what was read whole is written back: a short or refused read
         // has no encoding of its own.
         if (!memory.IsGood() || memory.HadShortRead())
@@ -125,13 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WriteOne(rewritten, step, fromMemory);
     }
 
-    Require(rewritten.IsGood());
+    FUZZ_REQUIRE(rewritten.IsGood());
     MemoryDataStream reread(rewritten.GetBytes());
     for (size_t index = 0; index < values.size(); ++index)
     {
-        Require(ReadOne(reread, steps[index]) == values[index]);
-        Require(reread.IsGood() && !reread.HadShortRead());
+        FUZZ_REQUIRE(ReadOne(reread, steps[index]) == values[index]);
+        FUZZ_REQUIRE(reread.IsGood() && !reread.HadShortRead());
     }
-    Require(reread.GetReadPosition() == rewritten.GetBytes().size());
+    FUZZ_REQUIRE(reread.GetReadPosition() == rewritten.GetBytes().size());
     return 0;
 }

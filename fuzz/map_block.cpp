@@ -4,6 +4,7 @@
 // read from.
 #include "data_stream/memory_data_stream.h"
 #include "game/map.h"
+#include "support/fuzz_require.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +15,6 @@
 namespace
 {
     volatile int64_t gSink;
-
-    void Require(bool condition)
-    {
-        if (!condition)
-            std::abort();
-    }
 
     void AskEveryTile(const Map& map)
     {
@@ -61,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AskEveryTile(*map);
 
     MemoryDataStream written;
-    Require(map->Save(written));
-    Require(written.GetBytes() == bytes.substr(0, stream.GetReadPosition()));
+    FUZZ_REQUIRE(map->Save(written));
+    FUZZ_REQUIRE(written.GetBytes() == bytes.substr(0, stream.GetReadPosition()));
     return 0;
 }

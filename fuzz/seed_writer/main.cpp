@@ -5,7 +5,9 @@
 // shipped text maps and a few small hand-made cases.
 #include "data_stream/memory_data_stream.h"
 #include "game/map.h"
+#include "game/unit.h"
 #include "mapc/map_text.h"
+#include "support/shipped_content.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +25,7 @@ namespace
     {
         std::string mName;
         std::unique_ptr<Map> mMap;
+        std::vector<MapTextUnit> mUnits;
     };
 
     bool WriteSeed(const fs::path& folder, const std::string& target, const std::string& name,
@@ -68,20 +71,26 @@ namespace
         }
         named.mName = fs::path(path).stem().string();
         named.mMap = MapFromText(mapText);
+        named.mUnits = mapText.GetUnits();
         return true;
     }
 
     std::vector<NamedMap> HandMadeMaps()
     {
         std::vector<NamedMap> maps;
-        maps.push_back({"one_tile", std::unique_ptr<Map>(new Map(1, 1))});
+        maps.push_back({"one_tile", std::unique_ptr<Map>(new Map(1, 1)), {}});
         std::unique_ptr<Map> small(new Map(4, 3));
         small->SetTerrainType(1, 1, TERRAIN_TYPE_CAPITAL_CITY);
         small->SetOwner(1, 1, TEAM_ALLIES);
         small->SetTerrainType(2, 1, TERRAIN_TYPE_FACTORY);
         small->SetOwner(2, 1, TEAM_AXIS);
         small->SetUnitId(2, 1, 0);
-        maps.push_back({"small", std::move(small)});
+        small->SetUnitId(1, 1, 1);
+        const std::vector<MapTextUnit> units = {
+            {UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 2, 1, {0, 0}},
+            {UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1, {0, 0}},
+        };
+        maps.push_back({"small", std::move(small), units});
         return maps;
     }
 
@@ -89,6 +98,21 @@ namespace
     {
         MemoryDataStream stream;
         map.Save(stream);
+        return stream.GetBytes();
+    }
+
+    // The map block and the unit records of a match block, units numbered
+    // as on the map.
+    std::string MapBlockAndUnits(const NamedMap& named)
+    {
+        MemoryDataStream stream;
+        named.mMap->Save(stream);
+        UnitId id = 0;
+        for (const MapTextUnit& placed : named.mUnits)
+        {
+            Unit unit(nullptr, id++, placed.mType, placed.mTeam, placed.mTileX, placed.mTileY);
+            unit.Save(stream);
+        }
         return stream.GetBytes();
     }
 }
@@ -101,6 +125,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path folder = argv[1];
+    ShippedContent::CreateTables();
     std::vector<NamedMap> maps = HandMadeMaps();
     bool ok = true;
     for (int index = 2; index < argc; ++index)
@@ -112,6 +137,9 @@ int main(int argc, char** argv)
             ok = false;
     }
     for (const NamedMap& named : maps)
+    {
         ok = WriteSeed(folder, "map_block", named.mName, MapBlock(*named.mMap)) && ok;
+        ok = WriteSeed(folder, "match_block_units", named.mName, MapBlockAndUnits(named)) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,10 +1,11 @@
+#include "game/mission_info.h"
 #include "support/test_paths.h"
-#include "utils/config_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -73,19 +74,20 @@ TEST(ShippedMissionsTest, VersusMissionsDescribeAFairMatchOnTheirOwnMap)
     for (const std::filesystem::path& path : VersusMissions())
     {
         SCOPED_TRACE(path.string());
-        bool ok = false;
-        ConfigFile mission(path.string(), ok);
-        ASSERT_TRUE(ok);
+        std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(path.string()));
+        ASSERT_TRUE(mission);
         std::string stem = path.stem().string();
-        EXPECT_EQ("versus", mission.GetString("type"));
-        EXPECT_TRUE(names.insert(mission.GetString("name")).second) << "name taken: " << mission.GetString("name");
-        EXPECT_TRUE(numbers.insert(mission.GetInt("mission_number")).second);
-        EXPECT_GT(mission.GetString("description").size(), 60u);
-        EXPECT_EQ("data/missions/versus/" + stem + ".map", mission.GetString("map"));
+        EXPECT_EQ(MISSION_TYPE_VERSUS, mission->GetType());
+        EXPECT_TRUE(names.insert(mission->GetName()).second) << "name taken: " << mission->GetName();
+        EXPECT_TRUE(numbers.insert(mission->GetMissionNumber()).second);
+        EXPECT_GT(mission->GetDescription().size(), 60u);
+        EXPECT_EQ("data/missions/versus/" + stem + ".map", mission->GetMapFileName());
         EXPECT_TRUE(std::filesystem::exists(TestPaths::Source("content/maps/versus/" + stem + ".txt")));
-        EXPECT_GT(mission.GetInt("starting_money_allies"), 0);
-        EXPECT_EQ(mission.GetInt("starting_money_allies"), mission.GetInt("starting_money_axis"));
-        EXPECT_FALSE(mission.GetString("music").empty());
+        EXPECT_TRUE(mission->GetScriptFileName().empty());
+        EXPECT_EQ(0, mission->GetTurnLimit());
+        EXPECT_GT(mission->GetStartingMoney(TEAM_ALLIES), 0);
+        EXPECT_EQ(mission->GetStartingMoney(TEAM_ALLIES), mission->GetStartingMoney(TEAM_AXIS));
+        EXPECT_FALSE(mission->GetMusicFilename().empty());
     }
 }
 
