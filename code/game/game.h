@@ -21,7 +21,9 @@ class CampaignProgress;
 class Deck;
 class Map;
 class MissionInfo;
+class Path;
 class SocketDataStream;
+class TileList;
 
 // One match: the map, every unit, the two players, the three event queues
 // and the turn cycle. It draws nothing. The battle screen owns it and calls
@@ -34,6 +36,7 @@ class SocketDataStream;
 //   game_network.cpp   commands and chat lines to and from the other computer
 //   game_files.cpp     the match block and the players block in streams
 //   game_handlers.cpp  the command handlers
+//   game_checks.cpp    whether a command may be applied; reach and attack tiles
 //   game_battle.cpp    battles
 //   game_fog.cpp       fog of war
 //   game_capture.cpp   capture, building heal, income and repair
@@ -148,6 +151,59 @@ public:
 
     bool SaveMapUnitAndGamestate(DataStream& stream) const;
     bool SavePlayers(DataStream& stream) const;
+
+    // --- Command checks and tile lists (game_checks.cpp) -----------------
+    // Asked before a command is offered or added, and again by its handler
+    // when it is applied: a command from the other computer may carry any
+    // id, tile, slot, direction or index, and every check answers false for
+    // a value out of range instead of trusting it. A unit that rides in a
+    // transport is off the map and can do nothing, nor be attacked, until it
+    // is unloaded.
+
+    bool CanMoveUnit(UnitId unitId) const;
+    // Whether the unit may fire at this distance now; a unit that has moved
+    // may still fire at a neighbour. `counterattack` is set when the unit
+    // would fire back, outside its own turn.
+    bool CanUnitAttack(const Unit* unit, int distance, bool counterattack) const;
+    // Whether the attacker could fire at the target from where both stand:
+    // an enemy that its team can see, within reach of one of its guns.
+    bool CanUnitAttack(const Unit* attacker, const Unit* target) const;
+    bool CanAttackUnit(const Unit* attacker, const Unit* defender, bool counterattack) const;
+    // `prediction` plays no part: a forecast obeys the same rules as a battle.
+    bool CanAttackUnit(const GameCommand::Attack& command, bool prediction) const;
+    bool CanUnitWait(UnitId unitId) const;
+    bool CanUndoMove() const;
+    bool CanUndoMove(UnitId unitId) const;
+    UnitId GetUndoMoveUnitId() const;
+    bool CanAffordToBuyUnit(UnitType unitType) const;
+    bool CanBuyUnit(const GameCommand::BuyUnit& command) const;
+    // When `path` is given it is set to null, and on success receives the
+    // mover's path, a new object owned by the caller.
+    bool CanMergeUnits(const GameCommand::MergeUnits& command, Path** path) const;
+    bool CanLoadUnitForTransport(const GameCommand::LoadUnitForTransport& command, Path** path) const;
+    bool CanUnloadUnitFromTransport(const GameCommand::UnloadUnitFromTransport& command) const;
+    // A done transport may be woken to unload its cargo.
+    bool CanUnfreezeUnit(UnitId unitId) const;
+    // One card at a time: none may be played while another is in play.
+    bool CanPlayCard(const GameCommand::PlayCard& command) const;
+    bool IsCardInPlay(Team team) const;
+    bool IsCardInPlay(Team team, const std::string& cardName) const;
+
+    // The tiles the unit may end its move on this turn, rows from the top,
+    // and, when `costs` is given, the movement each costs. Both lists stay
+    // empty for a unit that may not move.
+    void GetListOfTilesThatUnitCanMoveTo(const Unit* unit, TileList& tiles, std::vector<int>* costs) const;
+    // The tiles the unit could fire at this turn or next, for either team's
+    // units, moved or not; a tile may be listed more than once.
+    // `ignoreUnits` lets the reach pass through every unit.
+    void GetListOfTilesThatUnitCanPotentiallyAttack(const Unit* unit, TileList& tiles, bool ignoreUnits) const;
+    // A machine gun fires only into a cone that opens down the board from
+    // its tile. The cone's tiles on the board are appended to `tiles`.
+    void GetListOfTilesThatMachineGunCanPotentiallyAttack(const Unit* unit, TileList& tiles) const;
+    // The unloads the carrier may make now, one per free direction, always
+    // of its first cargo slot.
+    void GetListOfPossibleUnloadUnitCommands(UnitId unitId,
+                                             std::vector<GameCommand::UnloadUnitFromTransport>& commands) const;
 
     // --- Command handlers (game_handlers.cpp; the end of turn in game.cpp)
     // Called by the command queue, one command per update. The match also
