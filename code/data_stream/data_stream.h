@@ -10,7 +10,9 @@
 class DataStream
 {
 public:
-    enum Op
+    // A fixed underlying type keeps any other value well-defined: streams
+    // given one open nothing and move nothing.
+    enum Op : int
     {
         READ = 0,
         WRITE = 1

@@ -16,7 +16,7 @@
 class SocketDataStream : public DataStream
 {
 public:
-    static const int STALL_TIME_OUT_MS = 10000;
+    static constexpr int STALL_TIME_OUT_MS = 10000;
 
     explicit SocketDataStream(TCPsocket socket);
     ~SocketDataStream() override;
