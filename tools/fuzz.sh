@@ -16,6 +16,8 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 [ $# -gt 0 ] && shift
 BUILD=${FUZZ_BUILD:-build-fuzz}
+# Absolute, since some targets change their working folder.
+case "$BUILD" in /*) ;; *) BUILD="$(pwd)/$BUILD" ;; esac
 JOBS=$(nproc)
 [ "$JOBS" -gt 4 ] && JOBS=4
 
@@ -66,7 +68,7 @@ run_target() {
     cp "$file" "$seeds/$(echo "$file" | tr / _)"
   done
   dictionary=""
-  [ -f "fuzz/$target.dict" ] && dictionary="-dict=fuzz/$target.dict"
+  [ -f "fuzz/$target.dict" ] && dictionary="-dict=$(pwd)/fuzz/$target.dict"
   # Inputs that take over 10 s count as hangs; allocations beyond 2 GB as
   # failures. The targets' own printing is silenced; libFuzzer's report is not.
   if "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
