@@ -34,6 +34,15 @@ void EventQueue::AddRawEvent(int typeId, const void* data, int size)
     mRawEvents.push_back(RawEvent{typeId, copy, size});
 }
 
+void EventQueue::DiscardEvent()
+{
+    ASSERT(!mDispatchInProgress);
+    if (mRawEvents.empty())
+        return;
+    delete[] mRawEvents.front().mData;
+    mRawEvents.pop_front();
+}
+
 void EventQueue::DispatchEvents(int count)
 {
     ASSERT(!mDispatchInProgress);

@@ -74,6 +74,10 @@ public:
     // and counts as delivered.
     void DispatchEvents(int count);
 
+    // Removes the oldest pending record without delivering it, for an
+    // owner that judges a record by where it came from before it is taken.
+    void DiscardEvent();
+
     bool IsEmpty() const;
 
     // Used by the listener classes only (event_listener.h).

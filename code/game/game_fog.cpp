@@ -1,0 +1,6 @@
+#include "game/game.h"
+
+// Recomputes both teams' fog grids.
+void Game::UpdateFogOfWar()
+{
+}

@@ -1,0 +1,85 @@
+#include "game/game.h"
+
+#include "data_stream/socket_data_stream.h"
+#include "event_system/event_filter.h"
+#include "game/mission_info.h"
+#include "utils/math.h"
+
+#include <SDL.h>
+
+#include <string>
+
+void Game::ReceiveFromPeer()
+{
+    if (!mPeerStream || !mPeerStream->IsGood() || !mPeerStream->IsDataReady())
+        return;
+
+    int channel = 2;
+    mPeerStream->Read(&channel);
+    if (!mPeerStream->IsGood())
+        return;
+
+    // The queue reads the rest of the message, consuming it whole even when
+    // it is dropped, and fails the stream when it cannot stay in step.
+    switch (channel)
+    {
+    case CHANNEL_COMMAND:
+        if (mCommandQueue->ReadRawEvent(*mPeerStream, GameCommand::GetNetworkFilter()) == EventQueue::READ_QUEUED)
+            mCommandOrigins.push_back(ORIGIN_PEER);
+        break;
+    case CHANNEL_CHAT:
+        mChatEventQueue->ReadRawEvent(*mPeerStream, ChatEvent::GetNetworkFilter());
+        break;
+    default:
+        mCommandQueue->ReadRawEvent(*mPeerStream, EventFilter());
+        break;
+    }
+}
+
+bool Game::SendOverNetwork(SocketDataStream* stream)
+{
+    ASSERT(mMissionInfo);
+    int seed = static_cast<int>(SDL_GetTicks());
+    SeedRandom(seed);
+    stream->Write(&seed);
+    mMissionInfo->Save(*stream);
+    SavePlayers(*stream);
+    mGameOptions.Save(*stream);
+    SaveMapUnitAndGamestate(*stream);
+    mPeerStream = stream;
+    return stream->IsGood();
+}
+
+Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
+{
+    int seed = 0;
+    stream->Read(&seed);
+    SeedRandom(seed);
+    bool ok = false;
+    Game* game = new Game(nullptr, *stream, ok);
+    // The host plays one side and its person at this computer the other;
+    // anything else (a computer player, two people on one side) is not a
+    // network match.
+    if (ok)
+    {
+        const Player::Type first = game->mPlayers[TEAM_ALLIES]->GetType();
+        const Player::Type second = game->mPlayers[TEAM_AXIS]->GetType();
+        ok = (first == Player::TYPE_LOCAL_USER && second == Player::TYPE_REMOTE_USER) ||
+             (first == Player::TYPE_REMOTE_USER && second == Player::TYPE_LOCAL_USER);
+    }
+    if (!ok)
+    {
+        delete game;
+        return nullptr;
+    }
+    for (Player* player : game->mPlayers)
+        player->SwapLocalAndRemote();
+    game->mPeerStream = stream;
+    return game;
+}
+
+void Game::SendToPeer(const MemoryDataStream& message)
+{
+    std::string bytes = message.GetBytes();
+    mPeerStream->Write(&bytes[0], static_cast<int>(bytes.size()));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "event_recorder.h"
+#include "match_builder.h"
+#include "raw_peer.h"
+
+#include "data_stream/socket_data_stream.h"
+#include "support/loopback.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A hosted network match on a loopback connection. The host's person plays
+// the allies (team 0); the guest side of the connection is left to the test,
+// either raw or as a second match.
+class NetworkMatchTest : public ::testing::Test
+{
+protected:
+    typedef std::vector<std::string> Names;
+
+    void SetUp() override;
+
+    // The host's match, already sent over the connection.
+    Game& Host() { return *mHost; }
+    EventRecorder& HostEvents() { return *mHostEvents; }
+    TCPsocket Guest() { return mSockets->Guest(); }
+    SocketDataStream* TakeGuestStream();
+
+    // Updates the host until it has surely applied and shown everything.
+    Names SettleHost();
+    // Sends raw bytes from the guest side.
+    void SendFromGuest(const std::string& bytes);
+    // The guest's turn: the host's person ends theirs.
+    void PassTurnToGuest();
+    // Updates the host without advancing until the guest's bytes have been
+    // read (one message per update), then settles it.
+    Names ReceiveMessages(int messageCount);
+
+    static std::string EndTurnMessage(int channel = 0);
+    static std::string ChatMessage(const std::string& text, unsigned int team);
+
+    Loopback::NetSession mNet;
+    std::unique_ptr<Loopback::SocketPair> mSockets;
+    std::unique_ptr<MissionInfo> mMission;
+    std::unique_ptr<Game> mHost;
+    std::unique_ptr<EventRecorder> mHostEvents;
+    // The bytes of the network start, as the guest received them.
+    std::string mStart;
+};
