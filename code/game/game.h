@@ -22,6 +22,7 @@ class Deck;
 class Map;
 class MissionInfo;
 class Path;
+class Script;
 class SocketDataStream;
 class TileList;
 
@@ -391,4 +392,6 @@ private:
     GameStats mGameStats;
     // One entry per command waiting on the command queue, in queue order.
     std::deque<CommandOrigin> mCommandOrigins;
+    // The mission's script (game_script.cpp), or null when it names none.
+    Script* mScript = nullptr;
 };
