@@ -149,6 +149,41 @@ public:
     bool SaveMapUnitAndGamestate(DataStream& stream) const;
     bool SavePlayers(DataStream& stream) const;
 
+    // --- Files: map files and save games (game_files.cpp) ----------------
+    // Every writer goes through a temporary file that replaces the old one
+    // only when the whole file was written, and reports any failure.
+
+    // A mission start from the mission's map file. Takes the two decks in
+    // every case; null (nothing kept) when there is no mission, the file
+    // cannot be opened or its block is not sound.
+    static Game* LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
+                         const GameOptions& gameOptions, CampaignProgress* campaignProgress);
+    // Writes the match as its mission's map file ("data/missions/new.map"
+    // without a mission), set up at turn 1 for team 0.
+    bool SaveMap();
+
+    // Title, mission name and game type from the start of a save file.
+    static bool GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,
+                                  std::string& gameType);
+    void GetSaveGameHeader(std::string& missionName, std::string& gameType) const;
+    void GetGameTypeString(bool campaign, std::string& gameType) const;
+    bool CanSave() const;
+
+    bool OverwriteSaveGame(const std::string& path, const std::string& title);
+    // The first folder + "game-<n>.sav" not taken; `folder` ends with "/".
+    static std::string GetUnusedSaveGameName(const std::string& folder);
+    bool NewSaveGame(const std::string& folder, const std::string& title);
+    // The match of a save file, or null. The campaign slot receives the
+    // campaign read from the file (the caller owns it), or null; a
+    // campaign-only file gives a null match with the slot set.
+    static Game* LoadGame(const std::string& path, CampaignProgress** campaignProgress);
+    static bool SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress);
+
+    // Whether a file name that came from outside (a save game, the other
+    // computer) stays inside the content folder: relative, below "data/",
+    // with no ".." step. An empty name (no file) passes.
+    static bool IsContentFileName(const std::string& fileName);
+
     // --- Command handlers (game_handlers.cpp; the end of turn in game.cpp)
     // Called by the command queue, one command per update. The match also
     // calls the create and destroy handlers directly when one action implies
@@ -232,6 +267,10 @@ private:
     bool LoadMapUnitAndGamestate(DataStream& stream);
     bool AreUnitsConsistent();
     bool LoadPlayers(DataStream& stream);
+    // The mission, players, options and match block of a save game and of
+    // the network start.
+    bool SaveWholeMatch(DataStream& stream) const;
+    bool NamesOnlyContentFiles() const;
 
     // --- Battles (game_battle.cpp) ---------------------------------------
 

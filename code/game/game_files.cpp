@@ -1,10 +1,40 @@
 #include "game/game.h"
 
+#include "cross_platform/file_system.h"
+#include "data_stream/file_data_stream.h"
+#include "game/campaign_progress.h"
+#include "game/deck.h"
 #include "game/map.h"
+#include "game/mission_info.h"
 #include "game/unit.h"
+#include "game/unit_type_info.h"
+#include "utils/assert.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
+
+namespace
+{
+    // The editor's map when it edits no mission.
+    const char* const NEW_MAP_FILE_NAME = "data/missions/new.map";
+    const char* const CONTENT_FOLDER = "data/";
+
+    // Unit ids are handed out one per unit ever made; no match comes near
+    // this, and a counter kept below it can never overflow.
+    const int MAX_NEXT_UNIT_ID = 1 << 30;
+
+    // No unit type carries a transport, so a tile holds at most one unit
+    // and the cargo of that one.
+    int64_t GetMaxUnitCount(const Map& map)
+    {
+        int maxCapacity = 0;
+        for (int unitType = 0; unitType < UNIT_TYPE_COUNT; ++unitType)
+            maxCapacity = std::max(maxCapacity, UnitTypeInfo::GetTransportCapacity(static_cast<UnitType>(unitType)));
+        return static_cast<int64_t>(map.GetTileCountX()) * map.GetTileCountY() * (1 + maxCapacity);
+    }
+}
 
 bool Game::SaveMapUnitAndGamestate(DataStream& stream) const
 {
@@ -33,7 +63,7 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
 
     int unitCount = 0;
     stream.Read(&unitCount);
-    if (stream.HadShortRead() || unitCount < 0)
+    if (stream.HadShortRead() || unitCount < 0 || unitCount > GetMaxUnitCount(*mMap))
         return false;
     for (int index = 0; index < unitCount; ++index)
     {
@@ -129,9 +159,9 @@ bool Game::AreUnitsConsistent()
     }
 
     // Ids are never reused; a block whose counter lags behind its own units
-    // would hand out an id twice.
-    mNextUnitId = std::max(mNextUnitId, highestUnitId + 1);
-    return true;
+    // would hand out an id twice. Every writer keeps it ahead, so a lagging
+    // one means the block was damaged and the rest is not to be trusted.
+    return mNextUnitId > highestUnitId && mNextUnitId <= MAX_NEXT_UNIT_ID;
 }
 
 bool Game::SavePlayers(DataStream& stream) const
@@ -152,4 +182,222 @@ bool Game::LoadPlayers(DataStream& stream)
             return false;
     }
     return mGameStats.Read(stream);
+}
+
+bool Game::SaveWholeMatch(DataStream& stream) const
+{
+    ASSERT(mMissionInfo);
+    mMissionInfo->Save(stream);
+    SavePlayers(stream);
+    GameOptions options = mGameOptions;
+    options.Save(stream);
+    return SaveMapUnitAndGamestate(stream);
+}
+
+bool Game::IsContentFileName(const std::string& fileName)
+{
+    if (fileName.empty())
+        return true;
+    if (fileName.compare(0, std::string(CONTENT_FOLDER).size(), CONTENT_FOLDER) != 0)
+        return false;
+    // Either separator counts: the name may be opened on a system that
+    // takes both.
+    size_t start = 0;
+    while (start <= fileName.size())
+    {
+        size_t end = fileName.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = fileName.size();
+        if (fileName.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool Game::NamesOnlyContentFiles() const
+{
+    // The names come with the mission from a file or the other computer,
+    // and the match opens them: the script and the tutorial pages are read,
+    // the map file is written by the editor.
+    return !mMissionInfo || (IsContentFileName(mMissionInfo->GetMapFileName()) &&
+                             IsContentFileName(mMissionInfo->GetScriptFileName()) &&
+                             IsContentFileName(mMissionInfo->GetTutorialFileName()));
+}
+
+Game* Game::LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
+                    const GameOptions& gameOptions, CampaignProgress* campaignProgress)
+{
+    // The match would have owned the decks; without one they would be lost.
+    auto discardDecks = [decks]()
+    {
+        for (int team = 0; team < TEAM_COUNT; ++team)
+            delete decks[team];
+        return nullptr;
+    };
+    if (!missionInfo)
+        return discardDecks();
+    FileDataStream stream(DataStream::READ, missionInfo->GetMapFileName());
+    if (!stream.IsGood())
+        return discardDecks();
+    bool ok = false;
+    Game* game = new Game(missionInfo, playerTypes, decks, gameOptions, campaignProgress, stream, ok);
+    if (!ok)
+    {
+        delete game;
+        return nullptr;
+    }
+    return game;
+}
+
+bool Game::SaveMap()
+{
+    FileDataStream stream(DataStream::WRITE, mMissionInfo ? mMissionInfo->GetMapFileName() : NEW_MAP_FILE_NAME);
+    if (!stream.IsGood())
+        return false;
+    // A map file is where a mission starts: the first team's first turn,
+    // whatever the editor match went through.
+    mState = STATE_SET_UP_TURN;
+    mCurrentTeam = TEAM_ALLIES;
+    mTurnNumber = 1;
+    SetUpTurn();
+    SaveMapUnitAndGamestate(stream);
+    return stream.Commit();
+}
+
+bool Game::GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,
+                             std::string& gameType)
+{
+    FileDataStream stream(DataStream::READ, path);
+    stream.Read(&title);
+    stream.Read(&missionName);
+    stream.Read(&gameType);
+    return stream.IsGood() && !stream.HadShortRead();
+}
+
+void Game::GetSaveGameHeader(std::string& missionName, std::string& gameType) const
+{
+    missionName = mMissionInfo ? mMissionInfo->GetName() : std::string();
+    GetGameTypeString(mCampaignProgress != nullptr, gameType);
+}
+
+void Game::GetGameTypeString(bool campaign, std::string& gameType) const
+{
+    const Player::Type first = mPlayers[TEAM_ALLIES]->GetType();
+    const Player::Type second = mPlayers[TEAM_AXIS]->GetType();
+    if (campaign)
+        gameType = "campaign";
+    else if (first == Player::TYPE_LOCAL_USER && second == Player::TYPE_LOCAL_USER)
+        gameType = "vs hotseat";
+    else if ((first == Player::TYPE_LOCAL_USER && second == Player::TYPE_REMOTE_USER) ||
+             (first == Player::TYPE_REMOTE_USER && second == Player::TYPE_LOCAL_USER))
+        gameType = "vs netgame";
+    else
+        gameType = "vs cpu";
+}
+
+bool Game::CanSave() const
+{
+    // Only the states between battles can be stored and read back; a match
+    // without a mission (the editor's) has no save game form at all.
+    return mOutgoingEventQueue->IsEmpty() && mPlayers[mCurrentTeam]->GetType() != Player::TYPE_CPU &&
+           mMissionInfo && mMissionInfo->GetType() != MISSION_TYPE_TUTORIAL &&
+           mState <= STATE_TURN_IN_PROGRESS;
+}
+
+bool Game::OverwriteSaveGame(const std::string& path, const std::string& title)
+{
+    // A file that could not be read back would replace the player's
+    // previous save, so such a match is not written at all.
+    if (!mMissionInfo || mState > STATE_TURN_IN_PROGRESS)
+        return false;
+    FileDataStream stream(DataStream::WRITE, path);
+    std::string titleWord = title;
+    std::string missionName;
+    std::string gameType;
+    GetSaveGameHeader(missionName, gameType);
+    bool hasCampaign = mCampaignProgress != nullptr;
+    bool hasGame = true;
+    stream.Write(&titleWord);
+    stream.Write(&missionName);
+    stream.Write(&gameType);
+    stream.Write(&hasCampaign);
+    stream.Write(&hasGame);
+    if (hasCampaign)
+        mCampaignProgress->Save(stream);
+    SaveWholeMatch(stream);
+    return stream.Commit();
+}
+
+std::string Game::GetUnusedSaveGameName(const std::string& folder)
+{
+    const int lastNumber = INT_MAX - 1;
+    for (int number = 0; number < lastNumber; ++number)
+    {
+        const std::string path = folder + "game-" + std::to_string(number) + ".sav";
+        if (!MyFileExists(path))
+            return path;
+    }
+    return folder + "game-" + std::to_string(lastNumber) + ".sav";
+}
+
+bool Game::NewSaveGame(const std::string& folder, const std::string& title)
+{
+    return OverwriteSaveGame(GetUnusedSaveGameName(folder), title);
+}
+
+Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgress)
+{
+    *campaignProgress = nullptr;
+    FileDataStream stream(DataStream::READ, path);
+    if (!stream.IsGood())
+        return nullptr;
+    std::string title;
+    std::string missionName;
+    std::string gameType;
+    bool hasCampaign = false;
+    bool hasGame = false;
+    stream.Read(&title);
+    stream.Read(&missionName);
+    stream.Read(&gameType);
+    stream.Read(&hasCampaign);
+    stream.Read(&hasGame);
+    if (!stream.IsGood() || stream.HadShortRead())
+        return nullptr;
+
+    if (hasCampaign)
+    {
+        *campaignProgress = CampaignProgress::Load(stream, path);
+        if (!*campaignProgress)
+            return nullptr;
+    }
+    if (!hasGame)
+        return nullptr;
+
+    bool ok = false;
+    Game* game = new Game(*campaignProgress, stream, ok);
+    if (!ok || !game->NamesOnlyContentFiles())
+    {
+        delete game;
+        return nullptr;
+    }
+    return game;
+}
+
+bool Game::SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress)
+{
+    ASSERT(campaignProgress);
+    FileDataStream stream(DataStream::WRITE, campaignProgress->GetFileName());
+    std::string title = campaignProgress->GetPlayerName();
+    std::string missionName;
+    std::string gameType = "campaign";
+    bool hasCampaign = true;
+    bool hasGame = false;
+    stream.Write(&title);
+    stream.Write(&missionName);
+    stream.Write(&gameType);
+    stream.Write(&hasCampaign);
+    stream.Write(&hasGame);
+    campaignProgress->Save(stream);
+    return stream.Commit();
 }
