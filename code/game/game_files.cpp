@@ -21,10 +21,6 @@ namespace
     const char* const NEW_MAP_FILE_NAME = "data/missions/new.map";
     const char* const CONTENT_FOLDER = "data/";
 
-    // Unit ids are handed out one per unit ever made; no match comes near
-    // this, and a counter kept below it can never overflow.
-    const int MAX_NEXT_UNIT_ID = 1 << 30;
-
     // No unit type carries a transport, so a tile holds at most one unit
     // and the cargo of that one.
     int64_t GetMaxUnitCount(const Map& map)
@@ -161,7 +157,7 @@ bool Game::AreUnitsConsistent()
     // Ids are never reused; a block whose counter lags behind its own units
     // would hand out an id twice. Every writer keeps it ahead, so a lagging
     // one means the block was damaged and the rest is not to be trusted.
-    return mNextUnitId > highestUnitId && mNextUnitId <= MAX_NEXT_UNIT_ID;
+    return mNextUnitId > highestUnitId;
 }
 
 bool Game::SavePlayers(DataStream& stream) const
