@@ -35,6 +35,5 @@ std::vector<std::string> ScratchWorkingFolder::List(const std::string& relative)
 
 void DeliverEvents(Game& game)
 {
-    for (int frame = 0; frame < 100 && !game.GetOutgoingEventQueue()->IsEmpty(); ++frame)
-        game.Update(true);
+    game.GetOutgoingEventQueue()->DispatchEvents(0);
 }

@@ -36,5 +36,6 @@ private:
     ScopedWorkingFolder mWorkingFolder;
 };
 
-// Delivers the queued game events until none is left (nobody listens).
+// Delivers every queued game event, as the battle screen would have shown
+// them, without letting the match move on.
 void DeliverEvents(Game& game);
