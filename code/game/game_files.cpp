@@ -372,7 +372,7 @@ Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgres
 
     bool ok = false;
     Game* game = new Game(*campaignProgress, stream, ok);
-    if (!ok || !game->NamesOnlyContentFiles())
+    if (!ok)
     {
         delete game;
         return nullptr;

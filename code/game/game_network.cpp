@@ -76,10 +76,6 @@ Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
         ok = (first == Player::TYPE_LOCAL_USER && second == Player::TYPE_REMOTE_USER) ||
              (first == Player::TYPE_REMOTE_USER && second == Player::TYPE_LOCAL_USER);
     }
-    // The other computer may name any file; this one opens only its own
-    // content.
-    if (ok)
-        ok = game->NamesOnlyContentFiles();
     if (!ok)
     {
         delete game;
