@@ -33,7 +33,7 @@ class SocketDataStream;
 // The match is one class spread over several files, one per concern:
 //   game.cpp           construction, queues, the turn cycle, the end of turn
 //   game_network.cpp   commands and chat lines to and from the other computer
-//   game_files.cpp     the match block and the players block in streams
+//   game_files.cpp     the match block, the players block and save games
 //   game_handlers.cpp  the command handlers
 //   game_battle.cpp    battles
 //   game_fog.cpp       fog of war
@@ -165,18 +165,9 @@ public:
     bool SaveMapUnitAndGamestate(DataStream& stream) const;
     bool SavePlayers(DataStream& stream) const;
 
-    // --- Files: map files and save games (game_files.cpp) ----------------
+    // --- Save games (game_files.cpp) -------------------------------------
     // Every writer goes through a temporary file that replaces the old one
     // only when the whole file was written, and reports any failure.
-
-    // A mission start from the mission's map file. Takes the two decks in
-    // every case; null (nothing kept) when there is no mission, the file
-    // cannot be opened or its block is not sound.
-    static Game* LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
-                         const GameOptions& gameOptions, CampaignProgress* campaignProgress);
-    // Writes the match as its mission's map file ("data/missions/new.map"
-    // without a mission), set up at turn 1 for team 0.
-    bool SaveMap();
 
     // Title, mission name and game type from the start of a save file.
     static bool GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,
@@ -194,11 +185,6 @@ public:
     // campaign-only file gives a null match with the slot set.
     static Game* LoadGame(const std::string& path, CampaignProgress** campaignProgress);
     static bool SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress);
-
-    // Whether a file name that came from outside (a save game, the other
-    // computer) stays inside the content folder: relative, below "data/",
-    // with no ".." step. An empty name (no file) passes.
-    static bool IsContentFileName(const std::string& fileName);
 
     // --- Command handlers (game_handlers.cpp; the end of turn in game.cpp)
     // Called by the command queue, one command per update. The match also
@@ -318,6 +304,7 @@ private:
     // The mission, players, options and match block of a save game and of
     // the network start.
     bool SaveWholeMatch(DataStream& stream) const;
+    // Whether every file the mission names lies inside the content folder.
     bool NamesOnlyContentFiles() const;
 
     // --- Battles (game_battle.cpp) ---------------------------------------

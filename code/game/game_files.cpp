@@ -3,12 +3,12 @@
 #include "cross_platform/file_system.h"
 #include "data_stream/file_data_stream.h"
 #include "game/campaign_progress.h"
-#include "game/deck.h"
 #include "game/map.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "game/unit_type_info.h"
 #include "utils/assert.h"
+#include "utils/content_file_name.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,10 +17,6 @@
 
 namespace
 {
-    // The editor's map when it edits no mission.
-    const char* const NEW_MAP_FILE_NAME = "data/missions/new.map";
-    const char* const CONTENT_FOLDER = "data/";
-
     // No unit type carries a transport, so a tile holds at most one unit
     // and the cargo of that one.
     int64_t GetMaxUnitCount(const Map& map)
@@ -190,75 +186,18 @@ bool Game::SaveWholeMatch(DataStream& stream) const
     return SaveMapUnitAndGamestate(stream);
 }
 
-bool Game::IsContentFileName(const std::string& fileName)
-{
-    if (fileName.empty())
-        return true;
-    if (fileName.compare(0, std::string(CONTENT_FOLDER).size(), CONTENT_FOLDER) != 0)
-        return false;
-    // Either separator counts: the name may be opened on a system that
-    // takes both.
-    size_t start = 0;
-    while (start <= fileName.size())
-    {
-        size_t end = fileName.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = fileName.size();
-        if (fileName.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 bool Game::NamesOnlyContentFiles() const
 {
     // The names come with the mission from a file or the other computer,
     // and the match opens them: the script and the tutorial pages are read,
-    // the map file is written by the editor.
-    return !mMissionInfo || (IsContentFileName(mMissionInfo->GetMapFileName()) &&
-                             IsContentFileName(mMissionInfo->GetScriptFileName()) &&
-                             IsContentFileName(mMissionInfo->GetTutorialFileName()));
-}
-
-Game* Game::LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
-                    const GameOptions& gameOptions, CampaignProgress* campaignProgress)
-{
-    // The match would have owned the decks; without one they would be lost.
-    auto discardDecks = [decks]()
+    // the map file is written by the editor. An empty name names no file.
+    for (const std::string* fileName : {&mMissionInfo->GetMapFileName(), &mMissionInfo->GetScriptFileName(),
+                                        &mMissionInfo->GetTutorialFileName()})
     {
-        for (int team = 0; team < TEAM_COUNT; ++team)
-            delete decks[team];
-        return nullptr;
-    };
-    if (!missionInfo)
-        return discardDecks();
-    FileDataStream stream(DataStream::READ, missionInfo->GetMapFileName());
-    if (!stream.IsGood())
-        return discardDecks();
-    bool ok = false;
-    Game* game = new Game(missionInfo, playerTypes, decks, gameOptions, campaignProgress, stream, ok);
-    if (!ok)
-    {
-        delete game;
-        return nullptr;
+        if (!fileName->empty() && !IsContentFileName(*fileName))
+            return false;
     }
-    return game;
-}
-
-bool Game::SaveMap()
-{
-    FileDataStream stream(DataStream::WRITE, mMissionInfo ? mMissionInfo->GetMapFileName() : NEW_MAP_FILE_NAME);
-    if (!stream.IsGood())
-        return false;
-    // A map file is where a mission starts: the first team's first turn,
-    // whatever the editor match went through.
-    mState = STATE_SET_UP_TURN;
-    mCurrentTeam = TEAM_ALLIES;
-    mTurnNumber = 1;
-    SetUpTurn();
-    SaveMapUnitAndGamestate(stream);
-    return stream.Commit();
+    return true;
 }
 
 bool Game::GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,

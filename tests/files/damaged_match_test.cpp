@@ -250,43 +250,6 @@ TEST(DamagedSaveGameTest, AFileThatIsNotThereGivesNothing)
     EXPECT_EQ(campaign, nullptr);
 }
 
-struct FileNameCase
-{
-    const char* mFileName;
-    bool mAccepted;
-};
-
-void PrintTo(const FileNameCase& c, std::ostream* stream)
-{
-    *stream << '"' << c.mFileName << '"';
-}
-
-class ContentFileNameTest : public ::testing::TestWithParam<FileNameCase>
-{
-};
-
-TEST_P(ContentFileNameTest, StaysInsideData)
-{
-    EXPECT_EQ(Game::IsContentFileName(GetParam().mFileName), GetParam().mAccepted) << GetParam().mFileName;
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, ContentFileNameTest,
-                         ::testing::Values(FileNameCase{"", true},
-                                           FileNameCase{"data/missions/versus/valley.map", true},
-                                           FileNameCase{"data/missions/tutorial/first.txt", true},
-                                           FileNameCase{"data/a..b/c...map", true},
-                                           FileNameCase{"data/", true},
-                                           FileNameCase{"valley.map", false},
-                                           FileNameCase{"/data/valley.map", false},
-                                           FileNameCase{"./data/valley.map", false},
-                                           FileNameCase{"Data/valley.map", false},
-                                           FileNameCase{"database/valley.map", false},
-                                           FileNameCase{"data/../valley.map", false},
-                                           FileNameCase{"data/missions/../../valley.map", false},
-                                           FileNameCase{"data/..", false},
-                                           FileNameCase{"data\\..\\valley.map", false},
-                                           FileNameCase{"data/x\\..\\..\\valley.map", false}));
-
 struct PlayerTypesCase
 {
     const char* mName;
