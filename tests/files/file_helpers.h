@@ -39,3 +39,8 @@ private:
 // Delivers every queued game event, as the battle screen would have shown
 // them, without letting the match move on.
 void DeliverEvents(Game& game);
+
+// A mission whose description no save game or network start can hold (more
+// unlocks than a reader accepts), started from a sound map file that this
+// writes into data/missions/ of the working folder.
+std::unique_ptr<Game> LoadUnsavableMission();

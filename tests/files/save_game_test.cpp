@@ -26,27 +26,6 @@ namespace
         EXPECT_TRUE(loaded.mGame);
         return std::move(loaded.mGame);
     }
-
-    // A mission whose description the save game cannot hold (more unlocks
-    // than a reader accepts), started from a sound map file.
-    std::unique_ptr<Game> LoadUnsavableMission()
-    {
-        std::string unlocks;
-        for (int unlock = 0; unlock <= MissionInfo::MAX_UNLOCKS; ++unlock)
-            unlocks += "m" + std::to_string(unlock) + ",";
-        TestPaths::WriteWholeFile("crowded.mis", "type=versus\nname=Crowded\nmap=data/missions/crowded.map\nunlocks=" +
-                                                     unlocks + "\n");
-        Words block;
-        LayMatchBlock(block, FixtureMatch());
-        TestPaths::WriteWholeFile("data/missions/crowded.map", block.Bytes());
-        std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("crowded.mis"));
-        EXPECT_TRUE(mission);
-        if (!mission)
-            return nullptr;
-        Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER};
-        Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-        return std::unique_ptr<Game>(Game::LoadMap(mission.get(), types, decks, GameOptions(), nullptr));
-    }
 }
 
 TEST(NewSaveGameTest, TakesTheFirstFreeNumber)

@@ -1,4 +1,5 @@
 #include "data_stream/file_data_stream.h"
+#include "data_stream/memory_data_stream.h"
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/mission_info.h"
@@ -107,12 +108,18 @@ TEST_F(MapFileNameTest, MapOutsideTheContentFolderIsNeverRead)
 
 TEST_F(MapFileNameTest, MapOutsideTheContentFolderIsNeverWritten)
 {
-    // A match read as a save game holds whatever map name its record gave.
-    TestBoard board(6, 6);
-    board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
-    board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 3, 3);
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
-    ASSERT_TRUE(game);
+    // Save games and the other computer can no longer hand over such a
+    // name; the mission start itself still takes the record as it stands.
+    std::unique_ptr<MissionInfo> mission = MakeMission("unused.map");
+    ASSERT_TRUE(mission);
+    std::unique_ptr<Game> editor(Game::CreateNewMap(6, 6));
+    MemoryDataStream block;
+    ASSERT_TRUE(editor->SaveMapUnitAndGamestate(block));
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    bool ok = false;
+    std::unique_ptr<Game> game(new Game(mission.get(), types, decks, GameOptions(), nullptr, block, ok));
+    ASSERT_TRUE(ok);
     ASSERT_EQ(game->GetMissionInfo()->GetMapFileName(), "unused.map");
     EXPECT_FALSE(game->SaveMap());
     EXPECT_FALSE(std::filesystem::exists("unused.map"));
