@@ -1,4 +1,4 @@
-#include "support/fog_test_board.h"
+#include "support/handlers_match.h"
 
 namespace
 {

@@ -2,7 +2,6 @@
 
 #include "data_stream/memory_data_stream.h"
 #include "game/deck.h"
-#include "game/game_tables.h"
 #include "game/mission_info.h"
 #include "support/test_paths.h"
 
@@ -128,14 +127,4 @@ std::unique_ptr<Game> FogTestBoard::Start(bool fogOfWar) const
         return nullptr;
     }
     return game;
-}
-
-void ShippedTablesEnvironment::SetUp()
-{
-    ASSERT_TRUE(GameTables::CreateSingleton(TestPaths::Source("data/tables.txt")));
-}
-
-void ShippedTablesEnvironment::TearDown()
-{
-    GameTables::DestroySingleton();
 }

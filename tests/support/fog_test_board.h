@@ -47,14 +47,6 @@ private:
     Team mCurrentTeam;
 };
 
-// The unit tables the game ships with, for a whole test program.
-class ShippedTablesEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override;
-    void TearDown() override;
-};
-
 // The board as text, one character per tile, for failure messages; `mark`
 // gives the character of each tile.
 template <typename MarkFunction>
