@@ -170,6 +170,21 @@ public:
     // null (the socket stays the caller's) when what arrives is not sound.
     static Game* ReceiveOverNetwork(SocketDataStream* stream);
 
+    // --- Mission map files (game_map_file.cpp) ---------------------------
+
+    // A mission start from the mission's map file. Null without a mission,
+    // when the file cannot be opened or when it does not hold a sound match.
+    // The decks (one per team) are the match's in every case: a failed load
+    // frees them.
+    static Game* LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
+                         const GameOptions& gameOptions, CampaignProgress* campaignProgress);
+    // Writes this match as its mission's map file ("data/missions/new.map"
+    // without a mission), set up for the allies' first turn. The old file is
+    // replaced only by a complete new one; false when that failed.
+    bool SaveMap();
+    // The same onto a stream of the caller's; gives the stream's state.
+    bool SaveMap(DataStream& stream);
+
     // --- Streams (game_files.cpp) ----------------------------------------
 
     bool SaveMapUnitAndGamestate(DataStream& stream) const;

@@ -1,17 +1,15 @@
 #include "game/game_tables.h"
-#include "mapc/map_checks.h"
+#include "mapc/map_compiler.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
-// mapc MAP.txt: checks a text map; run in the folder that holds data/, whose
-// unit tables say where each unit type may stand.
+// mapc MAP.txt OUTPUT.map: run in the folder that holds data/, whose unit
+// tables say where each unit type may stand.
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        fprintf(stderr, "usage: %s MAP.txt\n", argv[0]);
+        fprintf(stderr, "usage: %s MAP.txt OUTPUT.map\n", argv[0]);
         return 2;
     }
     if (!GameTables::CreateSingleton() ||
@@ -22,20 +20,11 @@ int main(int argc, char** argv)
         GameTables::DestroySingleton();
         return 1;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    MapText map;
-    MapTextError error;
-    bool ok = in.good() || in.eof();
+    std::string message;
+    bool ok = CompileMap(argv[1], argv[2], message);
     if (!ok)
     {
-        fprintf(stderr, "%s: cannot be read\n", argv[1]);
-    }
-    else if (!map.Parse(text.str(), error) || !CheckMapText(map, error))
-    {
-        fprintf(stderr, "%s\n", FormatMapTextError(argv[1], error).c_str());
-        ok = false;
+        fprintf(stderr, "%s\n", message.c_str());
     }
     GameTables::DestroySingleton();
     return ok ? 0 : 1;
