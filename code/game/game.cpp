@@ -6,6 +6,7 @@
 #include "game/map.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
+#include "script/script.h"
 #include "utils/assert.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ Game::~Game()
     for (Unit* unit : mUnits)
         delete unit;
     delete mPeerStream;
+    delete mScript;
 }
 
 Game* Game::CreateNewMap(int tileCountX, int tileCountY)

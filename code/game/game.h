@@ -22,6 +22,7 @@ class CampaignProgress;
 class Deck;
 class Map;
 class MissionInfo;
+class Script;
 class SocketDataStream;
 
 // One match: the map, every unit, the two players, the three event queues
@@ -361,4 +362,6 @@ private:
     GameStats mGameStats;
     // One entry per command waiting on the command queue, in queue order.
     std::deque<CommandOrigin> mCommandOrigins;
+    // The mission's script (game_script.cpp), or null when it names none.
+    Script* mScript = nullptr;
 };

@@ -28,11 +28,6 @@ namespace
     }
 }
 
-bool Game::LoadScript()
-{
-    return true;
-}
-
 void Game::EndMission(Team winner)
 {
     if (mState == STATE_MISSION_OVER)
@@ -144,10 +139,6 @@ void Game::FireUnitTypeDestroyedTrigger(Team team, UnitType unitType)
 {
     FireTrigger(std::string("every-") + GetTriggerTeamWord(team) + "-" + Unit::GetUnitFilePrefix(unitType) +
                 "-destroyed");
-}
-
-void Game::FireTrigger(const std::string&)
-{
 }
 
 void Game::AddDialog(const GameEvent::Dialog& dialog)

@@ -1,0 +1,94 @@
+#include "script/script_commands.h"
+
+#include "game/game.h"
+#include "game/game_events.h"
+#include "utils/parser.h"
+
+namespace
+{
+    // A quoted text that runs into the end of the file never met its closing
+    // quote: reading the closing quote itself does not reach the end.
+    bool ReadQuotedComplete(Parser& parser, std::string& text)
+    {
+        text = parser.ReadQuotedString();
+        return !parser.Error() && !parser.EndOfFile();
+    }
+}
+
+ScriptCommandSay::ScriptCommandSay(Parser& parser, bool& ok)
+{
+    mPortrait = parser.ReadString();
+    ok = ReadQuotedComplete(parser, mDialog);
+}
+
+void ScriptCommandSay::Execute(Game* game)
+{
+    game->AddDialog(GameEvent::Dialog(mPortrait.c_str(), mDialog.c_str()));
+}
+
+ScriptCommandEndDialog::ScriptCommandEndDialog()
+{
+}
+
+ScriptCommandEndDialog::ScriptCommandEndDialog(Parser& parser, bool& ok)
+{
+    ok = !parser.Error();
+}
+
+void ScriptCommandEndDialog::Execute(Game* game)
+{
+    game->EndDialog();
+}
+
+ScriptCommandSetUserWins::ScriptCommandSetUserWins(Parser& parser, bool& ok)
+{
+    ok = !parser.Error();
+}
+
+void ScriptCommandSetUserWins::Execute(Game* game)
+{
+    game->EndMission(TEAM_ALLIES);
+}
+
+ScriptCommandSetUserLoses::ScriptCommandSetUserLoses(Parser& parser, bool& ok)
+{
+    ok = !parser.Error();
+}
+
+void ScriptCommandSetUserLoses::Execute(Game* game)
+{
+    game->EndMission(TEAM_AXIS);
+}
+
+ScriptCommandGiveCard::ScriptCommandGiveCard(Parser& parser, bool& ok)
+{
+    ok = ReadQuotedComplete(parser, mCardName);
+}
+
+void ScriptCommandGiveCard::Execute(Game* game)
+{
+    game->GiveCard(mCardName);
+}
+
+ScriptCommandSetTurnLimit::ScriptCommandSetTurnLimit(Parser& parser, bool& ok)
+{
+    mTurnLimit = parser.ReadInt();
+    ok = !parser.Error();
+}
+
+void ScriptCommandSetTurnLimit::Execute(Game* game)
+{
+    game->SetTurnLimit(mTurnLimit);
+}
+
+ScriptCommandScrollTo::ScriptCommandScrollTo(Parser& parser, bool& ok)
+{
+    mTileX = parser.ReadInt();
+    mTileY = parser.ReadInt();
+    ok = !parser.Error();
+}
+
+void ScriptCommandScrollTo::Execute(Game* game)
+{
+    game->ScrollTo(mTileX, mTileY);
+}
