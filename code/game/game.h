@@ -10,6 +10,7 @@
 #include "game/game_options.h"
 #include "game/game_stats.h"
 #include "game/game_types.h"
+#include "game/path.h"
 #include "game/player.h"
 #include "game/unit.h"
 
@@ -138,6 +139,31 @@ public:
     const CampaignProgress* GetCampaignProgress() const { return mCampaignProgress; }
     const GameOptions& GetGameOptions() const { return mGameOptions; }
     const GameStats& GetGameStats() const { return mGameStats; }
+
+    // --- Fog of war, vision, zones of control and ambush (game_fog.cpp) --
+    // With fog of war on, a team sees only what its units see and its own
+    // buildings. The answers come from the grids of the last recomputation,
+    // which a plain move does not trigger: until another action commits a
+    // move, the unit still sees from the tile it left, so that a move cannot
+    // be used to peek and then be undone.
+
+    // Whether the tile is fogged for the team; the tile must be on the map.
+    bool IsInFogOfWar(int tileX, int tileY, Team team) const;
+    // The rule behind the grids, worked out afresh for one tile; tiles off
+    // the map are visible.
+    bool IsInFogOfWarInternal(int tileX, int tileY, Team team) const;
+    bool UnitLiftsFogOfWar(const Unit* unit, int tileX, int tileY, Team team) const;
+    // Whether an enemy next to the tile holds the unit in its zone of
+    // control. With `respectFog`, enemies that the current team cannot see
+    // are passed over: nobody is slowed by what they do not know is there.
+    bool ZocTest(const Unit* unit, int tileX, int tileY, bool respectFog) const;
+    // The part of the planned path that the unit actually walks: a hidden
+    // enemy in the way, or the hidden zone of control of one, stops it, and
+    // `ambushed` tells so. The walk never ends on another unit's tile.
+    Path CheckForAmbush(const Unit* unit, const Path& path, bool& ambushed) const;
+    // Whether a move must stop on the tile because a hidden enemy next to it
+    // holds the unit in its zone of control.
+    bool CheckForZocAmbush(const Unit* unit, int tileX, int tileY) const;
 
     // --- Network start (game_network.cpp) --------------------------------
 

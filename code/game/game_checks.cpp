@@ -4,8 +4,12 @@
 #include "game/deck.h"
 #include "game/map.h"
 #include "game/path.h"
+#include "game/path_finder_a_star.h"
+#include "game/path_finder_dijkstra.h"
 #include "game/tile_list.h"
 #include "utils/assert.h"
+
+#include <algorithm>
 
 // The checks answer from the match as it stands and change nothing. The
 // handlers ask them again when they apply a command, so every value that a
@@ -51,6 +55,47 @@ bool Game::CanUnitAttack(const Unit* unit, int distance, bool counterattack) con
     return distance < 2 || !unit->HasMovedThisTurn();
 }
 
+bool Game::CanUnitAttack(const Unit* attacker, const Unit* target) const
+{
+    if (attacker->GetTeam() == target->GetTeam() || attacker->IsInTransport() || target->IsInTransport())
+        return false;
+    if (IsInFogOfWar(target->GetTileX(), target->GetTileY(), attacker->GetTeam()))
+        return false;
+    const int distance =
+        mMap->GetDistance(attacker->GetTileX(), attacker->GetTileY(), target->GetTileX(), target->GetTileY());
+    return Unit::ChooseGun(attacker, target->GetUnitType(), distance, false) != Unit::GUN_NONE;
+}
+
+bool Game::CanAttackUnit(const Unit* attacker, const Unit* defender, bool counterattack) const
+{
+    if (!attacker || !defender || attacker->HasAttackedThisTurn())
+        return false;
+    const int distance =
+        mMap->GetDistance(attacker->GetTileX(), attacker->GetTileY(), defender->GetTileX(), defender->GetTileY());
+    if (!CanUnitAttack(attacker, distance, counterattack))
+        return false;
+    if (!counterattack && (attacker->GetTeam() != mCurrentTeam || defender->GetTeam() == mCurrentTeam))
+        return false;
+    // Only a neighbour fires back.
+    if (counterattack && distance != 1)
+        return false;
+    if (Unit::ChooseGun(attacker, defender->GetUnitType(), distance, counterattack) == Unit::GUN_NONE)
+        return false;
+    if (attacker->GetUnitType() == UNIT_TYPE_MACHINE_GUN)
+    {
+        TileList cone;
+        GetListOfTilesThatMachineGunCanPotentiallyAttack(attacker, cone);
+        if (!cone.Contains(defender->GetTileX(), defender->GetTileY()))
+            return false;
+    }
+    return CanUnitAttack(attacker, defender);
+}
+
+bool Game::CanAttackUnit(const GameCommand::Attack& command, bool) const
+{
+    return CanAttackUnit(GetUnit(command.GetAttackerUnitId()), GetUnit(command.GetDefenderUnitId()), false);
+}
+
 bool Game::CanUnitWait(UnitId unitId) const
 {
     return FindActiveUnit(*this, unitId) != nullptr;
@@ -88,6 +133,71 @@ bool Game::CanBuyUnit(const GameCommand::BuyUnit& command) const
     return Unit::CanBeBuiltAt(unitType, mMap->GetTerrainType(tileX, tileY)) &&
            mMap->GetOwner(tileX, tileY) == mCurrentTeam && CanAffordToBuyUnit(unitType) &&
            mMap->GetUnitId(tileX, tileY) == INVALID_UNIT_ID;
+}
+
+bool Game::CanMergeUnits(const GameCommand::MergeUnits& command, Path** path) const
+{
+    if (path)
+        *path = nullptr;
+    const Unit* mover = FindActiveUnit(*this, command.GetFromUnitId());
+    const Unit* target = FindActiveUnit(*this, command.GetToUnitId());
+    if (!mover || !target || mover == target || mover->GetUnitType() != target->GetUnitType())
+        return false;
+    // The merged unit keeps no cargo list of the mover's, and a carrier
+    // taken into another would leave its cargo nowhere.
+    if (mover->GetTransportUnitsCount() > 0 || target->GetTransportUnitsCount() > 0)
+        return false;
+    if (mover->GetHealth() == Unit::GetMaxHealth() && target->GetHealth() == Unit::GetMaxHealth())
+        return false;
+    if (mover->HasMovedThisTurn() || mover->IsDoneTurn())
+        return false;
+
+    const int range = mover->GetMovementRange();
+    if (mMap->GetDistance(mover->GetTileX(), mover->GetTileY(), target->GetTileX(), target->GetTileY()) > range)
+        return false;
+    Path found(mover->GetTileX(), mover->GetTileY());
+    int cost = 0;
+    PathFinderAStar finder;
+    if (!finder.FindPath(found, target->GetTileX(), target->GetTileY(), *this, mover, &cost, 0) || cost > range)
+        return false;
+    if (path)
+        *path = new Path(found);
+    return true;
+}
+
+bool Game::CanLoadUnitForTransport(const GameCommand::LoadUnitForTransport& command, Path** path) const
+{
+    if (path)
+        *path = nullptr;
+    const Unit* mover = FindActiveUnit(*this, command.GetFromUnitId());
+    const Unit* carrier = FindActiveUnit(*this, command.GetToUnitId());
+    if (!mover || !carrier || mover == carrier)
+        return false;
+    if (mover->HasMovedThisTurn() || mover->IsDoneTurn() || !carrier->CanTransport(mover->GetUnitType()))
+        return false;
+
+    const int range = mover->GetMovementRange();
+    const int carrierX = carrier->GetTileX();
+    const int carrierY = carrier->GetTileY();
+    if (mMap->GetDistance(mover->GetTileX(), mover->GetTileY(), carrierX, carrierY) > range)
+        return false;
+    // The way ends next to the carrier; the step aboard costs no terrain but
+    // needs one point of movement left.
+    Path found(mover->GetTileX(), mover->GetTileY());
+    int cost = 0;
+    PathFinderAStar finder;
+    if (!finder.FindPath(found, carrierX, carrierY, *this, mover, &cost, 1) || cost >= range)
+        return false;
+    // A movement range from a damaged save could allow a way that already
+    // fills a path, leaving no room for the step aboard.
+    if (found.GetPathLength() > Path::MAX_PATH_LENGTH)
+        return false;
+    if (path)
+    {
+        *path = new Path(found);
+        (*path)->Extend(Map::GetDirection(found.GetEndX(), found.GetEndZ(), carrierX, carrierY));
+    }
+    return true;
 }
 
 bool Game::CanUnloadUnitFromTransport(const GameCommand::UnloadUnitFromTransport& command) const
@@ -147,6 +257,81 @@ bool Game::IsCardInPlay(Team team, const std::string& cardName) const
             return true;
     }
     return false;
+}
+
+void Game::GetListOfTilesThatUnitCanMoveTo(const Unit* unit, TileList& tiles, std::vector<int>* costs) const
+{
+    tiles.clear();
+    if (costs)
+        costs->clear();
+    if (!unit || !CanMoveUnit(unit->GetUnitId()))
+        return;
+    const PathFinderDijkstra finder(unit, *this, false);
+    for (int tileY = 0; tileY < mMap->GetTileCountY(); ++tileY)
+    {
+        for (int tileX = 0; tileX < mMap->GetTileCountX(); ++tileX)
+        {
+            int cost = 0;
+            if (!finder.CanReach(tileX, tileY, &cost))
+                continue;
+            tiles.push_back(Tile(tileX, tileY));
+            if (costs)
+                costs->push_back(cost);
+        }
+    }
+}
+
+void Game::GetListOfTilesThatUnitCanPotentiallyAttack(const Unit* unit, TileList& tiles, bool ignoreUnits) const
+{
+    tiles.clear();
+    if (unit->GetUnitType() == UNIT_TYPE_MACHINE_GUN)
+    {
+        GetListOfTilesThatMachineGunCanPotentiallyAttack(unit, tiles);
+        return;
+    }
+
+    // Ranged units fire only from where they stand; the others may move
+    // first.
+    const int minRange = unit->GetMinAttackRange();
+    const int maxRange = unit->GetMaxAttackRange();
+    // A unit without guns threatens nothing; its ranges of 0 would list the
+    // tiles it can reach.
+    if (maxRange < 1)
+        return;
+    TileList origins;
+    if (maxRange > 1)
+    {
+        origins.push_back(Tile(unit->GetTileX(), unit->GetTileY()));
+    }
+    else
+    {
+        const PathFinderDijkstra finder(unit, *this, ignoreUnits);
+        for (int tileY = 0; tileY < mMap->GetTileCountY(); ++tileY)
+        {
+            for (int tileX = 0; tileX < mMap->GetTileCountX(); ++tileX)
+            {
+                if (finder.CanReach(tileX, tileY))
+                    origins.push_back(Tile(tileX, tileY));
+            }
+        }
+    }
+
+    // Only the rows and columns within range of an origin can hold a tile
+    // in range; scanning just those keeps the board's order.
+    for (const Tile& origin : origins)
+    {
+        const int lastY = std::min(mMap->GetTileCountY() - 1, origin.y + maxRange);
+        const int lastX = std::min(mMap->GetTileCountX() - 1, origin.x + maxRange);
+        for (int tileY = std::max(0, origin.y - maxRange); tileY <= lastY; ++tileY)
+        {
+            for (int tileX = std::max(0, origin.x - maxRange); tileX <= lastX; ++tileX)
+            {
+                const int distance = mMap->GetDistance(origin.x, origin.y, tileX, tileY);
+                if (distance >= minRange && distance <= maxRange)
+                    tiles.push_back(Tile(tileX, tileY));
+            }
+        }
+    }
 }
 
 void Game::GetListOfTilesThatMachineGunCanPotentiallyAttack(const Unit* unit, TileList& tiles) const

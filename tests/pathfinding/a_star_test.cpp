@@ -1,0 +1,190 @@
+#include "game/game.h"
+#include "game/map.h"
+#include "game/path.h"
+#include "game/path_finder_a_star.h"
+#include "support/fog_test_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+    // One playable row, (0..9, 1).
+    const std::vector<std::string> CORRIDOR = {"...........", " ...........", "..........."};
+
+    std::unique_ptr<Game> CorridorWith(const std::vector<std::pair<UnitType, std::pair<Team, int>>>& units,
+                                       const std::vector<std::string>& rows = CORRIDOR)
+    {
+        FogTestBoard board(rows);
+        for (const auto& unit : units)
+            board.AddUnit(unit.first, unit.second.first, unit.second.second, 1);
+        return board.Start(false);
+    }
+
+    TEST(AStar, TheHeuristicIsHalfTheSumOfTheCoordinateDistances)
+    {
+        const PathFinderAStar finder;
+        EXPECT_EQ(finder.Heuristic(0, 0, 3, 1), 2);
+        EXPECT_EQ(finder.Heuristic(3, 1, 0, 0), 2);
+        EXPECT_EQ(finder.Heuristic(5, 5, 5, 5), 0);
+        EXPECT_EQ(finder.Heuristic(0, 0, 1, 0), 0);
+        EXPECT_EQ(finder.Heuristic(-2, 4, 2, -1), 4);
+    }
+
+    TEST(AStar, StopDistanceZeroEndsOnTheTarget)
+    {
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 5, 1, *game, game->GetUnit(0), &cost, 0));
+
+        EXPECT_EQ(cost, 4);
+        ASSERT_EQ(path.GetPathLength(), 5);
+        for (int entry = 1; entry < 5; ++entry)
+        {
+            EXPECT_EQ(path.GetX(entry), 1 + entry);
+            EXPECT_EQ(path.GetZ(entry), 1);
+        }
+    }
+
+    TEST(AStar, StopDistanceOneEndsNextToTheTarget)
+    {
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 5, 1, *game, game->GetUnit(0), &cost, 1));
+
+        EXPECT_EQ(cost, 3);
+        EXPECT_EQ(path.GetPathLength(), 4);
+        EXPECT_EQ(path.GetEndX(), 4);
+        EXPECT_EQ(path.GetEndZ(), 1);
+    }
+
+    TEST(AStar, AlreadyNextToTheTargetSucceedsWithoutSteps)
+    {
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 2, 1, *game, game->GetUnit(0), &cost, 1));
+
+        EXPECT_EQ(cost, 0);
+        EXPECT_EQ(path.GetPathLength(), 1);
+    }
+
+    TEST(AStar, TheStepsAlreadyOnThePathStay)
+    {
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}});
+        ASSERT_TRUE(game);
+        Path path(0, 1);
+        path.Extend(DIRECTION_RIGHT);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 4, 1, *game, game->GetUnit(0), &cost, 0));
+
+        // Only the new steps are paid for.
+        EXPECT_EQ(cost, 3);
+        ASSERT_EQ(path.GetPathLength(), 5);
+        EXPECT_EQ(path.GetStartX(), 0);
+        EXPECT_EQ(path.GetX(1), 1);
+        EXPECT_EQ(path.GetEndX(), 4);
+    }
+
+    TEST(AStar, UnitsDoNotBlock)
+    {
+        // A friend and an enemy without guns stand in the way, and another
+        // on the target.
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}},
+                                                   {UNIT_TYPE_TRUCK, {TEAM_ALLIES, 2}},
+                                                   {UNIT_TYPE_TRUCK, {TEAM_AXIS, 3}},
+                                                   {UNIT_TYPE_TRUCK, {TEAM_AXIS, 4}}});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 4, 1, *game, game->GetUnit(0), &cost, 0));
+
+        EXPECT_EQ(cost, 3);
+        EXPECT_EQ(path.GetPathLength(), 4);
+    }
+
+    TEST(AStar, ZonesOfControlTakeTheMovementLeftForTheTurn)
+    {
+        // Infantry moves 3. The enemy on (4, 1) holds (3, 1) and (5, 1):
+        // (2, 1) costs 1 and entering (3, 1) the 2 left of the turn; with
+        // the turn spent, every later step costs its terrain: 1 + 2 + 1 + 1
+        // + 1.
+        std::unique_ptr<Game> game =
+            CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}, {UNIT_TYPE_INFANTRY, {TEAM_AXIS, 4}}});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 6, 1, *game, game->GetUnit(0), &cost, 0));
+
+        EXPECT_EQ(cost, 6);
+        EXPECT_EQ(path.GetPathLength(), 6);
+    }
+
+    TEST(AStar, TerrainCostsAddUpAndTheRangeDoesNotBound)
+    {
+        // Forest 2, mountains 2, river 2, road 1 and grass 1 for infantry:
+        // 2 + 2 + 2 + 1 + 1 + 1, far more than its range of 3.
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}},
+                                                  {"...........", " ..fmr=.....", "..........."});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, 7, 1, *game, game->GetUnit(0), &cost, 0));
+
+        EXPECT_EQ(cost, 9);
+        EXPECT_EQ(path.GetPathLength(), 7);
+    }
+
+    TEST(AStar, AnEnclosedTargetFailsAndLeavesThePath)
+    {
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}},
+                                                  {"...........", " ....~......", "..........."});
+        ASSERT_TRUE(game);
+        Path path(1, 1);
+        path.Extend(DIRECTION_RIGHT);
+        int cost = -1;
+        PathFinderAStar finder;
+        EXPECT_FALSE(finder.FindPath(path, 7, 1, *game, game->GetUnit(0), &cost, 0));
+
+        EXPECT_EQ(cost, -1);
+        EXPECT_EQ(path.GetPathLength(), 2);
+        EXPECT_EQ(path.GetEndX(), 2);
+        // Nor can a unit reach a tile that its terrain forbids.
+        PathFinderAStar second;
+        Path toTheLake(1, 1);
+        EXPECT_FALSE(second.FindPath(toTheLake, 4, 1, *game, game->GetUnit(0), nullptr, 0));
+        EXPECT_EQ(toTheLake.GetPathLength(), 1);
+    }
+
+    TEST(AStar, OffLimitsTilesAreNeverEntered)
+    {
+        // The target lies on the top row; only its neighbours can be reached.
+        std::unique_ptr<Game> game = CorridorWith({{UNIT_TYPE_INFANTRY, {TEAM_ALLIES, 1}}});
+        ASSERT_TRUE(game);
+        PathFinderAStar finder;
+        Path onto(1, 1);
+        EXPECT_FALSE(finder.FindPath(onto, 4, 0, *game, game->GetUnit(0), nullptr, 0));
+
+        PathFinderAStar next;
+        Path beside(1, 1);
+        int cost = -1;
+        ASSERT_TRUE(next.FindPath(beside, 4, 0, *game, game->GetUnit(0), &cost, 1));
+        EXPECT_EQ(beside.GetEndZ(), 1);
+        EXPECT_EQ(game->GetMap()->GetDistance(beside.GetEndX(), 1, 4, 0), 1);
+        EXPECT_EQ(cost, beside.GetPathLength() - 1);
+    }
+}
