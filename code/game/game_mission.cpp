@@ -118,6 +118,9 @@ void Game::FireTimeUpTrigger()
 // Fires the trigger of each unit that stands on its own team's capital.
 void Game::CheckForUnitOnCapitalCity()
 {
+    // Only a script listens; without one the board need not be scanned.
+    if (!mScript)
+        return;
     for (int tileY = 0; tileY < mMap->GetTileCountY(); ++tileY)
     {
         for (int tileX = 0; tileX < mMap->GetTileCountX(); ++tileX)
