@@ -29,7 +29,7 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ShippedContent::CreateCardFactory();
-    ShippedContent::EnterCampaignFolder();
+    ShippedContent::EnterScratchContentFolder();
     MemoryDataStream stream(std::string(reinterpret_cast<const char*>(data), size));
     std::unique_ptr<CampaignProgress> campaign(CampaignProgress::Load(stream, "fuzz.sav"));
     if (!campaign)

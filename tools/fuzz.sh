@@ -38,6 +38,7 @@ seed_files() {
     map_text) ls content/maps/*/*.txt tests/fixtures/maps/*.txt ;;
     config_file|mission_file) ls data/missions/*/*.mis tests/fixtures/missions/*.mis ;;
     card_texts|parser) ls data/cards.txt ;;
+    saved_match_commands) ls "$BUILD/written-seeds/whole_match/"* ;;
   esac 2>/dev/null || true
   ls "$BUILD/written-seeds/$1/"* "tests/fixtures/fuzz/$1/"* 2>/dev/null || true
 }

@@ -276,6 +276,13 @@ namespace
         AppendMessage(turn, 1, ChatEvent::Say("Your move.", TEAM_ALLIES));
         AppendMessage(turn, 0, GameCommand::EndTurn());
         bool ok = WriteSeed(folder, "network_messages", "allies_turn", turn.GetBytes());
+        // The same turn played on a saved match of that board.
+        const std::string saved = ShippedMatches::WholeMatchFromFiles(
+            ShippedContent::Path("data/missions/versus/skirmish.mis"),
+            ShippedContent::Path("tests/fixtures/fuzz/maps/front.txt"), Player::TYPE_LOCAL_USER, Player::TYPE_CPU,
+            true);
+        ok = !saved.empty() && WriteSeed(folder, "saved_match_commands", "front_allies_turn", saved + turn.GetBytes()) &&
+             ok;
 
         MemoryDataStream chat;
         AppendMessage(chat, 1, ChatEvent::Say("Hello", TEAM_ALLIES));

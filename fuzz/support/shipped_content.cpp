@@ -39,7 +39,7 @@ namespace ShippedContent
         }
     }
 
-    void EnterCampaignFolder()
+    void EnterScratchContentFolder()
     {
         namespace fs = std::filesystem;
         // Removes the folder at exit, after the fuzzer's last input.
@@ -56,7 +56,7 @@ namespace ShippedContent
         if (!folder.mPath.empty())
             return;
 
-        folder.mPath = fs::temp_directory_path() / ("corvellan-fuzz-campaign-" + std::to_string(getpid()));
+        folder.mPath = fs::temp_directory_path() / ("corvellan-fuzz-content-" + std::to_string(getpid()));
         const fs::path missions = folder.mPath / "data/missions/campaign";
         std::error_code error;
         fs::create_directories(missions, error);

@@ -18,11 +18,13 @@ namespace ShippedContent
     // stops the fuzzer when they cannot be read.
     void CreateCardFactory();
 
-    // Makes the working folder a scratch folder holding the campaign's
-    // missions (data/missions/campaign/, copied from the test fixtures when
-    // the game ships none), so that campaigns read from outside meet real
-    // missions to unlock. Once per process; removed when the fuzzer ends.
-    void EnterCampaignFolder();
+    // Makes the working folder a scratch folder with a content folder of its
+    // own: data/missions/campaign/ holds the campaign's missions (copied from
+    // the test fixtures while the game ships none), so that campaigns read
+    // from outside meet real missions to unlock, and targets may write their
+    // input below data/ where the game accepts file names. Once per
+    // process; removed when the fuzzer ends.
+    void EnterScratchContentFolder();
 
     // Every card name that the shipped card texts give, in file order.
     const std::vector<std::string>& CardNames();
