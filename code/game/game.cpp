@@ -51,7 +51,9 @@ Game::Game(CampaignProgress* campaignProgress, DataStream& stream, bool& ok)
 {
     ok = false;
     mMissionInfo = MissionInfo::Load(stream);
-    if (!mMissionInfo || !LoadPlayers(stream) || !mGameOptions.Load(stream) ||
+    // A save game or the other computer may name any file; the match opens
+    // only its own content (before the script is read, below).
+    if (!mMissionInfo || !NamesOnlyContentFiles() || !LoadPlayers(stream) || !mGameOptions.Load(stream) ||
         !LoadMapUnitAndGamestate(stream) || !LoadScript())
         return;
     SetUpEvents();

@@ -33,7 +33,7 @@ class SocketDataStream;
 // The match is one class spread over several files, one per concern:
 //   game.cpp           construction, queues, the turn cycle, the end of turn
 //   game_network.cpp   commands and chat lines to and from the other computer
-//   game_files.cpp     the match block and the players block in streams
+//   game_files.cpp     the match block, the players block and save games
 //   game_handlers.cpp  the command handlers
 //   game_battle.cpp    battles
 //   game_fog.cpp       fog of war
@@ -165,6 +165,27 @@ public:
     bool SaveMapUnitAndGamestate(DataStream& stream) const;
     bool SavePlayers(DataStream& stream) const;
 
+    // --- Save games (game_files.cpp) -------------------------------------
+    // Every writer goes through a temporary file that replaces the old one
+    // only when the whole file was written, and reports any failure.
+
+    // Title, mission name and game type from the start of a save file.
+    static bool GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,
+                                  std::string& gameType);
+    void GetSaveGameHeader(std::string& missionName, std::string& gameType) const;
+    void GetGameTypeString(bool campaign, std::string& gameType) const;
+    bool CanSave() const;
+
+    bool OverwriteSaveGame(const std::string& path, const std::string& title);
+    // The first folder + "game-<n>.sav" not taken; `folder` ends with "/".
+    static std::string GetUnusedSaveGameName(const std::string& folder);
+    bool NewSaveGame(const std::string& folder, const std::string& title);
+    // The match of a save file, or null. The campaign slot receives the
+    // campaign read from the file (the caller owns it), or null; a
+    // campaign-only file gives a null match with the slot set.
+    static Game* LoadGame(const std::string& path, CampaignProgress** campaignProgress);
+    static bool SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress);
+
     // --- Command handlers (game_handlers.cpp; the end of turn in game.cpp)
     // Called by the command queue, one command per update. The match also
     // calls the create and destroy handlers directly when one action implies
@@ -280,6 +301,11 @@ private:
     bool LoadMapUnitAndGamestate(DataStream& stream);
     bool AreUnitsConsistent();
     bool LoadPlayers(DataStream& stream);
+    // The mission, players, options and match block of a save game and of
+    // the network start.
+    bool SaveWholeMatch(DataStream& stream) const;
+    // Whether every file the mission names lies inside the content folder.
+    bool NamesOnlyContentFiles() const;
 
     // --- Battles (game_battle.cpp) ---------------------------------------
 

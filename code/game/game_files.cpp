@@ -1,10 +1,32 @@
 #include "game/game.h"
 
+#include "cross_platform/file_system.h"
+#include "data_stream/file_data_stream.h"
+#include "game/campaign_progress.h"
 #include "game/map.h"
+#include "game/mission_info.h"
 #include "game/unit.h"
+#include "game/unit_type_info.h"
+#include "utils/assert.h"
+#include "utils/content_file_name.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
+
+namespace
+{
+    // No unit type carries a transport, so a tile holds at most one unit
+    // and the cargo of that one.
+    int64_t GetMaxUnitCount(const Map& map)
+    {
+        int maxCapacity = 0;
+        for (int unitType = 0; unitType < UNIT_TYPE_COUNT; ++unitType)
+            maxCapacity = std::max(maxCapacity, UnitTypeInfo::GetTransportCapacity(static_cast<UnitType>(unitType)));
+        return static_cast<int64_t>(map.GetTileCountX()) * map.GetTileCountY() * (1 + maxCapacity);
+    }
+}
 
 bool Game::SaveMapUnitAndGamestate(DataStream& stream) const
 {
@@ -33,7 +55,7 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
 
     int unitCount = 0;
     stream.Read(&unitCount);
-    if (stream.HadShortRead() || unitCount < 0)
+    if (stream.HadShortRead() || unitCount < 0 || unitCount > GetMaxUnitCount(*mMap))
         return false;
     for (int index = 0; index < unitCount; ++index)
     {
@@ -129,9 +151,9 @@ bool Game::AreUnitsConsistent()
     }
 
     // Ids are never reused; a block whose counter lags behind its own units
-    // would hand out an id twice.
-    mNextUnitId = std::max(mNextUnitId, highestUnitId + 1);
-    return true;
+    // would hand out an id twice. Every writer keeps it ahead, so a lagging
+    // one means the block was damaged and the rest is not to be trusted.
+    return mNextUnitId > highestUnitId;
 }
 
 bool Game::SavePlayers(DataStream& stream) const
@@ -152,4 +174,165 @@ bool Game::LoadPlayers(DataStream& stream)
             return false;
     }
     return mGameStats.Read(stream);
+}
+
+bool Game::SaveWholeMatch(DataStream& stream) const
+{
+    ASSERT(mMissionInfo);
+    mMissionInfo->Save(stream);
+    SavePlayers(stream);
+    GameOptions options = mGameOptions;
+    options.Save(stream);
+    return SaveMapUnitAndGamestate(stream);
+}
+
+bool Game::NamesOnlyContentFiles() const
+{
+    // The names come with the mission from a file or the other computer,
+    // and the match opens them: the script and the tutorial pages are read,
+    // the map file is written by the editor. An empty name names no file.
+    for (const std::string* fileName : {&mMissionInfo->GetMapFileName(), &mMissionInfo->GetScriptFileName(),
+                                        &mMissionInfo->GetTutorialFileName()})
+    {
+        if (!fileName->empty() && !IsContentFileName(*fileName))
+            return false;
+    }
+    return true;
+}
+
+bool Game::GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,
+                             std::string& gameType)
+{
+    FileDataStream stream(DataStream::READ, path);
+    stream.Read(&title);
+    stream.Read(&missionName);
+    stream.Read(&gameType);
+    return stream.IsGood() && !stream.HadShortRead();
+}
+
+void Game::GetSaveGameHeader(std::string& missionName, std::string& gameType) const
+{
+    missionName = mMissionInfo ? mMissionInfo->GetName() : std::string();
+    GetGameTypeString(mCampaignProgress != nullptr, gameType);
+}
+
+void Game::GetGameTypeString(bool campaign, std::string& gameType) const
+{
+    const Player::Type first = mPlayers[TEAM_ALLIES]->GetType();
+    const Player::Type second = mPlayers[TEAM_AXIS]->GetType();
+    if (campaign)
+        gameType = "campaign";
+    else if (first == Player::TYPE_LOCAL_USER && second == Player::TYPE_LOCAL_USER)
+        gameType = "vs hotseat";
+    else if ((first == Player::TYPE_LOCAL_USER && second == Player::TYPE_REMOTE_USER) ||
+             (first == Player::TYPE_REMOTE_USER && second == Player::TYPE_LOCAL_USER))
+        gameType = "vs netgame";
+    else
+        gameType = "vs cpu";
+}
+
+bool Game::CanSave() const
+{
+    // Only the states between battles can be stored and read back; a match
+    // without a mission (the editor's) has no save game form at all.
+    return mOutgoingEventQueue->IsEmpty() && mPlayers[mCurrentTeam]->GetType() != Player::TYPE_CPU &&
+           mMissionInfo && mMissionInfo->GetType() != MISSION_TYPE_TUTORIAL &&
+           mState <= STATE_TURN_IN_PROGRESS;
+}
+
+bool Game::OverwriteSaveGame(const std::string& path, const std::string& title)
+{
+    // A file that could not be read back would replace the player's
+    // previous save, so such a match is not written at all.
+    if (!mMissionInfo || mState > STATE_TURN_IN_PROGRESS)
+        return false;
+    FileDataStream stream(DataStream::WRITE, path);
+    std::string titleWord = title;
+    std::string missionName;
+    std::string gameType;
+    GetSaveGameHeader(missionName, gameType);
+    bool hasCampaign = mCampaignProgress != nullptr;
+    bool hasGame = true;
+    stream.Write(&titleWord);
+    stream.Write(&missionName);
+    stream.Write(&gameType);
+    stream.Write(&hasCampaign);
+    stream.Write(&hasGame);
+    if (hasCampaign)
+        mCampaignProgress->Save(stream);
+    SaveWholeMatch(stream);
+    return stream.Commit();
+}
+
+std::string Game::GetUnusedSaveGameName(const std::string& folder)
+{
+    const int lastNumber = INT_MAX - 1;
+    for (int number = 0; number < lastNumber; ++number)
+    {
+        const std::string path = folder + "game-" + std::to_string(number) + ".sav";
+        if (!MyFileExists(path))
+            return path;
+    }
+    return folder + "game-" + std::to_string(lastNumber) + ".sav";
+}
+
+bool Game::NewSaveGame(const std::string& folder, const std::string& title)
+{
+    return OverwriteSaveGame(GetUnusedSaveGameName(folder), title);
+}
+
+Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgress)
+{
+    *campaignProgress = nullptr;
+    FileDataStream stream(DataStream::READ, path);
+    if (!stream.IsGood())
+        return nullptr;
+    std::string title;
+    std::string missionName;
+    std::string gameType;
+    bool hasCampaign = false;
+    bool hasGame = false;
+    stream.Read(&title);
+    stream.Read(&missionName);
+    stream.Read(&gameType);
+    stream.Read(&hasCampaign);
+    stream.Read(&hasGame);
+    if (!stream.IsGood() || stream.HadShortRead())
+        return nullptr;
+
+    if (hasCampaign)
+    {
+        *campaignProgress = CampaignProgress::Load(stream, path);
+        if (!*campaignProgress)
+            return nullptr;
+    }
+    if (!hasGame)
+        return nullptr;
+
+    bool ok = false;
+    Game* game = new Game(*campaignProgress, stream, ok);
+    if (!ok)
+    {
+        delete game;
+        return nullptr;
+    }
+    return game;
+}
+
+bool Game::SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress)
+{
+    ASSERT(campaignProgress);
+    FileDataStream stream(DataStream::WRITE, campaignProgress->GetFileName());
+    std::string title = campaignProgress->GetPlayerName();
+    std::string missionName;
+    std::string gameType = "campaign";
+    bool hasCampaign = true;
+    bool hasGame = false;
+    stream.Write(&title);
+    stream.Write(&missionName);
+    stream.Write(&gameType);
+    stream.Write(&hasCampaign);
+    stream.Write(&hasGame);
+    campaignProgress->Save(stream);
+    return stream.Commit();
 }

@@ -3,6 +3,7 @@
 #include "data_stream/file_data_stream.h"
 #include "game/deck.h"
 #include "game/mission_info.h"
+#include "utils/content_file_name.h"
 
 // The map file of a mission is one match block, written at the set-up of
 // the allies' first turn so that every match played on it starts alike.
@@ -16,7 +17,10 @@ namespace
 Game* Game::LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, Deck** decks,
                     const GameOptions& gameOptions, CampaignProgress* campaignProgress)
 {
-    FileDataStream stream(DataStream::READ, missionInfo ? missionInfo->GetMapFileName() : std::string());
+    // A mission record may come from a save game or from the other
+    // computer: only a map inside the content folder is opened.
+    const std::string fileName = missionInfo ? missionInfo->GetMapFileName() : std::string();
+    FileDataStream stream(DataStream::READ, IsContentFileName(fileName) ? fileName : std::string());
     if (!missionInfo || !stream.IsGood())
     {
         for (int team = 0; team < TEAM_COUNT; ++team)
@@ -37,7 +41,10 @@ Game* Game::LoadMap(const MissionInfo* missionInfo, Player::Type* playerTypes, D
 
 bool Game::SaveMap()
 {
-    FileDataStream stream(DataStream::WRITE, mMissionInfo ? mMissionInfo->GetMapFileName() : NEW_MAP_FILE_NAME);
+    const std::string fileName = mMissionInfo ? mMissionInfo->GetMapFileName() : NEW_MAP_FILE_NAME;
+    if (!IsContentFileName(fileName))
+        return false;
+    FileDataStream stream(DataStream::WRITE, fileName);
     return stream.IsGood() && SaveMap(stream) && stream.Commit();
 }
 

@@ -38,15 +38,24 @@ void Game::ReceiveFromPeer()
 
 bool Game::SendOverNetwork(SocketDataStream* stream)
 {
-    ASSERT(mMissionInfo);
-    int seed = static_cast<int>(SDL_GetTicks());
-    SeedRandom(seed);
-    stream->Write(&seed);
-    mMissionInfo->Save(*stream);
-    SavePlayers(*stream);
-    mGameOptions.Save(*stream);
-    SaveMapUnitAndGamestate(*stream);
+    // The match owns the connection from here on, whatever happens.
     mPeerStream = stream;
+    const int seed = static_cast<int>(SDL_GetTicks());
+    SeedRandom(static_cast<unsigned int>(seed));
+
+    // The start leaves in one transfer, like every later message.
+    MemoryDataStream start;
+    int seedWord = seed;
+    start.Write(&seedWord);
+    if (!SaveWholeMatch(start))
+    {
+        // The other computer could not read it back; the connection is of
+        // no further use.
+        stream->Fail();
+        return false;
+    }
+    std::string bytes = start.GetBytes();
+    stream->Write(&bytes[0], static_cast<int>(bytes.size()));
     return stream->IsGood();
 }
 
@@ -54,7 +63,7 @@ Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
 {
     int seed = 0;
     stream->Read(&seed);
-    SeedRandom(seed);
+    SeedRandom(static_cast<unsigned int>(seed));
     bool ok = false;
     Game* game = new Game(nullptr, *stream, ok);
     // The host plays one side and its person at this computer the other;

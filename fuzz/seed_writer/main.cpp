@@ -204,8 +204,17 @@ namespace
         return WriteSeed(folder, "campaign_record", "half_way", stream.GetBytes());
     }
 
-    // Each shipped mission started by two people, a person against the
-    // computer, and over the network, with and without fog of war.
+    // The seed of the random generator, then the match.
+    std::string NetworkStart(const std::string& match)
+    {
+        MemoryDataStream stream;
+        int seed = 12345;
+        stream.Write(&seed);
+        return stream.GetBytes() + match;
+    }
+
+    // Each shipped mission's map file, and the mission started by two
+    // people, by a person against the computer and over the network.
     bool WriteWholeMatchSeeds(const fs::path& folder)
     {
         struct Sides
@@ -233,7 +242,10 @@ namespace
                     continue;
                 }
                 ok = WriteSeed(folder, "whole_match", name + "_" + side.mName, match) && ok;
+                if (side.mAxis == Player::TYPE_REMOTE_USER)
+                    ok = WriteSeed(folder, "network_start", name, NetworkStart(match)) && ok;
             }
+            ok = WriteSeed(folder, "map_file", name, ShippedMatches::MatchBlock(name)) && ok;
         }
         return ok;
     }

@@ -92,11 +92,11 @@ TEST_F(MapFileTest, EditorMatchSavesAsNewMapReadyForTheAlliesFirstTurn)
 TEST_F(MapFileTest, MissionMatchSavesToItsOwnMapFile)
 {
     std::filesystem::create_directories("data/missions");
-    std::filesystem::create_directories("maps");
+    std::filesystem::create_directories("data/maps");
     std::unique_ptr<Game> editor = MakeEditorMatch();
     ASSERT_TRUE(editor->SaveMap());
-    std::filesystem::copy_file("data/missions/new.map", "maps/duel.map");
-    std::unique_ptr<MissionInfo> mission = MakeMission("maps/duel.map");
+    std::filesystem::copy_file("data/missions/new.map", "data/maps/duel.map");
+    std::unique_ptr<MissionInfo> mission = MakeMission("data/maps/duel.map");
     std::unique_ptr<Game> game = Load(mission.get());
     ASSERT_TRUE(game);
     game->GetMap()->SetTerrainType(3, 2, TERRAIN_TYPE_FOREST);

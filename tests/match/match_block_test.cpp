@@ -47,24 +47,6 @@ TEST(MatchBlockTest, AMissionStartWritesBackTheBlockItRead)
     EXPECT_EQ(written.GetBytes(), block.Bytes());
 }
 
-TEST(MatchBlockTest, ACounterBehindTheUnitsIdsIsMovedPastThem)
-{
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
-    ASSERT_TRUE(mission);
-    MatchBlockBuilder block(10, 8);
-    block.AddUnitWithId(9, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
-    block.SetNextUnitId(3);
-    std::unique_ptr<Game> game = StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.Bytes());
-    ASSERT_TRUE(game);
-
-    MatchBlockBuilder expected(10, 8);
-    expected.AddUnitWithId(9, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
-    expected.SetNextUnitId(10);
-    MemoryDataStream written;
-    game->SaveMapUnitAndGamestate(written);
-    EXPECT_EQ(written.GetBytes(), expected.Bytes());
-}
-
 struct DamagedBlockCase
 {
     const char* mName;
@@ -204,6 +186,20 @@ namespace
              const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              const UnitId cargo = block.AddCargo(UNIT_TYPE_INFANTRY, ship);
              block.GetUnit(cargo).SetTileX(6);
+             return block.Bytes();
+         }},
+        {"CounterBehindTheIds",
+         [] {
+             MatchBlockBuilder block(10, 8);
+             block.AddUnitWithId(9, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
+             block.SetNextUnitId(3);
+             return block.Bytes();
+         }},
+        {"CounterAtTheHighestId",
+         [] {
+             MatchBlockBuilder block(10, 8);
+             block.AddUnitWithId(9, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
+             block.SetNextUnitId(9);
              return block.Bytes();
          }},
         {"CarriersCarryingEachOther",

@@ -232,7 +232,7 @@ std::unique_ptr<Game> TestBoard::Start(Player::Type alliesType, Player::Type axi
     std::ostringstream mis;
     mis << "type=" << mission.mType << "\n"
         << "name=" << mission.mName << "\n"
-        << "map=unused.map\n"
+        << "map=data/missions/unused.map\n"
         << "fog_of_war=0\n"
         << "turn_limit=" << mission.mTurnLimit << "\n"
         << "turns_for_max_speed_stars=" << mission.mTurnsForMaxSpeedStars << "\n"

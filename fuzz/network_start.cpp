@@ -1,0 +1,48 @@
+// The network start that the joining computer reads from the host (seed,
+// mission record, players block, options, match block), over a real
+// loopback connection that ends after the input: any bytes must give a
+// match or null, without leaks or a hang. A match must be a network match
+// of two people, and notice the end of the connection.
+#include "data_stream/socket_data_stream.h"
+#include "game/game.h"
+#include "support/fuzz_require.h"
+#include "support/loopback.h"
+#include "support/shipped_content.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace
+{
+    const int MAX_UPDATES = 64;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ShippedContent::CreateTables();
+    ShippedContent::CreateCardFactory();
+    static Loopback::NetSession net;
+    FUZZ_REQUIRE(net.IsUp());
+
+    Loopback::SocketPair sockets;
+    FUZZ_REQUIRE(sockets.IsConnected());
+    FUZZ_REQUIRE(Loopback::SendAll(sockets.Host(), data, static_cast<int>(size)));
+    sockets.CloseHost();
+
+    std::unique_ptr<SocketDataStream> stream(new SocketDataStream(sockets.TakeGuest()));
+    std::unique_ptr<Game> game(Game::ReceiveOverNetwork(stream.get()));
+    if (!game)
+        return 0;
+    // The match owns the connection from now on.
+    stream.release();
+    FUZZ_REQUIRE(game->IsNetworkGame());
+    const bool alliesLocal = game->GetPlayer(TEAM_ALLIES)->GetType() == Player::TYPE_LOCAL_USER;
+    const bool axisLocal = game->GetPlayer(TEAM_AXIS)->GetType() == Player::TYPE_LOCAL_USER;
+    FUZZ_REQUIRE(alliesLocal != axisLocal);
+    int update = 0;
+    while (!game->IsDisconnected() && update++ < MAX_UPDATES)
+        game->Update(true);
+    FUZZ_REQUIRE(game->IsDisconnected());
+    return 0;
+}
