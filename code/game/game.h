@@ -400,6 +400,8 @@ private:
     // --- Capture, income and repair (game_capture.cpp) -------------------
 
     void CheckForCaptureStart(int tileX, int tileY);
+    // Takes a capture mark away when a unit of `team` leaves the tile.
+    void CheckForCaptureEnd(Team team, int tileX, int tileY);
     // Each capturing unit of the current team wears its building down;
     // taking the enemy capital ends the mission.
     void CaptureBuildings();

@@ -86,6 +86,7 @@ void Game::RemoveUnit(Unit* unit)
     {
         const int tileX = unit->GetTileX();
         const int tileY = unit->GetTileY();
+        CheckForCaptureEnd(unit->GetTeam(), tileX, tileY);
         mUnits.erase(entry);
         mMap->ClearUnitId(tileX, tileY);
         // A capture in progress by this unit is lost with it.

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         DestroyCase{"invalid id", {GameCommand::DestroyUnit(INVALID_UNIT_ID, true)}, {}, ALL_UNITS, nullptr},
         DestroyCase{"capturer, not counted",
                     {GameCommand::DestroyUnit(AXIS_INFANTRY, false)},
-                    {"UnitDestroyed 5"},
+                    {"UnitDestroyed 5", "BuildingCaptureEnd 6 5"},
                     {0, 1, 2, 3, 4},
                     [](Game& game) {
                         EXPECT_EQ(game.GetMap()->GetUnitId(6, 5), INVALID_UNIT_ID);
@@ -244,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Game& game) { EXPECT_EQ(game.GetMap()->GetUnitId(3, 3), INVALID_UNIT_ID); }},
         DestroyCase{"last units of a side without game over",
                     {GameCommand::DestroyUnit(AXIS_TANK, false), GameCommand::DestroyUnit(AXIS_INFANTRY, false)},
-                    {"UnitDestroyed 4", "UnitDestroyed 5"},
+                    {"UnitDestroyed 4", "UnitDestroyed 5", "BuildingCaptureEnd 6 5"},
                     {0, 1, 2, 3},
                     [](Game& game) { EXPECT_EQ(game.GetCurrentState(), Game::STATE_TURN_IN_PROGRESS); }},
         DestroyCase{"last units of a side with game over",
                     {GameCommand::DestroyUnit(AXIS_TANK, true), GameCommand::DestroyUnit(AXIS_INFANTRY, true)},
-                    {"UnitDestroyed 4", "UnitDestroyed 5", "MissionOver 0 3 2 5 1 2 0"},
+                    {"UnitDestroyed 4", "UnitDestroyed 5", "BuildingCaptureEnd 6 5", "MissionOver 0 3 2 5 1 2 0"},
                     {0, 1, 2, 3},
                     [](Game& game) { EXPECT_EQ(game.GetCurrentState(), Game::STATE_MISSION_OVER); }}));
 
