@@ -398,3 +398,132 @@ TEST_P(CardEffectTest, ChangesExactlyItsEffectUntilTheOwnersNextTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CardEffectTest, ::testing::ValuesIn(CARD_EFFECTS));
+
+namespace
+{
+    int RangeOf(Game& game, UnitId unitId)
+    {
+        const Unit* unit = game.GetUnit(unitId);
+        return unit ? unit->GetMovementRange() : -1;
+    }
+}
+
+// "Blitz" is withdrawn at the allies' set-up, in the very turn that the
+// axis's "Mud" was played for: the mud must still hold the allied ground
+// units then, and let them go only when the axis's own next turn comes.
+TEST_F(CardTablesTest, BlitzWithdrawnUnderTheOpponentsMudLeavesTheGroundUnitsInTheMud)
+{
+    CardBoard board;
+    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    ASSERT_TRUE(game);
+    const UnitId infantry = 0;
+    const UnitId carriedSniper = 3;
+    const UnitId bomber = 4;
+    const UnitId torpedoBoat = 5;
+
+    PlayDirectly(*game, "Blitz");
+    EndTurn(*game);
+    ASSERT_EQ(game->GetCurrentTeam(), TEAM_AXIS);
+    PlayDirectly(*game, "Mud");
+    EXPECT_EQ(RangeOf(*game, infantry), 1);
+
+    EndTurn(*game);
+    ASSERT_EQ(game->GetCurrentTeam(), TEAM_ALLIES);
+    EXPECT_FALSE(game->IsCardInPlay(TEAM_ALLIES));
+    EXPECT_EQ(RangeOf(*game, infantry), 1);
+    EXPECT_EQ(RangeOf(*game, carriedSniper), 1);
+    EXPECT_EQ(RangeOf(*game, bomber), 6);
+    EXPECT_EQ(RangeOf(*game, torpedoBoat), 6);
+
+    EndTurn(*game);
+    ASSERT_EQ(game->GetCurrentTeam(), TEAM_AXIS);
+    EXPECT_FALSE(game->IsCardInPlay(TEAM_AXIS));
+    EXPECT_EQ(RangeOf(*game, infantry), 3);
+    EXPECT_EQ(RangeOf(*game, carriedSniper), 4);
+}
+
+// Effects reach the units that exist when the card is played; a unit that
+// joins later in the turn fights and moves as usual.
+TEST_F(CardTablesTest, UnitCreatedAfterTheCardKeepsItsOwnRangeAndDamage)
+{
+    struct LaterUnitCase
+    {
+        const char* mCardName;
+        int mOldInfantryRange;
+        int mOldInfantryMultiplier;
+    };
+    const LaterUnitCase cases[] = {
+        {"Blitz", 6, 1},
+        {"Double Damage", 3, 2},
+    };
+    for (const LaterUnitCase& laterUnit : cases)
+    {
+        SCOPED_TRACE(laterUnit.mCardName);
+        CardBoard board;
+        std::unique_ptr<Game> game = board.GetBuilder().Load();
+        ASSERT_TRUE(game);
+        PlayDirectly(*game, laterUnit.mCardName);
+        game->AddCommand(GameCommand::CreateUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 4));
+        RunUpdates(*game);
+
+        const Unit* newInfantry = game->GetUnit(4, 4);
+        ASSERT_NE(newInfantry, nullptr);
+        EXPECT_EQ(newInfantry->GetMovementRange(), 3);
+        EXPECT_EQ(newInfantry->GetDamageMultiplier(), 1);
+        const Unit* oldInfantry = game->GetUnit(1, 1);
+        EXPECT_EQ(oldInfantry->GetMovementRange(), laterUnit.mOldInfantryRange);
+        EXPECT_EQ(oldInfantry->GetDamageMultiplier(), laterUnit.mOldInfantryMultiplier);
+    }
+}
+
+// A doubled range never exceeds what a path holds, so that a match saved
+// in the middle of a "Blitz" can be read back: the unit record refuses a
+// longer reach.
+TEST_F(CardTablesTest, BlitzedUnitsCanBeSavedAndReadBack)
+{
+    CardBoard board;
+    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    ASSERT_TRUE(game);
+    PlayDirectly(*game, "Blitz");
+
+    for (int index = 0; index < game->GetUnitCount(); ++index)
+    {
+        const Unit* unit = game->GetUnitByIndex(index);
+        MemoryDataStream stream;
+        ASSERT_TRUE(unit->Save(stream));
+        MemoryDataStream input(stream.GetBytes());
+        std::unique_ptr<Unit> readBack(Unit::Load(nullptr, input, *game->GetMap()));
+        ASSERT_NE(readBack, nullptr) << UnitLabel(*unit);
+        EXPECT_EQ(readBack->GetMovementRange(), unit->GetMovementRange()) << UnitLabel(*unit);
+    }
+}
+
+// Money that is already near the largest int stays there rather than
+// wrapping round into a debt.
+TEST_F(CardTablesTest, FundsStopAtTheLargestAmount)
+{
+    struct FundsCase
+    {
+        const char* mCardName;
+        int mBefore;
+        int mAfter;
+    };
+    const FundsCase cases[] = {
+        {"Funds ($5,000)", INT_MAX - 5000, INT_MAX},
+        {"Funds ($5,000)", INT_MAX - 4999, INT_MAX},
+        {"Funds ($10,000)", INT_MAX - 10001, INT_MAX - 1},
+        {"Funds ($10,000)", INT_MAX, INT_MAX},
+        {"Funds ($10,000)", -3000, 7000},
+    };
+    for (const FundsCase& funds : cases)
+    {
+        SCOPED_TRACE(std::string(funds.mCardName) + " on " + std::to_string(funds.mBefore));
+        CardBoard board;
+        board.GetBuilder().SetMoney(TEAM_ALLIES, funds.mBefore);
+        std::unique_ptr<Game> game = board.GetBuilder().Load();
+        ASSERT_TRUE(game);
+        PlayDirectly(*game, funds.mCardName);
+        EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), funds.mAfter);
+        EXPECT_EQ(game->GetTeamMoney(TEAM_AXIS), 2000);
+    }
+}
