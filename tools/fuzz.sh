@@ -22,9 +22,9 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$BUILD" -j "$JOBS"
 
 # The binary formats have no files in the repository: their seeds are
-# written by the game's own writers, from the shipped text maps.
+# written by the game's own writers, from the shipped content.
 rm -rf "$BUILD/written-seeds"
-"$BUILD/fuzz/seed_writer" "$BUILD/written-seeds" content/maps/*/*.txt
+"$BUILD/fuzz/seed_writer" "$BUILD/written-seeds"
 
 # The shipped files and the test fixtures that each reader takes, as
 # starting points from which the fuzzer mutates.
@@ -32,8 +32,8 @@ seed_files() {
   case "$1" in
     game_tables) ls data/tables.txt tests/fixtures/tables/* ;;
     map_text) ls content/maps/*/*.txt tests/fixtures/maps/*.txt ;;
-    config_file) ls data/missions/*/*.mis ;;
-    mission_info) ls data/missions/*/*.mis tests/fixtures/missions/*.mis ;;
+    config_file|mission_file) ls data/missions/*/*.mis tests/fixtures/missions/*.mis ;;
+    card_texts|parser) ls data/cards.txt ;;
   esac 2>/dev/null || true
   ls "$BUILD/written-seeds/$1/"* "tests/fixtures/fuzz/$1/"* 2>/dev/null || true
 }

@@ -148,6 +148,14 @@ void MissionInfo::ReadOrWrite(DataStream::Op op, DataStream& stream)
     stream.ReadOrWrite(op, &mStory);
     stream.ReadOrWrite(op, &mMusicFilename);
 
+    if (op == DataStream::WRITE && mUnlocks.size() > static_cast<size_t>(MAX_UNLOCKS))
+    {
+        // A mission file may list more, but every reader would refuse the
+        // list: fail the save now rather than write a file that cannot be
+        // loaded back.
+        stream.Fail();
+        return;
+    }
     int count = static_cast<int>(mUnlocks.size());
     stream.ReadOrWrite(op, &count);
     if (op == DataStream::READ)

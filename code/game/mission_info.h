@@ -41,7 +41,8 @@ public:
     void Save(DataStream& stream);
 
     // The one body behind Load and Save. A damaged value read puts the
-    // stream into its failed state.
+    // stream into its failed state, and so does writing more unlocks than
+    // MAX_UNLOCKS, which no reader would take back.
     void ReadOrWrite(DataStream::Op op, DataStream& stream);
 
     MissionType GetType() const { return mType; }

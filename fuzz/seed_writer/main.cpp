@@ -1,14 +1,19 @@
 // Writes the binary starting points of the fuzzers with the game's own
 // writers, so that the seeds follow the formats as they change:
-//   seed_writer OUTPUT_FOLDER TEXT_MAP...
+//   seed_writer OUTPUT_FOLDER
 // makes OUTPUT_FOLDER/<target>/<name> for each binary reader, from the
-// shipped text maps and a few small hand-made cases.
+// shipped text maps, missions and cards and a few small hand-made cases.
 #include "data_stream/memory_data_stream.h"
+#include "game/card_factory.h"
+#include "game/deck.h"
+#include "game/card.h"
 #include "game/map.h"
+#include "game/mission_info.h"
 #include "game/unit.h"
 #include "mapc/map_text.h"
 #include "support/shipped_content.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,23 +120,78 @@ namespace
         }
         return stream.GetBytes();
     }
+
+    // The files with the given extension in the subfolders of a shipped
+    // folder, sorted so that the seeds come out the same every run.
+    std::vector<fs::path> ShippedFiles(const std::string& folder, const std::string& extension)
+    {
+        std::vector<fs::path> files;
+        std::error_code error;
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(ShippedContent::Path(folder), error))
+        {
+            if (entry.is_regular_file() && entry.path().extension() == extension)
+                files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    bool WriteMissionSeeds(const fs::path& folder)
+    {
+        bool ok = true;
+        for (const fs::path& path : ShippedFiles("data/missions", ".mis"))
+        {
+            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(path.string()));
+            if (!mission)
+            {
+                std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+                ok = false;
+                continue;
+            }
+            MemoryDataStream stream;
+            mission->Save(stream);
+            ok = WriteSeed(folder, "mission_record", path.stem().string(), stream.GetBytes()) && ok;
+        }
+        return ok;
+    }
+
+    // A deck of every card, in every state.
+    bool WriteDeckSeed(const fs::path& folder)
+    {
+        Deck deck;
+        int index = 0;
+        for (const std::string& name : ShippedContent::CardNames())
+        {
+            Card* card = CardFactory::GetSingleton()->CreateCard(name);
+            if (!card)
+                return false;
+            deck.AddCard(card);
+            deck.SetCardState(index, static_cast<Deck::CardState>(index % 3));
+            ++index;
+        }
+        MemoryDataStream stream;
+        deck.Save(stream);
+        return WriteSeed(folder, "deck_record", "every_card", stream.GetBytes());
+    }
 }
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    if (argc != 2)
     {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER TEXT_MAP...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
     const fs::path folder = argv[1];
     ShippedContent::CreateTables();
+    ShippedContent::CreateCardFactory();
     std::vector<NamedMap> maps = HandMadeMaps();
     bool ok = true;
-    for (int index = 2; index < argc; ++index)
+    for (const fs::path& path : ShippedFiles("content/maps", ".txt"))
     {
         NamedMap named;
-        if (ReadTextMap(argv[index], named))
+        if (ReadTextMap(path.string(), named))
             maps.push_back(std::move(named));
         else
             ok = false;
@@ -141,5 +201,7 @@ int main(int argc, char** argv)
         ok = WriteSeed(folder, "map_block", named.mName, MapBlock(*named.mMap)) && ok;
         ok = WriteSeed(folder, "match_block_units", named.mName, MapBlockAndUnits(named)) && ok;
     }
+    ok = WriteMissionSeeds(folder) && ok;
+    ok = WriteDeckSeed(folder) && ok;
     return ok ? 0 : 1;
 }
