@@ -1,0 +1,83 @@
+#include "support/battle_match.h"
+
+#include "game/game.h"
+#include "game/map.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The extreme fixture tables (tests/fixtures/battle/extreme_tables.txt) give
+// infantry the price 2147483647 and a tank the price -2147483648; a truck
+// repairs an adjacent infantry by 2147483647 and an adjacent tank by
+// -2147483648. A repair must still heal at most to full health, cost at
+// most what the team has, and never pay the team or wound the unit.
+
+namespace
+{
+    const int ROW = 3;
+
+    class RepairExtremesTest : public ::testing::Test
+    {
+    protected:
+        RepairExtremesTest() : mTables("extreme_tables.txt"), mBuilder(10, 8)
+        {
+            mBuilder.SetPlayerType(TEAM_AXIS, Player::TYPE_LOCAL_USER);
+            mBuilder.SetState(Game::STATE_START_TURN);
+        }
+
+        void LoadAndStartTurn()
+        {
+            mGame = mBuilder.Load();
+            ASSERT_TRUE(mGame);
+            mLog.reset(new BattleEventLog(*mGame));
+            RunUpdates(*mGame);
+        }
+
+        ScopedFixtureTables mTables;
+        BattleMatchBuilder mBuilder;
+        std::unique_ptr<Game> mGame;
+        std::unique_ptr<BattleEventLog> mLog;
+    };
+}
+
+// Two trucks give 2 × 2147483647 and the capital 2 more: capped at
+// 10 − 5 = 5 points, priced 5 × 2147483647 / 10, of which the team pays the
+// 5000 it has.
+TEST_F(RepairExtremesTest, AHugeRepairHealsToFullAndCostsAtMostTheMoney)
+{
+    mBuilder.GetMap().SetTerrainType(4, ROW, TERRAIN_TYPE_CAPITAL_CITY);
+    mBuilder.GetMap().SetOwner(4, ROW, TEAM_ALLIES);
+    mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW).SetHealth(5);
+    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, ROW);
+    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, ROW);
+    mBuilder.SetMoney(TEAM_ALLIES, 5000);
+    LoadAndStartTurn();
+
+    ASSERT_EQ(mLog->mRepairs.size(), 1u);
+    EXPECT_EQ(mLog->mRepairs[0].GetHealthGained(), 5);
+    EXPECT_EQ(mLog->mRepairs[0].GetMoneyCost(), 5000);
+    EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 10);
+    EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 0);
+}
+
+// The truck's -2147483648 outweighs the factory's 2: no repair. The factory
+// still refills the ammunition; the negative price earns nothing.
+TEST_F(RepairExtremesTest, ANegativeRepairOrPriceNeitherWoundsNorPays)
+{
+    mBuilder.GetMap().SetTerrainType(4, ROW, TERRAIN_TYPE_FACTORY);
+    mBuilder.GetMap().SetOwner(4, ROW, TEAM_ALLIES);
+    Unit& tank = mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, ROW);
+    tank.SetHealth(5);
+    tank.SetAmmoGun1(1);
+    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, ROW);
+    mBuilder.SetMoney(TEAM_ALLIES, 5000);
+    LoadAndStartTurn();
+
+    ASSERT_EQ(mLog->mRepairs.size(), 1u);
+    EXPECT_EQ(mLog->mRepairs[0].GetHealthGained(), 0);
+    EXPECT_EQ(mLog->mRepairs[0].GetMoneyCost(), 0);
+    EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 5);
+    EXPECT_EQ(mGame->GetUnit(0)->GetAmmoGun1(), 4);
+    EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 5000);
+}
