@@ -5,6 +5,8 @@
 #   tools/fuzz.sh                 every target, 5 seconds each
 #   tools/fuzz.sh 300             every target, 300 seconds each
 #   tools/fuzz.sh 60 game_tables  only the named targets
+#   FUZZ_JOBS=4 tools/fuzz.sh 300 four targets at a time
+#   FUZZ_BUILD=build-fuzz2 ...    another build folder
 # Crashes, leaks and hangs are kept as build-fuzz/crashes/<target>/*; replay
 # one with  build-fuzz/fuzz/fuzz_<target> FILE. The growing corpus of each
 # target stays in build-fuzz/corpus/<target>/ between runs; the seeds are
@@ -13,7 +15,9 @@ set -e
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 [ $# -gt 0 ] && shift
-BUILD=build-fuzz
+BUILD=${FUZZ_BUILD:-build-fuzz}
+# Absolute, since some targets change their working folder.
+case "$BUILD" in /*) ;; *) BUILD="$(pwd)/$BUILD" ;; esac
 JOBS=$(nproc)
 [ "$JOBS" -gt 4 ] && JOBS=4
 
@@ -44,14 +48,15 @@ else
   TARGETS=$(cd "$BUILD/fuzz" && ls fuzz_* | sed 's/^fuzz_//')
 fi
 
-failed=""
-passed=0
-for target in $TARGETS; do
+# Runs one target; its verdict goes to $BUILD/results/<target> so that
+# targets can run side by side and still report in order.
+run_target() {
+  target=$1
+  result="$BUILD/results/$target"
   program="$BUILD/fuzz/fuzz_$target"
   if [ ! -x "$program" ]; then
-    echo "fuzz: no target named $target"
-    failed="$failed $target"
-    continue
+    echo "failed fuzz: no target named $target" >"$result"
+    return
   fi
   seeds="$BUILD/seeds/$target"
   corpus="$BUILD/corpus/$target"
@@ -63,18 +68,43 @@ for target in $TARGETS; do
     cp "$file" "$seeds/$(echo "$file" | tr / _)"
   done
   dictionary=""
-  [ -f "fuzz/$target.dict" ] && dictionary="-dict=fuzz/$target.dict"
+  [ -f "fuzz/$target.dict" ] && dictionary="-dict=$(pwd)/fuzz/$target.dict"
   # Inputs that take over 10 s count as hangs; allocations beyond 2 GB as
   # failures. The targets' own printing is silenced; libFuzzer's report is not.
   if "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
        -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$crashes/" $dictionary \
        "$corpus" "$seeds" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "fuzz $target: ${SECONDS_EACH}s, ${runs:-?} inputs, nothing found"
+    echo "passed fuzz $target: ${SECONDS_EACH}s, ${runs:-?} inputs, nothing found" >"$result"
+  else
+    {
+      echo "failed fuzz $target: FAILED, see $log and $crashes/"
+      grep -m 3 -E "ERROR|runtime error|failed assertion|requirement failed|SUMMARY" "$log" | sed 's/^/  /' || true
+    } >"$result"
+  fi
+}
+
+# FUZZ_JOBS targets run at a time (default 1: other work shares the cores).
+rm -rf "$BUILD/results"
+mkdir -p "$BUILD/results"
+running=0
+for target in $TARGETS; do
+  run_target "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "${FUZZ_JOBS:-1}" ]; then
+    wait
+    running=0
+  fi
+done
+wait
+
+failed=""
+passed=0
+for target in $TARGETS; do
+  sed -e '1s/^passed //' -e '1s/^failed //' "$BUILD/results/$target"
+  if head -n 1 "$BUILD/results/$target" | grep -q '^passed '; then
     passed=$((passed + 1))
   else
-    echo "fuzz $target: FAILED, see $log and $crashes/"
-    grep -m 3 -E "ERROR|runtime error|failed assertion|SUMMARY" "$log" | sed 's/^/  /' || true
     failed="$failed $target"
   fi
 done

@@ -101,7 +101,10 @@ bool CampaignProgress::Read(DataStream& stream)
         stream.Read(&missionName);
         std::unique_ptr<MissionProgress> missionProgress(new MissionProgress());
         missionProgress->ReadOrWrite(DataStream::READ, stream);
-        if (stream.HadShortRead() || missionProgress->GetStars() < 0)
+        // Stars beyond what a mission can earn are damage: they would
+        // overflow the total and overfill the campaign map's flags.
+        if (stream.HadShortRead() || missionProgress->GetStars() < 0 ||
+            missionProgress->GetStars() > MissionProgress::MAX_STARS)
             return false;
         if (!mMissionProgressMap.emplace(missionName, std::move(missionProgress)).second)
             return false;

@@ -14,6 +14,10 @@ class MissionInfo;
 class MissionProgress
 {
 public:
+    // The most one mission can earn: speed (up to 3) and technique (up to
+    // 2). The campaign map's flags have room for no more.
+    static const int MAX_STARS = 5;
+
     MissionProgress();
 
     int GetStars() const { return mStars; }

@@ -190,6 +190,26 @@ public:
     // makes the computer's units, or the person's, fight as more seasoned.
     int GetExperienceDifficultyModified(const Unit* unit) const;
 
+    // --- Mission end and script hooks (game_mission.cpp) ------------------
+    // A mission ends once: whatever ends it later (the other side of a battle
+    // in which both units die, a script that declares a result again) finds
+    // it over and changes nothing.
+
+    void EndMission(Team winner);
+    // Speed, technique and total stars, then the turns, kills and losses they
+    // were rated on. Without a mission nothing is filled in.
+    void CalcStars(int& speedStars, int& techniqueStars, int& totalStars, int& numTurns, int& numKills,
+                   int& numLosses) const;
+
+    // What the mission script's commands do to the match.
+    void AddDialog(const GameEvent::Dialog& dialog);
+    void EndDialog();
+    void ScrollTo(int tileX, int tileY);
+    void SetTurnLimit(int turnLimit);
+    // Campaign matches only, and only for a card name that the card texts
+    // know: a script names cards as plain text.
+    void GiveCard(const std::string& cardName);
+
 private:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -247,6 +267,18 @@ private:
     void SendToPeer(const MemoryDataStream& message);
     void ReceiveFromPeer();
 
+    // --- Command handlers' helpers (game_handlers.cpp) --------------------
+
+    // Takes the unit and everything it carries out of the match.
+    void RemoveUnit(Unit* unit);
+    // A carried unit leaves its carrier's cargo; the carrier stays where it is.
+    void DetachFromCarrier(const Unit* cargo);
+    // After a move the unit faces the way of its last step.
+    void UpdateUnitFacing(Unit* unit, const Path& path);
+    void UpdateUnitFacing(Unit* unit, Direction direction);
+    // Whether `team` still has a unit of the type outside every transport.
+    bool HasUncarriedUnitOfType(Team team, UnitType unitType) const;
+
     // --- Streams (game_files.cpp) ----------------------------------------
 
     bool LoadMapUnitAndGamestate(DataStream& stream);
@@ -280,6 +312,11 @@ private:
     void FireTurnStartTriggers();
     void FireTimeUpTrigger();
     void CheckForUnitOnCapitalCity();
+    void FireMissionOverTriggers(Team winner);
+    void FireUnitTypeDestroyedTrigger(Team team, UnitType unitType);
+    // Runs the script's commands for the trigger; a match without a script,
+    // or a name the script does not use, does nothing.
+    void FireTrigger(const std::string& triggerName);
 
     // --- Members ---------------------------------------------------------
 

@@ -6,6 +6,8 @@
 #include "data_stream/memory_data_stream.h"
 #include "game/card_factory.h"
 #include "game/deck.h"
+#include "game/game_settings.h"
+#include "game/campaign_progress.h"
 #include "game/card.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -174,6 +176,37 @@ namespace
         deck.Save(stream);
         return WriteSeed(folder, "deck_record", "every_card", stream.GetBytes());
     }
+
+    // A campaign half-way: missions won with a few stars, cards won, some
+    // of them in the deck.
+    bool WriteCampaignSeed(const fs::path& folder)
+    {
+        CampaignProgress campaign("Commander", "campaign.sav");
+        const char* const missions[] = {"Alpha", "Bravo", "Charlie"};
+        int stars = 1;
+        for (const char* mission : missions)
+            campaign.GetMissionProgress(mission)->SetStars(stars++);
+        for (const std::string& name : ShippedContent::CardNames())
+        {
+            Card* card = CardFactory::GetSingleton()->CreateCard(name);
+            if (!card)
+                return false;
+            campaign.AddCard(card);
+        }
+        campaign.DetermineRank();
+        campaign.SetCardInDeck(0, true);
+        MemoryDataStream stream;
+        campaign.Save(stream);
+        return WriteSeed(folder, "campaign_record", "half_way", stream.GetBytes());
+    }
+
+    bool WriteSettingsSeed(const fs::path& folder)
+    {
+        GameSettings settings;
+        MemoryDataStream stream;
+        settings.Save(stream);
+        return WriteSeed(folder, "game_settings", "defaults", stream.GetBytes());
+    }
 }
 
 int main(int argc, char** argv)
@@ -203,5 +236,7 @@ int main(int argc, char** argv)
     }
     ok = WriteMissionSeeds(folder) && ok;
     ok = WriteDeckSeed(folder) && ok;
+    ok = WriteCampaignSeed(folder) && ok;
+    ok = WriteSettingsSeed(folder) && ok;
     return ok ? 0 : 1;
 }

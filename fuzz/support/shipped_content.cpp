@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace ShippedContent
 {
@@ -33,6 +35,42 @@ namespace ShippedContent
         if (!CardFactory::CreateSingleton(Path("data/cards.txt")))
         {
             std::fprintf(stderr, "fuzz: the shipped card texts cannot be read\n");
+            std::exit(2);
+        }
+    }
+
+    void EnterCampaignFolder()
+    {
+        namespace fs = std::filesystem;
+        // Removes the folder at exit, after the fuzzer's last input.
+        struct ScratchFolder
+        {
+            fs::path mPath;
+            ~ScratchFolder()
+            {
+                std::error_code error;
+                fs::remove_all(mPath, error);
+            }
+        };
+        static ScratchFolder folder;
+        if (!folder.mPath.empty())
+            return;
+
+        folder.mPath = fs::temp_directory_path() / ("corvellan-fuzz-campaign-" + std::to_string(getpid()));
+        const fs::path missions = folder.mPath / "data/missions/campaign";
+        std::error_code error;
+        fs::create_directories(missions, error);
+        fs::path source = Path("data/missions/campaign");
+        if (!fs::is_directory(source))
+            source = Path("tests/fixtures/fuzz/campaign_missions");
+        for (const fs::directory_entry& entry : fs::directory_iterator(source, error))
+        {
+            if (entry.path().extension() == ".mis")
+                fs::copy_file(entry.path(), missions / entry.path().filename(), error);
+        }
+        if (chdir(folder.mPath.c_str()) != 0)
+        {
+            std::fprintf(stderr, "fuzz: cannot enter %s\n", folder.mPath.c_str());
             std::exit(2);
         }
     }

@@ -18,6 +18,12 @@ namespace ShippedContent
     // stops the fuzzer when they cannot be read.
     void CreateCardFactory();
 
+    // Makes the working folder a scratch folder holding the campaign's
+    // missions (data/missions/campaign/, copied from the test fixtures when
+    // the game ships none), so that campaigns read from outside meet real
+    // missions to unlock. Once per process; removed when the fuzzer ends.
+    void EnterCampaignFolder();
+
     // Every card name that the shipped card texts give, in file order.
     const std::vector<std::string>& CardNames();
 }

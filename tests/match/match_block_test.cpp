@@ -251,14 +251,10 @@ TEST_P(LoadedStateTest, RequeuesTheEventsOfItsState)
     EXPECT_EQ(game->GetCurrentTeam(), TEAM_AXIS);
     EXPECT_EQ(game->GetMissionInfo()->GetName(), "Test Versus");
 
+    // One event per update, even where two were queued together.
     EventRecorder recorder(*game);
-    Names delivered;
-    for (size_t frame = 0; frame < GetParam().mEvents.size(); ++frame)
-    {
-        Names names = UpdateAndTake(*game, recorder);
-        delivered.insert(delivered.end(), names.begin(), names.end());
-    }
-    EXPECT_EQ(delivered, GetParam().mEvents);
+    for (const std::string& expected : GetParam().mEvents)
+        EXPECT_EQ(UpdateAndTake(*game, recorder), Names({expected}));
     EXPECT_EQ(UpdateAndTake(*game, recorder), Names());
     EXPECT_EQ(game->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
 }
