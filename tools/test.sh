@@ -15,10 +15,14 @@ build_and_test() {
   (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 600)
 }
 
-build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests are compiled with light optimisation and without debug
+# information (the sanitizer build keeps line tables for its reports): that
+# halves the build, which is most of the run on a two-core machine.
+build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1"
 if [ "$1" != "--quick" ]; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF
+    build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+      -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF
   # A few seconds of every fuzz target, so that a reader that starts to
   # crash on damaged input shows up here.
   sh tools/fuzz.sh 3

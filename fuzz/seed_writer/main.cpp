@@ -13,7 +13,11 @@
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "mapc/map_text.h"
+#include "event_system/event_queue.h"
+#include "game/chat_events.h"
+#include "game/game_commands.h"
 #include "support/shipped_content.h"
+#include "support/shipped_matches.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -200,6 +204,74 @@ namespace
         return WriteSeed(folder, "campaign_record", "half_way", stream.GetBytes());
     }
 
+    // Each shipped mission started by two people, a person against the
+    // computer, and over the network, with and without fog of war.
+    bool WriteWholeMatchSeeds(const fs::path& folder)
+    {
+        struct Sides
+        {
+            const char* mName;
+            Player::Type mAllies;
+            Player::Type mAxis;
+            bool mFogOfWar;
+        };
+        const Sides sides[] = {
+            {"hotseat", Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, false},
+            {"cpu", Player::TYPE_LOCAL_USER, Player::TYPE_CPU, true},
+            {"network", Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER, true},
+        };
+        bool ok = true;
+        for (const std::string& name : ShippedMatches::Names())
+        {
+            for (const Sides& side : sides)
+            {
+                const std::string match = ShippedMatches::WholeMatch(name, side.mAllies, side.mAxis, side.mFogOfWar);
+                if (match.empty())
+                {
+                    std::fprintf(stderr, "%s: the mission cannot be started\n", name.c_str());
+                    ok = false;
+                    continue;
+                }
+                ok = WriteSeed(folder, "whole_match", name + "_" + side.mName, match) && ok;
+            }
+        }
+        return ok;
+    }
+
+    template <typename E>
+    void AppendMessage(MemoryDataStream& stream, int channel, const E& record)
+    {
+        stream.Write(&channel);
+        EventQueue::WriteEvent(record, stream);
+    }
+
+    // What the other computer sends on the board of the network fuzzer
+    // (tests/fixtures/fuzz/maps/front.txt), whose units are numbered in
+    // reading order: the allies' moves, a chat line and the end of their turn.
+    bool WriteNetworkMessageSeeds(const fs::path& folder)
+    {
+        MemoryDataStream turn;
+        AppendMessage(turn, 0, GameCommand::MoveUnit(0, 2, 1));
+        AppendMessage(turn, 0, GameCommand::Wait(0));
+        AppendMessage(turn, 0, GameCommand::MoveUnit(1, 4, 3));
+        AppendMessage(turn, 0, GameCommand::UndoMove());
+        AppendMessage(turn, 0, GameCommand::BuyUnit(3, 1, UNIT_TYPE_INFANTRY));
+        AppendMessage(turn, 0, GameCommand::Attack(4, 10));
+        AppendMessage(turn, 0, GameCommand::LoadUnitForTransport(5, 2));
+        AppendMessage(turn, 0, GameCommand::UnloadUnitFromTransport(2, 0, DIRECTION_LEFT));
+        AppendMessage(turn, 0, GameCommand::MergeUnits(7, 0));
+        AppendMessage(turn, 0, GameCommand::PlayCard(0));
+        AppendMessage(turn, 1, ChatEvent::Say("Your move.", TEAM_ALLIES));
+        AppendMessage(turn, 0, GameCommand::EndTurn());
+        bool ok = WriteSeed(folder, "network_messages", "allies_turn", turn.GetBytes());
+
+        MemoryDataStream chat;
+        AppendMessage(chat, 1, ChatEvent::Say("Hello", TEAM_ALLIES));
+        AppendMessage(chat, 7, GameCommand::EndTurn());
+        AppendMessage(chat, 0, GameCommand::EndTurn());
+        return WriteSeed(folder, "network_messages", "chat_and_stray_channel", chat.GetBytes()) && ok;
+    }
+
     bool WriteSettingsSeed(const fs::path& folder)
     {
         GameSettings settings;
@@ -238,5 +310,7 @@ int main(int argc, char** argv)
     ok = WriteDeckSeed(folder) && ok;
     ok = WriteCampaignSeed(folder) && ok;
     ok = WriteSettingsSeed(folder) && ok;
+    ok = WriteWholeMatchSeeds(folder) && ok;
+    ok = WriteNetworkMessageSeeds(folder) && ok;
     return ok ? 0 : 1;
 }

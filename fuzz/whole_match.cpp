@@ -1,0 +1,60 @@
+// The match as save games and the network start hold it (mission record,
+// players block, options, match block): any bytes must give a match or
+// none, without leaks. A match that loads must play on through its turn
+// cycle and store a form that loads again.
+#include "data_stream/memory_data_stream.h"
+#include "game/game.h"
+#include "game/game_options.h"
+#include "game/mission_info.h"
+#include "support/fuzz_require.h"
+#include "support/shipped_content.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace
+{
+    // Enough for the set-up and the first turns to run; more only slows
+    // the fuzzer down.
+    const int UPDATES = 48;
+
+    std::string Stored(const Game& game)
+    {
+        MemoryDataStream stream;
+        MissionInfo mission(*game.GetMissionInfo());
+        GameOptions options(game.GetGameOptions());
+        mission.Save(stream);
+        game.SavePlayers(stream);
+        options.Save(stream);
+        game.SaveMapUnitAndGamestate(stream);
+        FUZZ_REQUIRE(stream.IsGood());
+        return stream.GetBytes();
+    }
+
+    void RequireLoads(const std::string& bytes)
+    {
+        MemoryDataStream stream(bytes);
+        bool ok = false;
+        std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
+        FUZZ_REQUIRE(ok);
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ShippedContent::CreateTables();
+    ShippedContent::CreateCardFactory();
+    MemoryDataStream stream(std::string(reinterpret_cast<const char*>(data), size));
+    bool ok = false;
+    std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
+    if (!ok)
+        return 0;
+
+    RequireLoads(Stored(*game));
+    for (int update = 0; update < UPDATES; ++update)
+        game->Update(true);
+    RequireLoads(Stored(*game));
+    return 0;
+}
