@@ -76,7 +76,7 @@ namespace
         {"HostsUnitFiresAtThePeersWord", HOSTS_TURN,
          [](S h, S p) { return PeerCommand(Attack(h.mFront, p.mFront)); }, DROPPED},
         {"HostBuysAtThePeersWord", HOSTS_TURN,
-         [](S h, S) { return PeerCommand(BuyUnit(h.mFactoryX, h.mFactoryY, UNIT_TYPE_TANK)); }, DROPPED},
+         [](S h, S) { return PeerCommand(BuyUnit(h.mFactoryX, h.mFactoryY, UNIT_TYPE_INFANTRY)); }, DROPPED},
 
         // The map editor's commands never travel.
         {"EditorCreatesAUnit", PEERS_TURN,
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostilePeerTest, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.mName; });
 
 // The checks above would pass on a match that ignores its peer: the peer's
-// well-formed end of turn and chat line are taken.
+// well-formed chat line, move and end of turn are taken.
 TEST_F(HostileHostTest, APeerThatKeepsToTheRulesIsHeard)
 {
     PassTurnToPeer();
@@ -254,8 +254,13 @@ TEST_F(HostileHostTest, APeerThatKeepsToTheRulesIsHeard)
     EXPECT_EQ(mChatLines[0].GetTeam(), TEAM_AXIS);
     EXPECT_EQ(Snapshot(), before);
 
+    SendFromPeer(PeerCommand(GameCommand::MoveUnit(mAxis.mFront, 5, 3)));
+    ReceiveFromPeer(1);
+    EXPECT_EQ(Host().GetUnit(mAxis.mFront)->GetTileX(), 5);
+    EXPECT_EQ(Host().GetUnit(mAxis.mFront)->GetTileY(), 3);
+    EXPECT_NE(Snapshot(), before);
+
     PeerEndsTurn();
     EXPECT_EQ(Host().GetCurrentTeam(), TEAM_ALLIES);
-    EXPECT_NE(Snapshot(), before);
     EXPECT_FALSE(Host().IsDisconnected());
 }
