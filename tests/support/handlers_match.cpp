@@ -223,6 +223,15 @@ Unit& TestBoard::GetUnit(UnitId unitId)
     return *unit;
 }
 
+bool TestBoard::WriteMapFile(const std::string& path)
+{
+    MemoryDataStream stream;
+    if (!mEditor->SaveMap(stream))
+        return false;
+    TestPaths::WriteWholeFile(path, stream.GetBytes());
+    return true;
+}
+
 std::unique_ptr<Game> TestBoard::Start(Player::Type alliesType, Player::Type axisType,
                                        const TestMissionValues& mission, const TestStatsValues& stats,
                                        CampaignProgress* campaignProgress)
