@@ -289,6 +289,26 @@ public:
     // Chat lines are for the chat window, which listens to the same queue.
     void ReceiveEvent(const ChatEvent::Say& chatLine);
 
+    // --- Battles (game_battle.cpp) ---------------------------------------
+    // An attack is decided whole, counterattack included, before the battle
+    // screen shows it. With `predict` set no random number is drawn and
+    // every remainder of half a point or more rounds up, so the computer
+    // opponent and the expected-result panel may ask as often as they like
+    // without putting the two computers of a network match out of step.
+    // Played for real, the draws come in a fixed order: attack, suppression,
+    // counterattack. The attacker must be able to attack the defender
+    // (CanAttackUnit); the units need not stand on the map, so a copy moved
+    // to another tile gives the battle fought from there.
+    GameEvent::BattleResult DetermineBattleResult(const Unit* attacker, const Unit* defender,
+                                                  bool predict) const;
+    // Both units named by the command must exist.
+    GameEvent::BattleResult DetermineBattleResult(const GameCommand::Attack& command, bool predict) const;
+    // Whole health points from a strength in percent of full health.
+    int ConvertDamage(int damagePercent, bool predict) const;
+    // The experience a unit fights with: the player's difficulty setting
+    // makes the computer's units, or the person's, fight as more seasoned.
+    int GetExperienceDifficultyModified(const Unit* unit) const;
+
     // --- Mission end and script hooks (game_mission.cpp) ------------------
     // A mission ends once: whatever ends it later (the other side of a battle
     // in which both units die, a script that declares a result again) finds
