@@ -172,8 +172,11 @@ void Game::ApplyNextCommand()
     mCommandOrigins.pop_front();
     // Both computers apply the same commands in the same order; one from the
     // other computer that arrives outside its turn cannot have been applied
-    // there in that order, so it is not applied here either.
-    if (origin == ORIGIN_PEER && !IsCurrentTeamRemoteUser())
+    // there in that order, so it is not applied here either. Likewise one of
+    // this computer's that comes up only after its turn has passed on (a
+    // second click on the end of turn) is dropped here as it is there.
+    const bool outOfTurn = origin == ORIGIN_PEER ? !IsCurrentTeamRemoteUser() : IsWaitingForPeer();
+    if (outOfTurn)
         mCommandQueue->DiscardEvent();
     else
         mCommandQueue->DispatchEvents(1);
@@ -292,6 +295,11 @@ bool Game::IsCurrentTeamLocalUser() const
 bool Game::IsCurrentTeamRemoteUser() const
 {
     return mPlayers[mCurrentTeam]->GetType() == Player::TYPE_REMOTE_USER;
+}
+
+bool Game::IsWaitingForPeer() const
+{
+    return mPeerStream && !IsDisconnected() && IsCurrentTeamRemoteUser();
 }
 
 int Game::GetTeamMoney(Team team) const

@@ -82,10 +82,16 @@ public:
     void FlushCommands();
 
     // The only way to change the match. The command is applied in a later
-    // update; in a network match it also goes to the other computer.
+    // update; in a network match it also goes to the other computer. While
+    // connected, a network match takes commands only in the turn of this
+    // computer's person: one given in the other person's turn could reach
+    // the other computer after that person's own commands and be applied
+    // there in an order that this computer never saw.
     template <typename E>
     void AddCommand(const E& command)
     {
+        if (IsWaitingForPeer())
+            return;
         mCommandQueue->AddEvent<E>(command);
         mCommandOrigins.push_back(ORIGIN_THIS_COMPUTER);
         if (mPeerStream)
@@ -340,8 +346,9 @@ private:
     };
 
     // Who added a queued command. The wire carries no sender, so commands
-    // from the other computer are marked as they come off the socket, and
-    // applied only in that computer's turn.
+    // from the other computer are marked as they come off the socket. Each
+    // computer's commands are applied only in the turn of its own person,
+    // on both computers alike.
     enum CommandOrigin
     {
         ORIGIN_THIS_COMPUTER,
@@ -368,6 +375,9 @@ private:
     void ApplyNextCommand();
     void WithdrawCardsInPlay();
     bool IsCurrentTeamRemoteUser() const;
+    // Connected, in the turn of the other computer's person: only that
+    // computer's commands count now.
+    bool IsWaitingForPeer() const;
     void AllocateFogGrids();
 
     // --- Network messages (game_network.cpp) -----------------------------

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -291,6 +292,12 @@ TEST_F(RandomPlayTest, BothComputersEndEveryMatchAlike)
 
     // The board and the players must reach every kind of command, or the
     // run proves less than it claims.
+    std::ostringstream played;
+    for (int kind = 0; kind < RandomPlayer::KIND_COUNT; ++kind)
+        played << (kind ? ", " : "") << RandomPlayer::GetKindName(static_cast<RandomPlayer::Kind>(kind)) << " "
+               << kindCounts[kind];
+    RecordProperty("played", played.str());
+    std::cout << "commands played: " << played.str() << "\n";
     for (int kind = 0; kind < RandomPlayer::KIND_COUNT; ++kind)
         EXPECT_GT(kindCounts[kind], 0) << "no " << RandomPlayer::GetKindName(static_cast<RandomPlayer::Kind>(kind))
                                        << " was played";

@@ -13,6 +13,8 @@ namespace
     const int MAX_COMMANDS_PER_TURN = 80;
     // The turn ends after about this many commands on average.
     const int TURN_PATIENCE = 30;
+    // One turn in this many ends with a late command.
+    const size_t LATE_COMMAND_ODDS = 4;
 
     template <typename... Words>
     std::string Text(const Words&... words)
@@ -51,7 +53,30 @@ RandomPlayer::Kind RandomPlayer::AddCommand(Game& game)
             kinds.push_back(entry.first);
     }
 
-    const Kind kind = kinds.empty() || ShouldEndTurn() ? KIND_END_TURN : kinds[Pick(kinds.size())];
+    if (!kinds.empty() && !ShouldEndTurn())
+    {
+        const Kind kind = kinds[Pick(kinds.size())];
+        Add(game, choices, kind);
+        ++mCommandsThisTurn;
+        return kind;
+    }
+
+    Add(game, choices, KIND_END_TURN);
+    mCommandsThisTurn = 0;
+    // An impatient person sometimes clicks once more before the match has
+    // passed the turn on: a double click on the end of turn, or one more
+    // order from what the board showed a moment ago.
+    if (Pick(LATE_COMMAND_ODDS) == 0)
+    {
+        kinds.push_back(KIND_END_TURN);
+        Add(game, choices, kinds[Pick(kinds.size())]);
+        mLastCommandText = "end turn, and late: " + mLastCommandText;
+    }
+    return KIND_END_TURN;
+}
+
+void RandomPlayer::Add(Game& game, const Choices& choices, Kind kind)
+{
     switch (kind)
     {
     case KIND_MOVE:
@@ -89,11 +114,8 @@ RandomPlayer::Kind RandomPlayer::AddCommand(Game& game)
     case KIND_COUNT:
         mLastCommandText = "end turn";
         game.AddCommand(GameCommand::EndTurn());
-        mCommandsThisTurn = 0;
-        return KIND_END_TURN;
+        break;
     }
-    ++mCommandsThisTurn;
-    return kind;
 }
 
 RandomPlayer::Choices RandomPlayer::Gather(const Game& game) const

@@ -38,7 +38,8 @@ public:
     // nothing waiting, and gives its kind. Every kind that has a command to
     // offer is as likely as every other, so that the rare ones (boarding,
     // merging, cards) are played as often as moves; the longer the turn
-    // has gone on, the likelier it is ended.
+    // has gone on, the likelier it is ended. Now and then a second command
+    // follows the end of turn at once, before the match has applied it.
     Kind AddCommand(Game& game);
 
     // The last command added, written out for a person reading a failure.
@@ -63,6 +64,7 @@ private:
     };
 
     Choices Gather(const Game& game) const;
+    void Add(Game& game, const Choices& choices, Kind kind);
     void GatherForUnit(const Game& game, const Unit& unit, Choices& choices) const;
     bool ShouldEndTurn();
     size_t Pick(size_t count);

@@ -15,7 +15,7 @@
 namespace
 {
     // Long enough for a slow sanitizer build to play the other side's turn.
-    const std::chrono::seconds TURN_TIME_OUT(60);
+    const std::chrono::seconds TURN_TIME_OUT(30);
     const int SETTLE_FRAMES = 100000;
 
     bool WriteAll(int fd, const std::string& bytes)
