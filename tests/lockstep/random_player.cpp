@@ -15,6 +15,8 @@ namespace
     const int TURN_PATIENCE = 30;
     // One turn in this many ends with a late command.
     const size_t LATE_COMMAND_ODDS = 4;
+    // One command in this many is followed at once by another.
+    const size_t HASTY_COMMAND_ODDS = 8;
 
     template <typename... Words>
     std::string Text(const Words&... words)
@@ -58,6 +60,14 @@ RandomPlayer::Kind RandomPlayer::AddCommand(Game& game)
         const Kind kind = kinds[Pick(kinds.size())];
         Add(game, choices, kind);
         ++mCommandsThisTurn;
+        // Quick hands give a second order before the first is carried out,
+        // from the board as it was; the first may have made it void.
+        if (Pick(HASTY_COMMAND_ODDS) == 0)
+        {
+            const std::string first = mLastCommandText;
+            Add(game, choices, kinds[Pick(kinds.size())]);
+            mLastCommandText = first + ", and at once: " + mLastCommandText;
+        }
         return kind;
     }
 

@@ -39,7 +39,8 @@ public:
     // offer is as likely as every other, so that the rare ones (boarding,
     // merging, cards) are played as often as moves; the longer the turn
     // has gone on, the likelier it is ended. Now and then a second command
-    // follows the end of turn at once, before the match has applied it.
+    // follows at once, before the match has applied the first: after an
+    // end of turn, or after another command, chosen from the same board.
     Kind AddCommand(Game& game);
 
     // The last command added, written out for a person reading a failure.
