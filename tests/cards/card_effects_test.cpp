@@ -7,6 +7,7 @@
 #include "game/map.h"
 #include "game/team.h"
 #include "support/battle_match.h"
+#include "support/handlers_match.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -526,4 +527,88 @@ TEST_F(CardTablesTest, FundsStopAtTheLargestAmount)
         EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), funds.mAfter);
         EXPECT_EQ(game->GetTeamMoney(TEAM_AXIS), 2000);
     }
+}
+
+namespace
+{
+    int GiveCard(Game& game, Team team, CardFactory& factory, const std::string& cardName)
+    {
+        Deck* deck = game.GetPlayer(team)->GetDeck();
+        deck->AddCard(factory.CreateCard(cardName));
+        return deck->GetCardCount() - 1;
+    }
+}
+
+// Played through the command, the new units are announced before the card,
+// in the order of their tiles, and the card is then in play.
+TEST_F(CardTablesTest, ReinforcementsPlayedByCommandAnnounceTheirUnitsFirst)
+{
+    CardBoard board;
+    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    ASSERT_TRUE(game);
+    GameEventLog log(*game);
+    Settle(*game, log);
+    const int index = GiveCard(*game, TEAM_ALLIES, *mFactory, "Reinforcements");
+
+    const std::vector<std::string> expected = {"UnitCreated 16", "UnitCreated 17", "CardPlayed 0"};
+    EXPECT_EQ(Apply(*game, log, GameCommand::PlayCard(index)), expected);
+    EXPECT_EQ(game->GetPlayer(TEAM_ALLIES)->GetDeck()->GetCardState(index), Deck::CARD_STATE_IN_PLAY);
+    ASSERT_NE(game->GetUnit(0, 0), nullptr);
+    EXPECT_EQ(game->GetUnit(0, 0)->GetUnitId(), 16);
+    ASSERT_NE(game->GetUnit(2, 0), nullptr);
+    EXPECT_EQ(game->GetUnit(2, 0)->GetUnitId(), 17);
+    EXPECT_EQ(game->GetUnit(2, 0)->GetUnitType(), UNIT_TYPE_INFANTRY);
+    EXPECT_EQ(game->GetUnit(2, 0)->GetTeam(), TEAM_ALLIES);
+}
+
+// The match's own fog grids follow the card: lifted at once when it is
+// played, back at the owner's next turn set-up.
+TEST_F(CardTablesTest, LiftFogPlayedByCommandLiftsTheFogUntilTheOwnersNextTurn)
+{
+    CardBoard board;
+    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    ASSERT_TRUE(game);
+    GameEventLog log(*game);
+    Settle(*game, log);
+    const int index = GiveCard(*game, TEAM_ALLIES, *mFactory, "Lift Fog");
+    const int axisTankX = 5;
+    const int axisTankY = 8;
+    ASSERT_TRUE(game->IsInFogOfWar(axisTankX, axisTankY, TEAM_ALLIES));
+
+    EXPECT_EQ(Apply(*game, log, GameCommand::PlayCard(index)), std::vector<std::string>{"CardPlayed 0"});
+    EXPECT_FALSE(game->IsInFogOfWar(axisTankX, axisTankY, TEAM_ALLIES));
+    // The axis's fog is not the allies' to lift.
+    EXPECT_TRUE(game->IsInFogOfWar(1, 1, TEAM_AXIS));
+
+    Apply(*game, log, GameCommand::EndTurn());
+    EXPECT_FALSE(game->IsInFogOfWar(axisTankX, axisTankY, TEAM_ALLIES));
+    Apply(*game, log, GameCommand::EndTurn());
+    ASSERT_EQ(game->GetCurrentTeam(), TEAM_ALLIES);
+    EXPECT_TRUE(game->IsInFogOfWar(axisTankX, axisTankY, TEAM_ALLIES));
+    EXPECT_FALSE(game->GetPlayer(TEAM_ALLIES)->GetDisableFogOfWar());
+}
+
+// One card at a time: a second card waits until the first is withdrawn,
+// and then it can be played.
+TEST_F(CardTablesTest, SecondCardByCommandWaitsForTheFirstToBeWithdrawn)
+{
+    CardBoard board;
+    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    ASSERT_TRUE(game);
+    GameEventLog log(*game);
+    Settle(*game, log);
+    const int funds = GiveCard(*game, TEAM_ALLIES, *mFactory, "Funds ($5,000)");
+    const int moreFunds = GiveCard(*game, TEAM_ALLIES, *mFactory, "Funds ($10,000)");
+
+    Apply(*game, log, GameCommand::PlayCard(funds));
+    EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), 6000);
+    EXPECT_TRUE(Apply(*game, log, GameCommand::PlayCard(moreFunds)).empty());
+    EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), 6000);
+
+    Apply(*game, log, GameCommand::EndTurn());
+    Apply(*game, log, GameCommand::EndTurn());
+    // 6000 and the income of two cities.
+    ASSERT_EQ(game->GetTeamMoney(TEAM_ALLIES), 8000);
+    EXPECT_EQ(Apply(*game, log, GameCommand::PlayCard(moreFunds)), std::vector<std::string>{"CardPlayed 1"});
+    EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), 18000);
 }
