@@ -49,6 +49,7 @@ public:
     void SetTerrain(int tileX, int tileY, TerrainType terrainType, Team owner = TEAM_NOBODY);
     void SetMoney(Team team, int money) { mBuilder.SetMoney(team, money); }
     void SetCurrentTeam(Team team) { mBuilder.SetCurrentTeam(team); }
+    void SetFogOfWar(bool fogOfWar) { mBuilder.SetFogOfWar(fogOfWar); }
 
     std::unique_ptr<Game> Load() const { return mBuilder.Load(); }
 
