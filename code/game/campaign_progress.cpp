@@ -3,6 +3,7 @@
 #include "cross_platform/find_files.h"
 #include "game/card.h"
 #include "game/card_factory.h"
+#include "game/game.h"
 #include "game/mission_info.h"
 #include "utils/assert.h"
 
@@ -60,6 +61,7 @@ void MissionProgress::ReadOrWrite(DataStream::Op op, DataStream& stream)
 }
 
 const char* const CampaignProgress::CAMPAIGN_MISSION_FOLDER = "data/missions/campaign/";
+const char* const CampaignProgress::CAMPAIGN_SAVE_FOLDER = "data/savegames/campaign/";
 
 CampaignProgress::CampaignProgress(const std::string& playerName, const std::string& fileName)
     : mPlayerName(playerName), mFileName(fileName), mCampaignRank(0), mMaxDeckSize(NEW_CAMPAIGN_DECK_SLOTS)
@@ -75,6 +77,11 @@ CampaignProgress::CampaignProgress(DataStream& stream, const std::string& fileNa
 
 CampaignProgress::~CampaignProgress()
 {
+}
+
+CampaignProgress* CampaignProgress::StartNew(const std::string& playerName)
+{
+    return new CampaignProgress(playerName, Game::GetUnusedSaveGameName(CAMPAIGN_SAVE_FOLDER));
 }
 
 CampaignProgress* CampaignProgress::Load(DataStream& stream, const std::string& fileName)

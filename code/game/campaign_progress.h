@@ -39,11 +39,15 @@ public:
     static const int CAMPAIGN_RANK_COUNT = 20;
 
     static const char* const CAMPAIGN_MISSION_FOLDER; // "data/missions/campaign/"
+    static const char* const CAMPAIGN_SAVE_FOLDER;    // "data/savegames/campaign/"
 
     CampaignProgress(const std::string& playerName, const std::string& fileName);
     CampaignProgress(DataStream& stream, const std::string& fileName, bool& ok);
     ~CampaignProgress();
 
+    // A new campaign whose save file is the first unused name in the campaign
+    // save folder; nothing is written until it is saved.
+    static CampaignProgress* StartNew(const std::string& playerName);
     static CampaignProgress* Load(DataStream& stream, const std::string& fileName);
     void Save(DataStream& stream) const;
 

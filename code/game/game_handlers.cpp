@@ -1,12 +1,19 @@
 #include "game/game.h"
 
+#include "game/card.h"
+#include "game/deck.h"
 #include "game/map.h"
+#include "game/path.h"
+#include "game/path_finder_dijkstra.h"
 #include "game/team.h"
 #include "game/unit.h"
 #include "utils/assert.h"
+#include "utils/math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <memory>
 
 // The command handlers. Each one checks its command again when it applies
 // it, whatever its source: a command may come from the other computer and
@@ -127,23 +134,89 @@ bool Game::HasUncarriedUnitOfType(Team team, UnitType unitType) const
     });
 }
 
-void Game::ReceiveEvent(const GameCommand::UnfreezeUnit&)
+void Game::ReceiveEvent(const GameCommand::UnfreezeUnit& command)
 {
+    if (!CanUnfreezeUnit(command.GetUnitId()))
+        return;
+    // A done transport is woken only to unload: its has-moved flag stays,
+    // so it cannot drive on.
+    GetUnit(command.GetUnitId())->SetIsDoneTurn(false);
+    mOutgoingEventQueue->AddEvent(GameEvent::UnitDoneTurn(command.GetUnitId(), false));
 }
 
-void Game::ReceiveEvent(const GameCommand::MoveUnit&)
+void Game::ReceiveEvent(const GameCommand::MoveUnit& command)
 {
+    if (!CanMoveUnit(command.GetUnitId()))
+        return;
+    Unit* unit = GetUnit(command.GetUnitId());
+    const PathFinderDijkstra finder(unit, *this, false);
+    if (!finder.CanReach(command.GetDestTileX(), command.GetDestTileY()))
+        return;
+
+    const int fromX = unit->GetTileX();
+    const int fromY = unit->GetTileY();
+    mUndoMove = {unit->GetUnitId(), fromX, fromY, true};
+
+    Path planned;
+    finder.GetPath(command.GetDestTileX(), command.GetDestTileY(), planned);
+    bool ambushed = false;
+    const Path walked = CheckForAmbush(unit, planned, ambushed);
+    const int toX = walked.GetEndX();
+    const int toY = walked.GetEndZ();
+    // The ambush check never ends a walk on another unit's tile.
+    ASSERT(GetUnit(toX, toY) == nullptr || GetUnit(toX, toY) == unit);
+
+    mMap->ClearUnitId(fromX, fromY);
+    mMap->SetUnitId(toX, toY, unit->GetUnitId());
+    UpdateUnitFacing(unit, walked);
+    unit->SetTileX(toX);
+    unit->SetTileY(toY);
+    unit->SetHasMovedThisTurn(true);
+
+    // Running into a hidden enemy reveals it and ends the unit's turn; a
+    // plain move keeps the old view until it is committed, so that it cannot
+    // be used to look and then be taken back.
+    if (ambushed)
+    {
+        unit->SetIsDoneTurn(true);
+        mUndoMove.mValid = false;
+        UpdateFogOfWar();
+    }
+    mOutgoingEventQueue->AddEvent(GameEvent::UnitMoved(unit->GetUnitId(), walked, ambushed));
 }
 
-void Game::ReceiveEvent(const GameCommand::Attack&)
+void Game::ReceiveEvent(const GameCommand::Attack& command)
 {
+    if (!CanAttackUnit(command, false))
+        return;
+    Unit* attacker = GetUnit(command.GetAttackerUnitId());
+    Unit* defender = GetUnit(command.GetDefenderUnitId());
+
+    // The two face each other while they fight.
+    if (Map::IsRightOf(attacker->GetTileX(), attacker->GetTileY(), defender->GetTileX(), defender->GetTileY()))
+    {
+        attacker->SetFaceDir(Unit::FACE_DIR_LEFT);
+        defender->SetFaceDir(Unit::FACE_DIR_RIGHT);
+    }
+    else if (Map::IsRightOf(defender->GetTileX(), defender->GetTileY(), attacker->GetTileX(), attacker->GetTileY()))
+    {
+        defender->SetFaceDir(Unit::FACE_DIR_LEFT);
+        attacker->SetFaceDir(Unit::FACE_DIR_RIGHT);
+    }
+
+    // Decided now, applied once the battle screen has shown it.
+    mBattleResult = DetermineBattleResult(command, false);
+    mState = STATE_BATTLE_RESULT;
+    mUndoMove.mValid = false;
+    UpdateFogOfWar();
+    mOutgoingEventQueue->AddEvent(mBattleResult);
 }
 
 void Game::ReceiveEvent(const GameCommand::Wait& command)
 {
-    Unit* unit = GetUnit(command.GetUnitId());
-    if (!unit || unit->GetTeam() != mCurrentTeam)
+    if (!CanUnitWait(command.GetUnitId()))
         return;
+    Unit* unit = GetUnit(command.GetUnitId());
 
     unit->SetIsDoneTurn(true);
     mOutgoingEventQueue->AddEvent(GameEvent::UnitDoneTurn(unit->GetUnitId(), true));
@@ -177,24 +250,114 @@ void Game::ReceiveEvent(const GameCommand::UndoMove&)
     mUndoMove.mUnitId = INVALID_UNIT_ID;
 }
 
-void Game::ReceiveEvent(const GameCommand::BuyUnit&)
+void Game::ReceiveEvent(const GameCommand::BuyUnit& command)
 {
+    if (!CanBuyUnit(command))
+        return;
+    const int tileX = command.GetTileX();
+    const int tileY = command.GetTileY();
+    ReceiveEvent(GameCommand::CreateUnit(command.GetUnitType(), mCurrentTeam, tileX, tileY));
+    // The tile was free, so a unit there now is the new one; a match whose
+    // ids have run out makes none, and then nothing is paid either.
+    Unit* unit = GetUnit(tileX, tileY);
+    if (!unit)
+        return;
+    // A price below 0 from a damaged tables file pays nothing rather than
+    // adding money.
+    Player* player = mPlayers[mCurrentTeam];
+    player->SetMoney(player->GetMoney() - Max(0, Unit::GetCost(command.GetUnitType())));
+    // A bought unit acts from the next turn on.
+    unit->SetHasMovedThisTurn(true);
+    unit->SetIsDoneTurn(true);
 }
 
-void Game::ReceiveEvent(const GameCommand::MergeUnits&)
+void Game::ReceiveEvent(const GameCommand::MergeUnits& command)
 {
+    Path* foundPath = nullptr;
+    if (!CanMergeUnits(command, &foundPath))
+        return;
+    const std::unique_ptr<Path> path(foundPath);
+    Unit* mover = GetUnit(command.GetFromUnitId());
+    Unit* target = GetUnit(command.GetToUnitId());
+    mUndoMove.mValid = false;
+
+    // Health beyond full is lost with the mover.
+    const int gained = Clamped(0, mover->GetHealth(), Unit::GetMaxHealth() - target->GetHealth());
+    target->SetHealth(target->GetHealth() + gained);
+    target->SetExperience(Max(target->GetExperience(), mover->GetExperience()));
+    // 64 bits: two counts from a damaged save must not wrap around.
+    const int64_t ammo = static_cast<int64_t>(mover->GetAmmoGun1()) + target->GetAmmoGun1();
+    target->SetAmmoGun1(static_cast<int>(Min<int64_t>(target->GetMaxAmmoGun1(), ammo)));
+    target->SetIsDoneTurn(true);
+
+    mOutgoingEventQueue->AddEvent(GameEvent::UnitsMerged(mover->GetUnitId(), target->GetUnitId(), *path));
+    RemoveUnit(mover);
 }
 
-void Game::ReceiveEvent(const GameCommand::LoadUnitForTransport&)
+void Game::ReceiveEvent(const GameCommand::LoadUnitForTransport& command)
 {
+    Path* foundPath = nullptr;
+    if (!CanLoadUnitForTransport(command, &foundPath))
+        return;
+    const std::unique_ptr<Path> path(foundPath);
+    Unit* mover = GetUnit(command.GetFromUnitId());
+    Unit* carrier = GetUnit(command.GetToUnitId());
+    mUndoMove.mValid = false;
+
+    mMap->ClearUnitId(mover->GetTileX(), mover->GetTileY());
+    carrier->LoadUnitForTransport(mover);
+    mover->SetIsInTransport(true);
+    UpdateUnitFacing(mover, *path);
+    mover->SetTileX(carrier->GetTileX());
+    mover->SetTileY(carrier->GetTileY());
+
+    mOutgoingEventQueue->AddEvent(
+        GameEvent::UnitLoadedForTransport(mover->GetUnitId(), carrier->GetUnitId(), *path));
+    UpdateFogOfWar();
 }
 
-void Game::ReceiveEvent(const GameCommand::UnloadUnitFromTransport&)
+void Game::ReceiveEvent(const GameCommand::UnloadUnitFromTransport& command)
 {
+    if (!CanUnloadUnitFromTransport(command))
+        return;
+    Unit* carrier = GetUnit(command.GetFromUnitId());
+    mUndoMove.mValid = false;
+
+    Unit* cargo = GetUnit(carrier->UnloadUnitFromTransport(command.GetIndex()));
+    cargo->SetIsInTransport(false);
+
+    const Direction direction = command.GetDirection();
+    int tileX = 0;
+    int tileY = 0;
+    Map::GetNextTile(carrier->GetTileX(), carrier->GetTileY(), direction, tileX, tileY);
+    UpdateUnitFacing(cargo, direction);
+    cargo->SetTileX(tileX);
+    cargo->SetTileY(tileY);
+    // Stepping out is the cargo's whole turn.
+    cargo->SetHasMovedThisTurn(true);
+    cargo->SetIsDoneTurn(true);
+    mMap->SetUnitId(tileX, tileY, cargo->GetUnitId());
+
+    Path path(carrier->GetTileX(), carrier->GetTileY());
+    path.Extend(direction);
+    UpdateFogOfWar();
+    mOutgoingEventQueue->AddEvent(
+        GameEvent::UnitUnloadedFromTransport(cargo->GetUnitId(), carrier->GetUnitId(), path));
+    CheckForCaptureStart(tileX, tileY);
 }
 
-void Game::ReceiveEvent(const GameCommand::PlayCard&)
+void Game::ReceiveEvent(const GameCommand::PlayCard& command)
 {
+    if (!CanPlayCard(command))
+        return;
+    Deck* deck = mPlayers[mCurrentTeam]->GetDeck();
+    const int index = command.GetIndex();
+    // The card's own events (new units, for instance) come before the notice
+    // that it was played.
+    deck->GetCard(index)->Execute(*this, true);
+    deck->SetCardState(index, Deck::CARD_STATE_IN_PLAY);
+    UpdateFogOfWar();
+    mOutgoingEventQueue->AddEvent(GameEvent::CardPlayed(index));
 }
 
 void Game::ReceiveEvent(const ChatEvent::Say&)

@@ -60,6 +60,22 @@ TEST_F(CampaignTest, NewCampaignStartsAtTheFirstRank)
     EXPECT_EQ(UnlockedNames(progress), (std::vector<std::string>{"Arrival", "Bridgehead"}));
 }
 
+TEST_F(CampaignTest, StartNewTakesTheFirstUnusedSaveName)
+{
+    WriteMissions({{"a.mis", "Arrival", 1, true, ""}});
+    std::filesystem::create_directories(mFolder + "/data/savegames/campaign");
+    TestPaths::WriteWholeFile(mFolder + "/data/savegames/campaign/game-0.sav", "x");
+    TestPaths::WriteWholeFile(mFolder + "/data/savegames/campaign/game-2.sav", "x");
+
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Bob"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->GetPlayerName(), "Bob");
+    EXPECT_EQ(progress->GetFileName(), "data/savegames/campaign/game-1.sav");
+    EXPECT_EQ(progress->GetMissionCount(), 1);
+    // Nothing is written before the campaign is saved.
+    EXPECT_FALSE(std::filesystem::exists(mFolder + "/data/savegames/campaign/game-1.sav"));
+}
+
 TEST_F(CampaignTest, MissionsOfOneNumberSortByName)
 {
     WriteMissions({{"1.mis", "Zulu", 3, true, ""}, {"2.mis", "Echo", 3, true, ""}, {"3.mis", "Kilo", 10, true, ""},
