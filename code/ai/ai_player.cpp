@@ -28,8 +28,8 @@ AiPlayer::AiPlayer(Game* game, Team team)
       mGenerator(game),
       mChooser(game, &mDangerMap),
       mExecutor(game, mSink),
-      mRallyPointChooser(game),
       mSearch(game),
+      mRallyPointChooser(game, &mSearch),
       mTransport(game, mSink),
       mBuyer(game, team, mSink)
 {
@@ -48,8 +48,8 @@ AiPlayer::AiPlayer(Game* game, Team team, AiCommandSink& sink)
       mGenerator(game),
       mChooser(game, &mDangerMap),
       mExecutor(game, mSink),
-      mRallyPointChooser(game),
       mSearch(game),
+      mRallyPointChooser(game, &mSearch),
       mTransport(game, mSink),
       mBuyer(game, team, mSink)
 {
@@ -79,6 +79,7 @@ void AiPlayer::Update()
         mPlan.DecideAggro();
         mPlan.DecideIgnoreDanger();
         mChooser.SetIgnoreDanger(mPlan.GetIgnoreDanger());
+        mSearch.ForgetReachability();
         mUnitIndex = 0;
         mBuildOrderIndex = 0;
         mStep = STEP_RANGED_FIRE;

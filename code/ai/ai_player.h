@@ -70,8 +70,8 @@ private:
     MoveGenerator mGenerator;
     MoveChooser mChooser;
     MoveExecutor mExecutor;
-    RallyPointChooser mRallyPointChooser;
     TargetSearch mSearch;
+    RallyPointChooser mRallyPointChooser;
     TransportActions mTransport;
     UnitBuyer mBuyer;
 };

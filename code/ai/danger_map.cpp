@@ -32,9 +32,6 @@ void DangerMap::MarkDangerousTiles(const Unit* unit)
 {
     ASSERT(!mDanger.empty());
     std::fill(mDanger.begin(), mDanger.end(), DANGER_NONE);
-    const Map* map = mGame->GetMap();
-    const int tileCountX = map->GetTileCountX();
-    TileList tiles;
     for (int unitIndex = 0; unitIndex < mGame->GetUnitCount(); ++unitIndex)
     {
         const Unit* enemy = mGame->GetUnitByIndex(unitIndex);
@@ -42,14 +39,38 @@ void DangerMap::MarkDangerousTiles(const Unit* unit)
             continue;
         if (!IsThreat(enemy, unit) || mGame->IsInFogOfWar(enemy->GetTileX(), enemy->GetTileY(), unit->GetTeam()))
             continue;
-        mGame->GetListOfTilesThatUnitCanPotentiallyAttack(enemy, tiles, true);
-        for (const Tile& tile : tiles)
+        for (const int index : GetReach(enemy))
+            mDanger[static_cast<size_t>(index)] = DANGER_ENEMY_IN_RANGE;
+    }
+}
+
+const std::vector<int>& DangerMap::GetReach(const Unit* enemy)
+{
+    Reach& reach = mReaches[enemy->GetUnitId()];
+    if (!reach.tileIndexes.empty() && reach.unitType == enemy->GetUnitType() && reach.tileX == enemy->GetTileX() &&
+        reach.tileY == enemy->GetTileY() && reach.movementRange == enemy->GetMovementRange())
+        return reach.tileIndexes;
+
+    reach.unitType = enemy->GetUnitType();
+    reach.tileX = enemy->GetTileX();
+    reach.tileY = enemy->GetTileY();
+    reach.movementRange = enemy->GetMovementRange();
+    reach.tileIndexes.clear();
+    TileList tiles;
+    mGame->GetListOfTilesThatUnitCanPotentiallyAttack(enemy, tiles, true);
+    const int tileCountX = mGame->GetMap()->GetTileCountX();
+    std::vector<bool> listed(mDanger.size(), false);
+    for (const Tile& tile : tiles)
+    {
+        const int index = tile.y * tileCountX + tile.x;
+        ASSERT(index >= 0 && index < mGame->GetMap()->GetTileCountX() * mGame->GetMap()->GetTileCountY());
+        if (!listed[static_cast<size_t>(index)])
         {
-            const int index = tile.y * tileCountX + tile.x;
-            ASSERT(index >= 0 && index < mGame->GetMap()->GetTileCountX() * mGame->GetMap()->GetTileCountY());
-            mDanger[static_cast<size_t>(index)] = Max(mDanger[static_cast<size_t>(index)], DANGER_ENEMY_IN_RANGE);
+            listed[static_cast<size_t>(index)] = true;
+            reach.tileIndexes.push_back(index);
         }
     }
+    return reach.tileIndexes;
 }
 
 DangerMap::Danger DangerMap::GetDanger(int tileX, int tileY) const

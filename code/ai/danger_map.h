@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/game_types.h"
+
+#include <unordered_map>
 #include <vector>
 
 class Game;
@@ -28,6 +31,22 @@ public:
     Danger GetDanger(int tileX, int tileY) const;
 
 private:
+    // The tiles an enemy could fire at, worked out once for where it stands.
+    // What it threatens depends only on its type, tile and movement: the
+    // search looks through units and fog, and enemies stay put while the
+    // opponent thinks.
+    struct Reach
+    {
+        UnitType unitType;
+        int tileX;
+        int tileY;
+        int movementRange;
+        std::vector<int> tileIndexes; // each tile once
+    };
+
+    const std::vector<int>& GetReach(const Unit* enemy);
+
     const Game* mGame;
     std::vector<Danger> mDanger;
+    std::unordered_map<UnitId, Reach> mReaches;
 };

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/map.h"
 #include "game/path.h"
-#include "game/path_finder_a_star.h"
 #include "game/team.h"
 #include "game/unit.h"
 
@@ -27,28 +26,26 @@ bool RallyPointChooser::FindGoal(const Unit* unit, Path& path) const
 {
     if (unit->IsTransport())
     {
-        if (unit->GetTransportUnitsCount() == 0 ? mSearch.FindNearestCargo(unit, path)
-                                                : mSearch.FindCapturableBuilding(unit, path))
+        if (unit->GetTransportUnitsCount() == 0 ? mSearch->FindNearestCargo(unit, path)
+                                                : mSearch->FindCapturableBuilding(unit, path))
             return true;
     }
 
-    if (mSearch.FindBuildingToCapture(unit, path))
+    if (mSearch->FindBuildingToCapture(unit, path))
         return true;
 
     int capitalX = 0;
     int capitalY = 0;
-    if (mSearch.CapitalInDanger(unit->GetTeam()) && mSearch.FindCapitalCity(unit->GetTeam(), capitalX, capitalY))
+    if (mSearch->CapitalInDanger(unit->GetTeam()) && mSearch->FindCapitalCity(unit->GetTeam(), capitalX, capitalY))
     {
-        path = Path(unit->GetTileX(), unit->GetTileY());
-        PathFinderAStar finder;
-        if (finder.FindPath(path, capitalX, capitalY, *mGame, unit, nullptr, 0))
+        if (mSearch->FindWay(unit, capitalX, capitalY, 0, path))
             return true;
     }
 
     const bool veteran = unit->GetExperience() >= 2;
     if (unit->IsOutOfAmmo() || (HealthPercent(unit) <= 20 && veteran))
     {
-        if (mSearch.FindBuildingToRepairAt(unit, path))
+        if (mSearch->FindBuildingToRepairAt(unit, path))
             return true;
     }
 
@@ -66,11 +63,11 @@ bool RallyPointChooser::FindGoal(const Unit* unit, Path& path) const
         }
     }
 
-    if (unit->GetUnitType() == UNIT_TYPE_INFANTRY && mSearch.FindNearestTransport(unit, path))
+    if (unit->GetUnitType() == UNIT_TYPE_INFANTRY && mSearch->FindNearestTransport(unit, path))
         return true;
 
     if (!unit->IsTransport() && unit->GetMaxAttackRange() == 1 &&
-        mSearch.FindNearestUnitOnTeam(unit, GetOppositeTeam(unit->GetTeam()), true, true, path))
+        mSearch->FindNearestUnitOnTeam(unit, GetOppositeTeam(unit->GetTeam()), true, true, path))
         return true;
 
     return false;

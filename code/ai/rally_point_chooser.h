@@ -16,7 +16,7 @@ class Unit;
 class RallyPointChooser
 {
 public:
-    explicit RallyPointChooser(const Game* game) : mGame(game), mSearch(game) {}
+    RallyPointChooser(const Game* game, const TargetSearch* search) : mGame(game), mSearch(search) {}
 
     // The path to the unit's goal, or null when it has none.
     std::unique_ptr<Path> ChooseRallyPoint(const Unit* unit) const;
@@ -25,5 +25,5 @@ private:
     bool FindGoal(const Unit* unit, Path& path) const;
 
     const Game* mGame;
-    TargetSearch mSearch;
+    const TargetSearch* mSearch;
 };

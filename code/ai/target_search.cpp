@@ -190,6 +190,8 @@ bool TargetSearch::FindWayToNearest(const Unit* unit, std::vector<UnitInfo>& uni
 bool TargetSearch::FindWay(const Unit* unit, int tileX, int tileY, int stopDistance, Path& path) const
 {
     path = Path(unit->GetTileX(), unit->GetTileY());
+    if (!mReachability.MayReach(unit, tileX, tileY, stopDistance))
+        return false;
     PathFinderAStar finder;
     return finder.FindPath(path, tileX, tileY, *mGame, unit, nullptr, stopDistance);
 }

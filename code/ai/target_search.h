@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/reachability.h"
 #include "game/game_types.h"
 
 #include <vector>
@@ -19,7 +20,10 @@ public:
     // How near an enemy able to capture it puts the own capital in danger.
     static constexpr int DANGER_RANGE = 5;
 
-    explicit TargetSearch(const Game* game) : mGame(game) {}
+    explicit TargetSearch(const Game* game) : mGame(game), mReachability(game) {}
+
+    // Called once a turn; the board's parts are worked out again on demand.
+    void ForgetReachability() { mReachability.Forget(); }
 
     // The team's first capital city, rows from the top.
     bool FindCapitalCity(Team team, int& tileX, int& tileY) const;
@@ -43,6 +47,10 @@ public:
     // The way onto an own building where the unit can be repaired.
     bool FindBuildingToRepairAt(const Unit* unit, Path& path) const;
 
+    // A way over the whole board from the unit's tile to a tile at the stop
+    // distance from the target; the path starts afresh at the unit's tile.
+    bool FindWay(const Unit* unit, int tileX, int tileY, int stopDistance, Path& path) const;
+
 private:
     struct Building
     {
@@ -65,7 +73,7 @@ private:
     void AddUnit(const Unit* unit, const Unit* candidate, std::vector<UnitInfo>& units) const;
     bool FindWayToNearest(const Unit* unit, std::vector<Building>& buildings, int stopDistance, Path& path) const;
     bool FindWayToNearest(const Unit* unit, std::vector<UnitInfo>& units, int stopDistance, Path& path) const;
-    bool FindWay(const Unit* unit, int tileX, int tileY, int stopDistance, Path& path) const;
 
     const Game* mGame;
+    Reachability mReachability;
 };

@@ -34,7 +34,8 @@ namespace
 
         std::string RallyEnd(UnitId unitId) const
         {
-            RallyPointChooser chooser(mGame.get());
+            TargetSearch search(mGame.get());
+            RallyPointChooser chooser(mGame.get(), &search);
             const std::unique_ptr<Path> path = chooser.ChooseRallyPoint(mGame->GetUnit(unitId));
             if (path)
             {
@@ -132,7 +133,8 @@ namespace
         mBoard.GetUnit(veteran).SetExperience(3);
         mBoard.Add(UNIT_TYPE_INFANTRY, TEAM_AXIS, 11, 6);
         Load();
-        RallyPointChooser chooser(mGame.get());
+        TargetSearch search(mGame.get());
+        RallyPointChooser chooser(mGame.get(), &search);
         const std::unique_ptr<Path> path = chooser.ChooseRallyPoint(mGame->GetUnit(veteran));
         ASSERT_TRUE(path);
         EXPECT_EQ(path->GetPathLength(), 1);
