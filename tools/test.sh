@@ -22,7 +22,7 @@ build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="
 if [ "$1" != "--quick" ]; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-      -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF
+      -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF
   # A few seconds of every fuzz target, so that a reader that starts to
   # crash on damaged input shows up here.
   sh tools/fuzz.sh 3

@@ -3,15 +3,14 @@
 #include "game/card.h"
 
 // The card kinds. Each one only adds its effect; its texts come from the card
-// file through CardFactory.
+// file through CardFactory. Effects act on the side whose turn it is, since
+// a card is only ever played in its owner's turn and withdrawn at the set-up
+// of that owner's next turn.
 
 class PoisonGasCard : public Card
 {
 public:
-    PoisonGasCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -19,10 +18,7 @@ public:
 class MudCard : public Card
 {
 public:
-    MudCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -30,10 +26,7 @@ public:
 class RustCard : public Card
 {
 public:
-    RustCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -41,10 +34,7 @@ public:
 class BlitzCard : public Card
 {
 public:
-    BlitzCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -52,10 +42,7 @@ public:
 class LiftFogCard : public Card
 {
 public:
-    LiftFogCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -63,10 +50,7 @@ public:
 class MedicCard : public Card
 {
 public:
-    MedicCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -74,10 +58,7 @@ public:
 class MechanicCard : public Card
 {
 public:
-    MechanicCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -85,10 +66,7 @@ public:
 class Funds5000Card : public Card
 {
 public:
-    Funds5000Card(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -96,10 +74,7 @@ public:
 class Funds10000Card : public Card
 {
 public:
-    Funds10000Card(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -107,10 +82,7 @@ public:
 class DoubleDamageCard : public Card
 {
 public:
-    DoubleDamageCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -118,10 +90,7 @@ public:
 class ReinforcementsCard : public Card
 {
 public:
-    ReinforcementsCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -129,10 +98,7 @@ public:
 class ReloadCard : public Card
 {
 public:
-    ReloadCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
@@ -140,68 +106,47 @@ public:
 class FortifyCard : public Card
 {
 public:
-    FortifyCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
 
-class CufflinksCard : public Card
+// The five experience cards differ only in name and texts, so they share
+// their effect.
+class PlusOneExperienceCard : public Card
 {
 public:
-    CufflinksCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
+    using Card::Card;
 
     void Execute(Game& game, bool apply) override;
 };
 
-class DapperPoseCard : public Card
+class CufflinksCard : public PlusOneExperienceCard
 {
 public:
-    DapperPoseCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
-
-    void Execute(Game& game, bool apply) override;
+    using PlusOneExperienceCard::PlusOneExperienceCard;
 };
 
-class GiltCaneCard : public Card
+class DapperPoseCard : public PlusOneExperienceCard
 {
 public:
-    GiltCaneCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
-
-    void Execute(Game& game, bool apply) override;
+    using PlusOneExperienceCard::PlusOneExperienceCard;
 };
 
-class MonocleCard : public Card
+class GiltCaneCard : public PlusOneExperienceCard
 {
 public:
-    MonocleCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
-
-    void Execute(Game& game, bool apply) override;
+    using PlusOneExperienceCard::PlusOneExperienceCard;
 };
 
-class MustacheWaxCard : public Card
+class MonocleCard : public PlusOneExperienceCard
 {
 public:
-    MustacheWaxCard(const std::string& name, const std::string& picture, const std::string& description)
-        : Card(name, picture, description)
-    {
-    }
-
-    void Execute(Game& game, bool apply) override;
+    using PlusOneExperienceCard::PlusOneExperienceCard;
 };
 
-// The five experience cards differ only in name and texts.
-void PlusOneExperienceCard_Execute(Game& game, bool apply);
+class MustacheWaxCard : public PlusOneExperienceCard
+{
+public:
+    using PlusOneExperienceCard::PlusOneExperienceCard;
+};

@@ -167,16 +167,25 @@ void Game::Update(bool advance)
 
 void Game::ApplyNextCommand()
 {
-    ASSERT(!mCommandOrigins.empty());
-    const CommandOrigin origin = mCommandOrigins.front();
-    mCommandOrigins.pop_front();
-    // Both computers apply the same commands in the same order; one from the
-    // other computer that arrives outside its turn cannot have been applied
-    // there in that order, so it is not applied here either.
-    if (origin == ORIGIN_PEER && !IsCurrentTeamRemoteUser())
+    ASSERT(!mQueuedCommands.empty());
+    QueuedCommand command = std::move(mQueuedCommands.front());
+    mQueuedCommands.pop_front();
+    // Both computers apply the same commands in the same order: each
+    // computer's commands count only in its own person's turn. One from the
+    // other computer that arrives outside that turn cannot have been applied
+    // there in that order; one of this computer's that comes up only after
+    // its turn has passed on is dropped before the other computer hears of
+    // it.
+    const bool outOfTurn =
+        command.mOrigin == ORIGIN_PEER ? !IsCurrentTeamRemoteUser() : IsWaitingForPeer();
+    if (outOfTurn)
+    {
         mCommandQueue->DiscardEvent();
-    else
-        mCommandQueue->DispatchEvents(1);
+        return;
+    }
+    if (command.mOrigin == ORIGIN_THIS_COMPUTER && mPeerStream)
+        SendToPeer(std::move(command.mMessage));
+    mCommandQueue->DispatchEvents(1);
 }
 
 void Game::FlushCommands()
@@ -292,6 +301,11 @@ bool Game::IsCurrentTeamLocalUser() const
 bool Game::IsCurrentTeamRemoteUser() const
 {
     return mPlayers[mCurrentTeam]->GetType() == Player::TYPE_REMOTE_USER;
+}
+
+bool Game::IsWaitingForPeer() const
+{
+    return mPeerStream && !IsDisconnected() && IsCurrentTeamRemoteUser();
 }
 
 int Game::GetTeamMoney(Team team) const

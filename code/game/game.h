@@ -82,14 +82,16 @@ public:
     void FlushCommands();
 
     // The only way to change the match. The command is applied in a later
-    // update; in a network match it also goes to the other computer.
+    // update; in a network match it also goes to the other computer, when
+    // it is applied here in the turn of this computer's person. Sent any
+    // sooner, a command given just after the end of turn (a double click)
+    // could reach the other computer after that computer's own next
+    // commands, and be applied there where it was dropped here.
     template <typename E>
     void AddCommand(const E& command)
     {
         mCommandQueue->AddEvent<E>(command);
-        mCommandOrigins.push_back(ORIGIN_THIS_COMPUTER);
-        if (mPeerStream)
-            WriteToPeer(CHANNEL_COMMAND, command);
+        mQueuedCommands.push_back(QueuedCommand{ORIGIN_THIS_COMPUTER, PeerMessage(CHANNEL_COMMAND, command)});
     }
 
     template <typename E>
@@ -97,7 +99,7 @@ public:
     {
         mChatEventQueue->AddEvent<E>(chatLine);
         if (mPeerStream)
-            WriteToPeer(CHANNEL_CHAT, chatLine);
+            SendToPeer(PeerMessage(CHANNEL_CHAT, chatLine));
     }
 
     EventQueue* GetOutgoingEventQueue() { return mOutgoingEventQueue; }
@@ -340,12 +342,21 @@ private:
     };
 
     // Who added a queued command. The wire carries no sender, so commands
-    // from the other computer are marked as they come off the socket, and
-    // applied only in that computer's turn.
+    // from the other computer are marked as they come off the socket. Each
+    // computer's commands are applied only in the turn of its own person,
+    // on both computers alike.
     enum CommandOrigin
     {
         ORIGIN_THIS_COMPUTER,
         ORIGIN_PEER
+    };
+
+    struct QueuedCommand
+    {
+        CommandOrigin mOrigin;
+        // What goes to the other computer if this computer's command is
+        // applied; empty for the other computer's and outside a network match.
+        std::string mMessage;
     };
 
     struct UndoMoveRecord
@@ -368,22 +379,28 @@ private:
     void ApplyNextCommand();
     void WithdrawCardsInPlay();
     bool IsCurrentTeamRemoteUser() const;
+    // Connected, in the turn of the other computer's person: only that
+    // computer's commands count now.
+    bool IsWaitingForPeer() const;
     void AllocateFogGrids();
 
     // --- Network messages (game_network.cpp) -----------------------------
 
     // A message leaves in one transfer, so that a stalled connection costs
     // one time-out, not one per word.
+    // The whole message for the record; empty outside a network match.
     template <typename E>
-    void WriteToPeer(Channel channel, const E& record)
+    std::string PeerMessage(Channel channel, const E& record) const
     {
+        if (!mPeerStream)
+            return std::string();
         MemoryDataStream message;
         int channelWord = channel;
         message.Write(&channelWord);
         EventQueue::WriteEvent<E>(record, message);
-        SendToPeer(message);
+        return message.GetBytes();
     }
-    void SendToPeer(const MemoryDataStream& message);
+    void SendToPeer(std::string message);
     void ReceiveFromPeer();
 
     // --- Command handlers' helpers (game_handlers.cpp) --------------------
@@ -465,7 +482,7 @@ private:
     int mTurnNumber = 1;
     GameStats mGameStats;
     // One entry per command waiting on the command queue, in queue order.
-    std::deque<CommandOrigin> mCommandOrigins;
+    std::deque<QueuedCommand> mQueuedCommands;
     // The mission's script (game_script.cpp), or null when it names none.
     Script* mScript = nullptr;
 };

@@ -25,7 +25,7 @@ void Game::ReceiveFromPeer()
     {
     case CHANNEL_COMMAND:
         if (mCommandQueue->ReadRawEvent(*mPeerStream, GameCommand::GetNetworkFilter()) == EventQueue::READ_QUEUED)
-            mCommandOrigins.push_back(ORIGIN_PEER);
+            mQueuedCommands.push_back(QueuedCommand{ORIGIN_PEER, std::string()});
         break;
     case CHANNEL_CHAT:
         mChatEventQueue->ReadRawEvent(*mPeerStream, ChatEvent::GetNetworkFilter());
@@ -87,8 +87,7 @@ Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
     return game;
 }
 
-void Game::SendToPeer(const MemoryDataStream& message)
+void Game::SendToPeer(std::string message)
 {
-    std::string bytes = message.GetBytes();
-    mPeerStream->Write(&bytes[0], static_cast<int>(bytes.size()));
+    mPeerStream->Write(&message[0], static_cast<int>(message.size()));
 }

@@ -32,16 +32,20 @@ TEST_F(NetworkMatchTest, TheStartHoldsTheSeedThenTheWholeMatch)
 TEST_F(NetworkMatchTest, CommandsLeaveInTheWireFormat)
 {
     mStart = RawPeer::Drain(Guest());
-    Host().AddCommand(GameCommand::EndTurn());
+    SettleHost();
     Host().AddCommand(GameCommand::MoveUnit(7, 3, 5));
     Host().AddCommand(GameCommand::Wait(2));
+    Host().AddCommand(GameCommand::EndTurn());
+    // A command leaves when it is applied.
+    EXPECT_EQ(RawPeer::Drain(Guest(), 50), "");
+    SettleHost();
 
     std::string bytes;
-    ASSERT_TRUE(RawPeer::Receive(Guest(), 13 + 24 + 16, bytes));
-    const std::string expected = std::string("\x00\x00\x00\x00\x6A\x10\xC0\xBB\x00\x00\x00\x01\x00", 13) +
-                                 Bytes({0, WireId::MOVE_UNIT, 12, 7, 3, 5}) + Bytes({0, WireId::WAIT, 4, 2});
+    ASSERT_TRUE(RawPeer::Receive(Guest(), 24 + 16 + 13, bytes));
+    const std::string expected = Bytes({0, WireId::MOVE_UNIT, 12, 7, 3, 5}) + Bytes({0, WireId::WAIT, 4, 2}) +
+                                 std::string("\x00\x00\x00\x00\x6A\x10\xC0\xBB\x00\x00\x00\x01\x00", 13);
     EXPECT_EQ(bytes, expected);
-    // Nothing else follows: a queued command is not echoed.
+    // Nothing else follows: an applied command is sent once.
     SettleHost();
     EXPECT_EQ(RawPeer::Drain(Guest(), 50), "");
 }

@@ -6,6 +6,7 @@
 #include "game/game_tables.h"
 #include "game/map.h"
 #include "game/mission_info.h"
+#include "support/every_game_event.h"
 #include "support/test_paths.h"
 
 #include <sstream>
@@ -22,30 +23,7 @@ void ShippedTablesEnvironment::TearDown()
 
 GameEventLog::GameEventLog(Game& game)
 {
-    EventQueue* queue = game.GetOutgoingEventQueue();
-    ListenToEvent<GameEvent::MissionReady>(this, queue);
-    ListenToEvent<GameEvent::TurnReady>(this, queue);
-    ListenToEvent<GameEvent::TurnStarted>(this, queue);
-    ListenToEvent<GameEvent::UnitRepaired>(this, queue);
-    ListenToEvent<GameEvent::GotMoneyFromCities>(this, queue);
-    ListenToEvent<GameEvent::UnitCreated>(this, queue);
-    ListenToEvent<GameEvent::UnitDestroyed>(this, queue);
-    ListenToEvent<GameEvent::UnitMoved>(this, queue);
-    ListenToEvent<GameEvent::UnitDoneTurn>(this, queue);
-    ListenToEvent<GameEvent::UnitsMerged>(this, queue);
-    ListenToEvent<GameEvent::UnitLoadedForTransport>(this, queue);
-    ListenToEvent<GameEvent::UnitUnloadedFromTransport>(this, queue);
-    ListenToEvent<GameEvent::BattleResult>(this, queue);
-    ListenToEvent<GameEvent::MoveUndone>(this, queue);
-    ListenToEvent<GameEvent::BuildingCaptureStart>(this, queue);
-    ListenToEvent<GameEvent::BuildingCaptureEnd>(this, queue);
-    ListenToEvent<GameEvent::BuildingCaptured>(this, queue);
-    ListenToEvent<GameEvent::MissionOver>(this, queue);
-    ListenToEvent<GameEvent::Dialog>(this, queue);
-    ListenToEvent<GameEvent::EndDialog>(this, queue);
-    ListenToEvent<GameEvent::CardPlayed>(this, queue);
-    ListenToEvent<GameEvent::CardReceived>(this, queue);
-    ListenToEvent<GameEvent::ScrollTo>(this, queue);
+    ListenToEveryGameEvent(this, game.GetOutgoingEventQueue());
 }
 
 std::vector<std::string> GameEventLog::Take()
@@ -221,6 +199,15 @@ Unit& TestBoard::GetUnit(UnitId unitId)
     Unit* unit = mEditor->GetUnit(unitId);
     EXPECT_NE(unit, nullptr) << "no unit " << unitId;
     return *unit;
+}
+
+bool TestBoard::WriteMapFile(const std::string& path)
+{
+    MemoryDataStream stream;
+    if (!mEditor->SaveMap(stream))
+        return false;
+    TestPaths::WriteWholeFile(path, stream.GetBytes());
+    return true;
 }
 
 std::unique_ptr<Game> TestBoard::Start(Player::Type alliesType, Player::Type axisType,

@@ -106,6 +106,10 @@ public:
     // The id the next new unit of the started match gets.
     void SetNextUnitId(int nextUnitId) { mNextUnitId = nextUnitId; }
 
+    // The board as a mission's map file, set up for the allies' first turn
+    // as the map compiler leaves one; false when it could not be written.
+    bool WriteMapFile(const std::string& path);
+
     // The mission match, with the players of the given types and the
     // statistics given; null (and a test failure) when it does not load.
     // The match is announced but no turn has been set up yet.
