@@ -9,7 +9,7 @@
 #include "data_stream/socket_data_stream.h"
 #include "game/game.h"
 #include "support/fuzz_require.h"
-#include "support/loopback.h"
+#include "support/fuzz_loopback.h"
 #include "support/shipped_content.h"
 #include "support/shipped_matches.h"
 
@@ -55,13 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ShippedContent::CreateTables();
     ShippedContent::CreateCardFactory();
-    static Loopback::NetSession net;
-    FUZZ_REQUIRE(net.IsUp());
+    FuzzLoopback::StartNetwork();
 
     // The host sends the start and the input and hangs up, so that the
     // receiver meets the end of the connection after the last byte.
-    Loopback::SocketPair sockets;
-    FUZZ_REQUIRE(sockets.IsConnected());
+    std::unique_ptr<Loopback::SocketPair> pair = FuzzLoopback::ConnectedPair();
+    Loopback::SocketPair& sockets = *pair;
     const std::string bytes = NetworkStart() + std::string(reinterpret_cast<const char*>(data), size);
     FUZZ_REQUIRE(Loopback::SendAll(sockets.Host(), bytes.data(), static_cast<int>(bytes.size())));
     sockets.CloseHost();

@@ -6,7 +6,7 @@
 #include "data_stream/socket_data_stream.h"
 #include "game/game.h"
 #include "support/fuzz_require.h"
-#include "support/loopback.h"
+#include "support/fuzz_loopback.h"
 #include "support/shipped_content.h"
 
 #include <cstddef>
@@ -22,11 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ShippedContent::CreateTables();
     ShippedContent::CreateCardFactory();
-    static Loopback::NetSession net;
-    FUZZ_REQUIRE(net.IsUp());
+    FuzzLoopback::StartNetwork();
 
-    Loopback::SocketPair sockets;
-    FUZZ_REQUIRE(sockets.IsConnected());
+    std::unique_ptr<Loopback::SocketPair> pair = FuzzLoopback::ConnectedPair();
+    Loopback::SocketPair& sockets = *pair;
     FUZZ_REQUIRE(Loopback::SendAll(sockets.Host(), data, static_cast<int>(size)));
     sockets.CloseHost();
 

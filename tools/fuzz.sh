@@ -70,11 +70,18 @@ run_target() {
   done
   dictionary=""
   [ -f "fuzz/$target.dict" ] && dictionary="-dict=$(pwd)/fuzz/$target.dict"
+  # Each target runs in a working folder of its own, so that nothing it or
+  # libFuzzer writes by a relative name (a map saved as data/..., a crash
+  # report without a prefix) can land in the repository or in the folder of
+  # a target running beside it.
+  work="$BUILD/work/$target"
+  rm -rf "$work"
+  mkdir -p "$work"
   # Inputs that take over 10 s count as hangs; allocations beyond 2 GB as
   # failures. The targets' own printing is silenced; libFuzzer's report is not.
-  if "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+  if (cd "$work" && exec "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
        -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$crashes/" $dictionary \
-       "$corpus" "$seeds" >"$log" 2>&1; then
+       "$corpus" "$seeds") >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "passed fuzz $target: ${SECONDS_EACH}s, ${runs:-?} inputs, nothing found" >"$result"
   else

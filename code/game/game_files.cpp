@@ -190,14 +190,16 @@ bool Game::NamesOnlyContentFiles() const
 {
     // The names come with the mission from a file or the other computer,
     // and the match opens them: the script and the tutorial pages are read,
-    // the map file is written by the editor. An empty name names no file.
+    // the map file is written by the editor, the music is played. An empty
+    // name names no file.
     for (const std::string* fileName : {&mMissionInfo->GetMapFileName(), &mMissionInfo->GetScriptFileName(),
                                         &mMissionInfo->GetTutorialFileName()})
     {
         if (!fileName->empty() && !IsContentFileName(*fileName))
             return false;
     }
-    return true;
+    // The battle screen plays the music from the music folder by its name.
+    return IsPlainFileName(mMissionInfo->GetMusicFilename());
 }
 
 bool Game::GetSaveGameHeader(const std::string& path, std::string& title, std::string& missionName,

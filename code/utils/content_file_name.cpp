@@ -12,3 +12,10 @@ bool IsContentFileName(const std::string& fileName)
     return fileName.find("..") == std::string::npos &&
            fileName.find_first_of(FORBIDDEN_CHARACTERS) == std::string::npos;
 }
+
+bool IsPlainFileName(const std::string& fileName)
+{
+    static const std::string FORBIDDEN_CHARACTERS("/\\:\0", 4);
+    return fileName.find("..") == std::string::npos &&
+           fileName.find_first_of(FORBIDDEN_CHARACTERS) == std::string::npos;
+}

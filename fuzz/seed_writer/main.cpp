@@ -182,8 +182,8 @@ namespace
     }
 
     // A campaign half-way: missions won with a few stars, cards won, some
-    // of them in the deck.
-    bool WriteCampaignSeed(const fs::path& folder)
+    // of them in the deck. Empty when a card cannot be made.
+    std::string HalfWayCampaign()
     {
         CampaignProgress campaign("Commander", "campaign.sav");
         const char* const missions[] = {"Alpha", "Bravo", "Charlie"};
@@ -194,14 +194,20 @@ namespace
         {
             Card* card = CardFactory::GetSingleton()->CreateCard(name);
             if (!card)
-                return false;
+                return std::string();
             campaign.AddCard(card);
         }
         campaign.DetermineRank();
         campaign.SetCardInDeck(0, true);
         MemoryDataStream stream;
         campaign.Save(stream);
-        return WriteSeed(folder, "campaign_record", "half_way", stream.GetBytes());
+        return stream.GetBytes();
+    }
+
+    bool WriteCampaignSeed(const fs::path& folder)
+    {
+        const std::string campaign = HalfWayCampaign();
+        return !campaign.empty() && WriteSeed(folder, "campaign_record", "half_way", campaign);
     }
 
     // The seed of the random generator, then the match.
@@ -250,6 +256,62 @@ namespace
         return ok;
     }
 
+    // A save file as the load screen finds it: the header, the campaign
+    // record when there is one, then the match when there is one.
+    std::string SaveFile(const std::string& gameType, const std::string& campaign, const std::string& match)
+    {
+        MemoryDataStream stream;
+        std::string title = "fuzz";
+        std::string missionName = match.empty() ? "" : "Skirmish";
+        std::string type = gameType;
+        bool hasCampaign = !campaign.empty();
+        bool hasGame = !match.empty();
+        stream.Write(&title);
+        stream.Write(&missionName);
+        stream.Write(&type);
+        stream.Write(&hasCampaign);
+        stream.Write(&hasGame);
+        return stream.GetBytes() + campaign + match;
+    }
+
+    // The input of the save game fuzzer: the file, whose tail holds
+    // commands to play into the match, and the length of those commands
+    // in the last two bytes.
+    std::string WithCommands(const std::string& file, const std::string& commands)
+    {
+        const size_t length = commands.size();
+        if (length > 0xFFFF)
+            return std::string();
+        const char tail[2] = {static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
+        return file + commands + std::string(tail, 2);
+    }
+
+    // Save files of the shipped missions against the computer, of the
+    // network fuzzer's small board with the allies' turn to play, as a
+    // versus and a campaign battle, and of a campaign alone.
+    bool WriteSaveGameSeeds(const fs::path& folder, const std::string& turn)
+    {
+        bool ok = true;
+        for (const std::string& name : ShippedMatches::Names())
+        {
+            const std::string match = ShippedMatches::WholeMatch(name, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, true);
+            ok = !match.empty() &&
+                 WriteSeed(folder, "save_game", name + "_cpu", WithCommands(SaveFile("vs cpu", "", match), "")) && ok;
+        }
+        const std::string front = ShippedMatches::WholeMatchFromFiles(
+            ShippedContent::Path("data/missions/versus/skirmish.mis"),
+            ShippedContent::Path("tests/fixtures/fuzz/maps/front.txt"), Player::TYPE_LOCAL_USER, Player::TYPE_CPU,
+            true);
+        const std::string campaign = HalfWayCampaign();
+        if (front.empty() || campaign.empty())
+            return false;
+        ok = WriteSeed(folder, "save_game", "front_cpu", WithCommands(SaveFile("vs cpu", "", front), turn)) && ok;
+        ok = WriteSeed(folder, "save_game", "front_campaign",
+                       WithCommands(SaveFile("campaign", campaign, front), turn)) && ok;
+        return WriteSeed(folder, "save_game", "campaign_only", WithCommands(SaveFile("campaign", campaign, ""), "")) &&
+               ok;
+    }
+
     template <typename E>
     void AppendMessage(MemoryDataStream& stream, int channel, const E& record)
     {
@@ -283,6 +345,7 @@ namespace
             true);
         ok = !saved.empty() && WriteSeed(folder, "saved_match_commands", "front_allies_turn", saved + turn.GetBytes()) &&
              ok;
+        ok = WriteSaveGameSeeds(folder, turn.GetBytes()) && ok;
 
         MemoryDataStream chat;
         AppendMessage(chat, 1, ChatEvent::Say("Hello", TEAM_ALLIES));

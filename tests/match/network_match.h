@@ -2,7 +2,7 @@
 
 #include "event_recorder.h"
 #include "match_builder.h"
-#include "raw_peer.h"
+#include "support/raw_peer.h"
 
 #include "data_stream/socket_data_stream.h"
 #include "support/loopback.h"

@@ -1,4 +1,4 @@
-#include "raw_peer.h"
+#include "support/raw_peer.h"
 
 #include "data_stream/memory_data_stream.h"
 #include "game/deck.h"

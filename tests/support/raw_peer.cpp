@@ -1,4 +1,4 @@
-#include "raw_peer.h"
+#include "support/raw_peer.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data_stream/memory_data_stream.h"
+#include "data_stream/socket_data_stream.h"
+#include "event_system/event_queue.h"
+#include "game/chat_events.h"
+#include "game/game.h"
+#include "support/handlers_match.h"
+#include "support/loopback.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A command framed as the game itself writes it, on any channel.
+template <typename C>
+std::string PeerCommand(const C& command, int channel = 0)
+{
+    MemoryDataStream stream;
+    stream.Write(&channel);
+    EventQueue::WriteEvent(command, stream);
+    return stream.GetBytes();
+}
+
+// A chat line of any team, on any channel.
+std::string PeerChat(const std::string& text, unsigned int team, int channel = 1);
+
+// The units and the factory of one side.
+struct SideUnits
+{
+    int mFactoryX;
+    int mFactoryY;
+    UnitId mFront;
+    UnitId mSecond;
+    UnitId mTruck;
+    UnitId mPassenger;
+};
+
+// A network match hosted on a loopback connection whose other end the test
+// plays by hand, as a hostile computer would: it sends whatever bytes it
+// likes, stops in the middle of a message or goes quiet. The host's person
+// plays the allies, the peer the axis. Both sides own a factory, a truck
+// with a passenger and two infantry, and the fronts touch, so that every
+// command the peer could send has a unit, a tile or a neighbour to name.
+class HostileHostTest : public ::testing::Test
+{
+protected:
+    // Long enough for a busy machine, short enough that stalls stay quick.
+    static const int STALL_TIME_OUT_MS = 300;
+
+    HostileHostTest();
+    ~HostileHostTest() override;
+    void SetUp() override;
+
+    Game& Host() { return *mHost; }
+    TCPsocket Peer() { return mSockets->Guest(); }
+
+    // Everything a save game would keep of the match: players, statistics,
+    // map, units and turn state.
+    std::string Snapshot() const;
+
+    // The host's person ends the turn and the peer hears of it.
+    void PassTurnToPeer();
+    void SendFromPeer(const std::string& bytes);
+    void ClosePeer() { mSockets->CloseGuest(); }
+    // Lets the host read what the peer sent (one message per update) and
+    // apply it.
+    void ReceiveFromPeer(int messageCount);
+    // The peer ends its turn well formed; the host must apply it.
+    void PeerEndsTurn();
+
+    std::unique_ptr<Game> mHost;
+    std::unique_ptr<GameEventLog> mLog;
+    std::vector<ChatEvent::Say> mChatLines;
+    SideUnits mAllies;
+    SideUnits mAxis;
+
+private:
+    class ChatLines;
+
+    Loopback::NetSession mNet;
+    std::unique_ptr<Loopback::SocketPair> mSockets;
+    std::unique_ptr<ChatLines> mChat;
+};
