@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <random>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -70,6 +71,9 @@ namespace
         // This side's own commands, each after the number of events shown
         // before it, so that a divergence can be traced to its command.
         std::vector<std::string> mCommands;
+        // Every chat line shown here, sorted: the two computers show them in
+        // different orders, their own at once and the other's on arrival.
+        std::vector<std::string> mChat;
         std::vector<int> mKindCounts = std::vector<int>(RandomPlayer::KIND_COUNT, 0);
         std::string mFault;
 
@@ -100,7 +104,7 @@ namespace
         std::string bytes;
         PackPiece(bytes, mOutcome);
         PackPiece(bytes, mFault);
-        for (const std::vector<std::string>* lines : {&mEvents, &mCommands})
+        for (const std::vector<std::string>* lines : {&mEvents, &mCommands, &mChat})
         {
             PackPiece(bytes, std::to_string(lines->size()));
             for (const std::string& line : *lines)
@@ -116,7 +120,7 @@ namespace
         size_t offset = 0;
         if (!UnpackPiece(bytes, offset, mOutcome) || !UnpackPiece(bytes, offset, mFault))
             return false;
-        for (std::vector<std::string>* lines : {&mEvents, &mCommands})
+        for (std::vector<std::string>* lines : {&mEvents, &mCommands, &mChat})
         {
             std::string count;
             if (!UnpackPiece(bytes, offset, count))
@@ -138,13 +142,39 @@ namespace
         return offset == bytes.size();
     }
 
+    // Stands where the chat window stands.
+    class ChatLog : public EventListener<ChatLog>
+    {
+    public:
+        explicit ChatLog(Game& game) { ListenToEvent<ChatEvent::Say>(this, game.GetChatEventQueue()); }
+
+        void ReceiveEvent(const ChatEvent::Say& line)
+        {
+            mLines.push_back(std::to_string(line.GetTeam()) + ": " + line.GetMsg());
+        }
+
+        std::vector<std::string> mLines;
+    };
+
     // Plays the team's turns with a random player until the match has gone
     // through `lastTurn` or ended, checking after each own command that the
-    // match applied it: the player offers only what the checks allow.
+    // match applied it: the player offers only what the checks allow. The
+    // person also talks, so that chat lines cross the connection between the
+    // commands: in the own turn, and while waiting for the other side's
+    // turn, except the last one, which the other side may finish before it
+    // reads what came.
     bool PlaySide(Game& game, Team team, unsigned int seed, int lastTurn, SideRecord& record)
     {
         GameEventLog log(game);
+        ChatLog chat(game);
         RandomPlayer player(team, seed);
+        std::mt19937 talk(seed);
+        int linesSaid = 0;
+        auto say = [&]() {
+            ++linesSaid;
+            game.AddChatEvent(ChatEvent::Say("line " + std::to_string(linesSaid) + " of team " + std::to_string(team),
+                                             team));
+        };
         auto takeEvents = [&log, &record]() {
             for (std::string& line : log.Take())
                 record.mEvents.push_back(std::move(line));
@@ -158,6 +188,8 @@ namespace
                 break;
             if (game.GetCurrentTeam() != team)
             {
+                if (game.GetCurrentTurnNumber() < lastTurn && talk() % 2 == 0)
+                    say();
                 const bool turnCame = TwoComputers::WaitForTurn(game, team);
                 takeEvents();
                 if (!turnCame && game.GetCurrentState() != Game::STATE_MISSION_OVER &&
@@ -170,6 +202,8 @@ namespace
                 continue;
             }
 
+            if (talk() % 10 == 0)
+                say();
             const size_t shown = record.mEvents.size();
             const RandomPlayer::Kind kind = player.AddCommand(game);
             record.mCommands.push_back(std::to_string(shown) + ": " + player.GetLastCommandText());
@@ -183,6 +217,8 @@ namespace
             }
         }
         record.mOutcome = TwoComputers::Outcome(game);
+        record.mChat = chat.mLines;
+        std::sort(record.mChat.begin(), record.mChat.end());
         return true;
     }
 
@@ -252,6 +288,8 @@ TEST_F(RandomPlayTest, BothComputersEndEveryMatchAlike)
     const int turns = SettingOr("CORVELLAN_LOCKSTEP_TURNS", 8);
     const unsigned int firstSeed = static_cast<unsigned int>(SettingOr("CORVELLAN_LOCKSTEP_SEED", 1));
     std::vector<int> kindCounts(RandomPlayer::KIND_COUNT, 0);
+    int missionsEnded = 0;
+    int chatLines = 0;
 
     for (int match = 0; match < matches; ++match)
     {
@@ -286,6 +324,13 @@ TEST_F(RandomPlayTest, BothComputersEndEveryMatchAlike)
             << "the match blocks differ" << (sameEvents ? " after the same events" : "");
         for (int kind = 0; kind < RandomPlayer::KIND_COUNT; ++kind)
             kindCounts[kind] += hostRecord.mKindCounts[kind] + guestRecord.mKindCounts[kind];
+        // A mission that ends in one side's turn may leave the other side's
+        // last words unread.
+        if (host->GetCurrentState() == Game::STATE_MISSION_OVER)
+            ++missionsEnded;
+        else
+            EXPECT_EQ(hostRecord.mChat, guestRecord.mChat);
+        chatLines += static_cast<int>(hostRecord.mChat.size());
         if (HasFailure())
             return;
     }
@@ -297,7 +342,8 @@ TEST_F(RandomPlayTest, BothComputersEndEveryMatchAlike)
         played << (kind ? ", " : "") << RandomPlayer::GetKindName(static_cast<RandomPlayer::Kind>(kind)) << " "
                << kindCounts[kind];
     RecordProperty("played", played.str());
-    std::cout << "commands played: " << played.str() << "\n";
+    std::cout << "commands played: " << played.str() << "; " << missionsEnded << " of " << matches
+              << " missions ended early; " << chatLines << " chat lines\n";
     for (int kind = 0; kind < RandomPlayer::KIND_COUNT; ++kind)
         EXPECT_GT(kindCounts[kind], 0) << "no " << RandomPlayer::GetKindName(static_cast<RandomPlayer::Kind>(kind))
                                        << " was played";

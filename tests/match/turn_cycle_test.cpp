@@ -183,11 +183,19 @@ TEST_F(TurnCycleTest, TheComputerThinksOnlyWhenNothingWaits)
     EXPECT_EQ(Update(), Names({"TurnReady"}));
     EXPECT_EQ(Update(), Names({"TurnStarted"}));
     EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_AXIS);
-    // Nothing waits now: the computer adds its command, which is applied in
-    // the next frame.
-    EXPECT_EQ(Update(), Names());
-    EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_AXIS);
-    EXPECT_EQ(Update(), Names({"TurnReady"}));
+    // Nothing waits now: the computer thinks one step a frame (it has no
+    // unit to move and nothing to buy) until it ends its turn, which is
+    // applied in the frame after.
+    int quietFrames = 0;
+    for (; quietFrames < 100 && mGame->GetCurrentTeam() == TEAM_AXIS; ++quietFrames)
+    {
+        const std::vector<std::string> names = Update();
+        if (mGame->GetCurrentTeam() == TEAM_AXIS)
+            EXPECT_EQ(names, Names());
+        else
+            EXPECT_EQ(names, Names({"TurnReady"}));
+    }
+    EXPECT_GT(quietFrames, 1);
     EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_ALLIES);
     EXPECT_EQ(Update(), Names({"TurnStarted"}));
     // A person's turn: nobody adds anything.

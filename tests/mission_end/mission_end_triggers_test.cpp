@@ -89,14 +89,18 @@ TEST_F(MissionEndTriggersTest, LossWhenTimeIsUpLeavesTheTurnUnstarted)
     ASSERT_EQ(mGame->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
     ASSERT_EQ(mGame->GetCurrentTeam(), TEAM_ALLIES);
 
-    // Team 0 ends turn 1; team 1's turn 1 starts; the computer passes, and
-    // the start of turn 2 finds the limit of 1 passed.
+    // Team 0 ends turn 1; team 1's turn 1 starts; the computer plays it
+    // (where its tank goes is no matter here), and the start of turn 2
+    // finds the limit of 1 passed.
     Lines lines = Apply(*mGame, *mLog, GameCommand::EndTurn());
     for (int frame = 0; frame < 100 && mGame->GetCurrentState() != Game::STATE_MISSION_OVER; ++frame)
     {
         mGame->Update(true);
-        const Lines more = Settle(*mGame, *mLog);
-        lines.insert(lines.end(), more.begin(), more.end());
+        for (const std::string& line : Settle(*mGame, *mLog))
+        {
+            if (line.compare(0, 9, "UnitMoved") != 0)
+                lines.push_back(line);
+        }
     }
 
     EXPECT_EQ(lines, Lines({"TurnReady", "TurnStarted", "TurnReady", "Dialog a too late", "EndDialog",

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/game_types.h"
+
+#include <unordered_map>
+#include <vector>
+
+class Game;
+class Unit;
+
+// For the unit being handled, the tiles that an enemy able to hurt it could
+// fire at before the unit's next turn. Enemies hidden by the fog of war are
+// left out: the opponent plans with what its team can see.
+class DangerMap
+{
+public:
+    enum Danger
+    {
+        DANGER_NONE = 0,
+        DANGER_ENEMY_IN_RANGE = 1
+    };
+
+    // Nothing of the match is read until the map is allocated.
+    explicit DangerMap(const Game* game) : mGame(game) {}
+
+    // Makes room for every tile of the match's board.
+    void Allocate();
+    // Refills the map for the unit.
+    void MarkDangerousTiles(const Unit* unit);
+    // Tiles off the map are safe.
+    Danger GetDanger(int tileX, int tileY) const;
+
+private:
+    // The tiles an enemy could fire at, worked out once for where it stands.
+    // What it threatens depends only on its type, tile and movement: the
+    // search looks through units and fog, and enemies stay put while the
+    // opponent thinks.
+    struct Reach
+    {
+        UnitType unitType;
+        int tileX;
+        int tileY;
+        int movementRange;
+        std::vector<int> tileIndexes; // each tile once
+    };
+
+    const std::vector<int>& GetReach(const Unit* enemy);
+
+    const Game* mGame;
+    std::vector<Danger> mDanger;
+    std::unordered_map<UnitId, Reach> mReaches;
+};

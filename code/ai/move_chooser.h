@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ai/ai_move.h"
+#include "ai/battle_result_analysis.h"
+#include "ai/proximity.h"
+#include "game/game_types.h"
+
+#include <vector>
+
+class DangerMap;
+class Game;
+class Path;
+class Unit;
+
+// Ranks the moves of one unit by an ordered list of criteria: first stay out
+// of the way of captures and production, then follow the rally point for
+// infantry, then the predicted battle, danger, the rally path, the pull of
+// cargo, buildings and units, the terrain and the length of the trip. The
+// first criterion that tells two moves apart decides.
+class MoveChooser
+{
+public:
+    MoveChooser(const Game* game, const DangerMap* dangerMap);
+
+    // Decided once a turn: with it set, danger no longer counts.
+    void SetIgnoreDanger(bool ignoreDanger) { mIgnoreDanger = ignoreDanger; }
+
+    // The index of the best move; of equally good ones the first listed.
+    // The rally path may be null.
+    int ChooseBestMove(const Unit* unit, const std::vector<AiMove>& moves, const Path* rallyPath) const;
+    // Whether `a` is better than `b`; false when nothing tells them apart.
+    bool IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& b, const Path* rallyPath) const;
+    // Whether a's battle is better than b's, either possibly no battle.
+    bool IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b) const;
+    // The predicted battle of a move that attacks, fought from its
+    // destination.
+    BattleResultAnalysis GetBattleResultAnalysis(const Unit* unit, const AiMove& move) const;
+
+    // Whether the unit, unable to capture the tile itself, would stand on a
+    // building that an own capturer could reach this turn.
+    bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY) const;
+    // Whether the unit would block an own factory, airport or seaport
+    // without needing its repair.
+    bool IsCloggingOwnFactory(const Unit* unit, int tileX, int tileY) const;
+
+    // The first index of the tile on the path, the start being 0; -1 when
+    // the path does not pass it.
+    static int GetIndexOnPath(const Path& path, int tileX, int tileY);
+    // 0 without a move; else the distance from the unit to the destination.
+    int GetTravelDistance(const Unit* unit, const AiMove& move) const;
+    // How much standing on a building matters: more for the team's own.
+    static int GetCaptureImportance(TerrainType terrainType, bool ownedByOwnTeam);
+
+private:
+    bool StopsCapture(const BattleResultAnalysis& analysis, Team enemyTeam) const;
+
+    const Game* mGame;
+    const DangerMap* mDangerMap;
+    Proximity mProximity;
+    bool mIgnoreDanger;
+};

@@ -1,0 +1,89 @@
+#include "ai/move_generator.h"
+
+#include "game/game.h"
+#include "game/map.h"
+#include "game/team.h"
+#include "game/tile_list.h"
+#include "game/unit.h"
+
+void MoveGenerator::DetermineAllPossibleMoves(const Unit* unit, std::vector<AiMove>& moves) const
+{
+    moves.clear();
+    moves.push_back(AiMove());
+    AddAttacksFromWhereItStands(unit, moves);
+    AddMovesWithAttacks(unit, moves);
+    if (unit->GetUnitType() == UNIT_TYPE_INFANTRY)
+        AddReinforcementOfEnemyCapital(unit, moves);
+}
+
+void MoveGenerator::DetermineAllPossibleStayPutAndRangedAttackMoves(const Unit* unit,
+                                                                   std::vector<AiMove>& moves) const
+{
+    moves.clear();
+    if (unit->GetMaxAttackRange() < 2)
+        return;
+    AddAttacksFromWhereItStands(unit, moves);
+}
+
+void MoveGenerator::AddAttacksFromWhereItStands(const Unit* unit, std::vector<AiMove>& moves) const
+{
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* other = mGame->GetUnitByIndex(index);
+        if (other->IsInTransport())
+            continue;
+        const GameCommand::Attack attack(unit->GetUnitId(), other->GetUnitId());
+        if (mGame->CanAttackUnit(attack, false))
+            moves.push_back(AiMove(attack));
+    }
+}
+
+void MoveGenerator::AddMovesWithAttacks(const Unit* unit, std::vector<AiMove>& moves) const
+{
+    TileList tiles;
+    mGame->GetListOfTilesThatUnitCanMoveTo(unit, tiles, nullptr);
+    const Map* map = mGame->GetMap();
+    const int maxAttackRange = unit->GetMaxAttackRange();
+    // The copy stands in for the unit on each tile it could fire from.
+    Unit copy(*unit);
+    for (const Tile& tile : tiles)
+    {
+        const GameCommand::MoveUnit move(unit->GetUnitId(), tile.x, tile.y);
+        moves.push_back(AiMove(move));
+        if (maxAttackRange != 1)
+            continue;
+        copy.SetTileX(tile.x);
+        copy.SetTileY(tile.y);
+        for (int index = 0; index < mGame->GetUnitCount(); ++index)
+        {
+            const Unit* other = mGame->GetUnitByIndex(index);
+            // Only enemies next to the tile can be hit from it; the rest
+            // are passed over before the full check.
+            if (other->IsInTransport() || other->GetTeam() == unit->GetTeam() ||
+                map->GetDistance(tile.x, tile.y, other->GetTileX(), other->GetTileY()) > maxAttackRange)
+                continue;
+            if (mGame->CanUnitAttack(&copy, other))
+                moves.push_back(AiMove(move, GameCommand::Attack(unit->GetUnitId(), other->GetUnitId())));
+        }
+    }
+}
+
+void MoveGenerator::AddReinforcementOfEnemyCapital(const Unit* unit, std::vector<AiMove>& moves) const
+{
+    const Map* map = mGame->GetMap();
+    const Team enemyTeam = GetOppositeTeam(unit->GetTeam());
+    for (int y = 0; y < map->GetTileCountY(); ++y)
+    {
+        for (int x = 0; x < map->GetTileCountX(); ++x)
+        {
+            if (map->GetTerrainType(x, y) != TERRAIN_TYPE_CAPITAL_CITY || map->GetOwner(x, y) != enemyTeam)
+                continue;
+            // Only the first enemy capital counts, taken or not.
+            const Unit* holder = mGame->GetUnit(map->GetUnitId(x, y));
+            if (holder && holder->GetHealth() < Unit::GetMaxHealth() &&
+                mGame->CanMergeUnits(GameCommand::MergeUnits(unit->GetUnitId(), holder->GetUnitId()), nullptr))
+                moves.push_back(AiMove(GameCommand::MoveUnit(unit->GetUnitId(), x, y)));
+            return;
+        }
+    }
+}

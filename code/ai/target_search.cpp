@@ -1,0 +1,197 @@
+#include "ai/target_search.h"
+
+#include "game/game.h"
+#include "game/map.h"
+#include "game/path.h"
+#include "game/path_finder_a_star.h"
+#include "game/team.h"
+#include "game/unit.h"
+
+#include <algorithm>
+
+// Candidates at the same distance keep the order they were gathered in
+// (units by index, tiles row by row), so that runs repeat.
+
+bool TargetSearch::FindCapitalCity(Team team, int& tileX, int& tileY) const
+{
+    const Map* map = mGame->GetMap();
+    for (int y = 0; y < map->GetTileCountY(); ++y)
+    {
+        for (int x = 0; x < map->GetTileCountX(); ++x)
+        {
+            if (map->GetTerrainType(x, y) == TERRAIN_TYPE_CAPITAL_CITY && map->GetOwner(x, y) == team)
+            {
+                tileX = x;
+                tileY = y;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TargetSearch::CapitalInDanger(Team team) const
+{
+    int capitalX = 0;
+    int capitalY = 0;
+    if (!FindCapitalCity(team, capitalX, capitalY))
+        return false;
+    const Map* map = mGame->GetMap();
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* unit = mGame->GetUnitByIndex(index);
+        if (unit->GetTeam() == team || unit->IsInTransport() || !unit->CanCapture(TERRAIN_TYPE_CAPITAL_CITY))
+            continue;
+        if (map->GetDistance(unit->GetTileX(), unit->GetTileY(), capitalX, capitalY) <= DANGER_RANGE)
+            return true;
+    }
+    return false;
+}
+
+bool TargetSearch::FindBuildingToCapture(const Unit* unit, Path& path) const
+{
+    const Map* map = mGame->GetMap();
+    std::vector<Building> buildings;
+    for (int y = 0; y < map->GetTileCountY(); ++y)
+    {
+        for (int x = 0; x < map->GetTileCountX(); ++x)
+        {
+            const TerrainType terrain = map->GetTerrainType(x, y);
+            if (!unit->CanCapture(terrain) || map->GetOwner(x, y) == unit->GetTeam())
+                continue;
+            if (terrain != TERRAIN_TYPE_CAPITAL_CITY)
+            {
+                const Unit* holder = mGame->GetUnit(map->GetUnitId(x, y));
+                if (holder && holder != unit && holder->GetTeam() == unit->GetTeam() && holder->CanCapture(terrain))
+                    continue;
+            }
+            AddBuilding(unit, x, y, buildings);
+        }
+    }
+    return FindWayToNearest(unit, buildings, 0, path);
+}
+
+bool TargetSearch::FindCapturableBuilding(const Unit* transport, Path& path) const
+{
+    const Map* map = mGame->GetMap();
+    std::vector<Building> buildings;
+    for (int y = 0; y < map->GetTileCountY(); ++y)
+    {
+        for (int x = 0; x < map->GetTileCountX(); ++x)
+        {
+            if (Map::CanBeOwned(map->GetTerrainType(x, y)) && map->GetOwner(x, y) != transport->GetTeam())
+                AddBuilding(transport, x, y, buildings);
+        }
+    }
+    return FindWayToNearest(transport, buildings, 1, path);
+}
+
+bool TargetSearch::FindNearestCargo(const Unit* transport, Path& path) const
+{
+    std::vector<UnitInfo> units;
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* cargo = mGame->GetUnitByIndex(index);
+        if (cargo != transport && cargo->GetTeam() == transport->GetTeam() && !cargo->IsInTransport() &&
+            transport->CanTransport(cargo->GetUnitType()))
+            AddUnit(transport, cargo, units);
+    }
+    return FindWayToNearest(transport, units, 1, path);
+}
+
+bool TargetSearch::FindNearestTransport(const Unit* unit, Path& path) const
+{
+    std::vector<UnitInfo> units;
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* transport = mGame->GetUnitByIndex(index);
+        if (transport != unit && transport->GetTeam() == unit->GetTeam() && !transport->IsInTransport() &&
+            transport->CanTransport(unit->GetUnitType()))
+            AddUnit(unit, transport, units);
+    }
+    return FindWayToNearest(unit, units, 1, path);
+}
+
+bool TargetSearch::FindNearestUnitOnTeam(const Unit* unit, Team team, bool allowShortRange, bool allowLongRange,
+                                         Path& path) const
+{
+    std::vector<UnitInfo> units;
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* other = mGame->GetUnitByIndex(index);
+        if (other == unit || other->GetTeam() != team || other->IsInTransport())
+            continue;
+        if (!allowShortRange && other->GetMinAttackRange() == 1)
+            continue;
+        if (!allowLongRange && other->GetMaxAttackRange() > 1)
+            continue;
+        if (team != unit->GetTeam() && Unit::ChooseGun(unit, other->GetUnitType(), 1, false) == Unit::GUN_NONE)
+            continue;
+        AddUnit(unit, other, units);
+    }
+    return FindWayToNearest(unit, units, 1, path);
+}
+
+bool TargetSearch::FindBuildingToRepairAt(const Unit* unit, Path& path) const
+{
+    const Map* map = mGame->GetMap();
+    std::vector<Building> buildings;
+    for (int y = 0; y < map->GetTileCountY(); ++y)
+    {
+        for (int x = 0; x < map->GetTileCountX(); ++x)
+        {
+            if (map->GetOwner(x, y) == unit->GetTeam() &&
+                Unit::CanBeRepairedAt(unit->GetUnitType(), map->GetTerrainType(x, y)))
+                AddBuilding(unit, x, y, buildings);
+        }
+    }
+    return FindWayToNearest(unit, buildings, 0, path);
+}
+
+void TargetSearch::AddBuilding(const Unit* unit, int tileX, int tileY, std::vector<Building>& buildings) const
+{
+    const int distance = mGame->GetMap()->GetDistance(unit->GetTileX(), unit->GetTileY(), tileX, tileY);
+    buildings.push_back(Building{tileX, tileY, distance});
+}
+
+void TargetSearch::AddUnit(const Unit* unit, const Unit* candidate, std::vector<UnitInfo>& units) const
+{
+    const int distance = mGame->GetMap()->GetDistance(unit->GetTileX(), unit->GetTileY(), candidate->GetTileX(),
+                                                      candidate->GetTileY());
+    units.push_back(UnitInfo{candidate, distance});
+}
+
+bool TargetSearch::FindWayToNearest(const Unit* unit, std::vector<Building>& buildings, int stopDistance,
+                                    Path& path) const
+{
+    std::stable_sort(buildings.begin(), buildings.end());
+    for (const Building& building : buildings)
+    {
+        if (FindWay(unit, building.x, building.y, stopDistance, path))
+            return true;
+    }
+    path = Path(unit->GetTileX(), unit->GetTileY());
+    return false;
+}
+
+bool TargetSearch::FindWayToNearest(const Unit* unit, std::vector<UnitInfo>& units, int stopDistance,
+                                    Path& path) const
+{
+    std::stable_sort(units.begin(), units.end());
+    for (const UnitInfo& info : units)
+    {
+        if (FindWay(unit, info.unit->GetTileX(), info.unit->GetTileY(), stopDistance, path))
+            return true;
+    }
+    path = Path(unit->GetTileX(), unit->GetTileY());
+    return false;
+}
+
+bool TargetSearch::FindWay(const Unit* unit, int tileX, int tileY, int stopDistance, Path& path) const
+{
+    path = Path(unit->GetTileX(), unit->GetTileY());
+    if (!mReachability.MayReach(unit, tileX, tileY, stopDistance))
+        return false;
+    PathFinderAStar finder;
+    return finder.FindPath(path, tileX, tileY, *mGame, unit, nullptr, stopDistance);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ai/ai_command_sink.h"
+#include "support/battle_match.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AiPlayer;
+
+// Keeps the opponent's commands as lines instead of handing them to the
+// match, so that a test sees what was decided without it being applied:
+//   "Move <unit> <x>,<y>", "Attack <attacker> <defender>", "Wait <unit>",
+//   "Merge <from> <to>", "Load <unit> <transport>",
+//   "Unload <transport> <slot> <direction>", "Buy <type> <x>,<y>", "EndTurn".
+class CommandRecorder : public AiCommandSink
+{
+public:
+    void Add(const GameCommand::MoveUnit& command) override;
+    void Add(const GameCommand::Attack& command) override;
+    void Add(const GameCommand::Wait& command) override;
+    void Add(const GameCommand::MergeUnits& command) override;
+    void Add(const GameCommand::LoadUnitForTransport& command) override;
+    void Add(const GameCommand::UnloadUnitFromTransport& command) override;
+    void Add(const GameCommand::BuyUnit& command) override;
+    void Add(const GameCommand::EndTurn& command) override;
+
+    // The lines since the last call, which forgets them.
+    std::vector<std::string> Take();
+
+private:
+    std::vector<std::string> mLines;
+};
+
+// A small all-grass board whose match has people on both sides, so that
+// only the test's own opponent thinks. The allies' turn is in progress.
+// Rows 0 and the last are off limits, as are column 0 of even rows and the
+// last column of odd rows.
+class AiBoard
+{
+public:
+    AiBoard(int tileCountX = 12, int tileCountY = 8);
+
+    Map& GetMap() { return mBuilder.GetMap(); }
+    UnitId Add(UnitType unitType, Team team, int tileX, int tileY, int health = 10);
+    UnitId AddCargo(UnitType unitType, UnitId carrier);
+    Unit& GetUnit(UnitId unitId) { return *mUnits[static_cast<size_t>(unitId)]; }
+    void SetTerrain(int tileX, int tileY, TerrainType terrainType, Team owner = TEAM_NOBODY);
+    void SetMoney(Team team, int money) { mBuilder.SetMoney(team, money); }
+    void SetCurrentTeam(Team team) { mBuilder.SetCurrentTeam(team); }
+    void SetFogOfWar(bool fogOfWar) { mBuilder.SetFogOfWar(fogOfWar); }
+
+    std::unique_ptr<Game> Load() const { return mBuilder.Load(); }
+
+private:
+    BattleMatchBuilder mBuilder;
+    std::vector<Unit*> mUnits;
+};
+
+// Think steps until the opponent ends its turn (or a generous number of
+// steps has passed); every command of the turn, in order.
+std::vector<std::string> PlayTurn(AiPlayer& aiPlayer, CommandRecorder& recorder);
