@@ -3,8 +3,8 @@
 // the computer against itself. On the largest shipped versus map part-way
 // through a match, and on a 64 x 64 board with 60 units a side.
 //
-// The think step is timed per step, so the counters give its 99th
-// percentile and its worst case besides the mean.
+// The think step is timed per step, so the counters give its median,
+// 99th percentile and worst case besides the mean.
 
 #include "ai/ai_command_sink.h"
 #include "ai/ai_player.h"
@@ -268,6 +268,7 @@ namespace
             if (sink.mLastEndsUnitHandling)
                 ai.reset(new AiPlayer(game.get(), team, sink));
         }
+        state.counters["p50_ms"] = Percentile(samples, 0.50) * 1000.0;
         state.counters["p99_ms"] = Percentile(samples, 0.99) * 1000.0;
         state.counters["max_ms"] = Percentile(samples, 1.0) * 1000.0;
         state.counters["units"] = game->GetUnitCount();

@@ -32,6 +32,7 @@ void DangerMap::MarkDangerousTiles(const Unit* unit)
 {
     ASSERT(!mDanger.empty());
     std::fill(mDanger.begin(), mDanger.end(), DANGER_NONE);
+    mUnmarkedThreats.clear();
     for (int unitIndex = 0; unitIndex < mGame->GetUnitCount(); ++unitIndex)
     {
         const Unit* enemy = mGame->GetUnitByIndex(unitIndex);
@@ -39,12 +40,20 @@ void DangerMap::MarkDangerousTiles(const Unit* unit)
             continue;
         if (!IsThreat(enemy, unit) || mGame->IsInFogOfWar(enemy->GetTileX(), enemy->GetTileY(), unit->GetTeam()))
             continue;
-        for (const int index : GetReach(enemy))
-            mDanger[static_cast<size_t>(index)] = DANGER_ENEMY_IN_RANGE;
+        mUnmarkedThreats.push_back(enemy->GetUnitId());
     }
 }
 
-const std::vector<int>& DangerMap::GetReach(const Unit* enemy)
+int DangerMap::GetReachBound(const Unit* enemy)
+{
+    // A machine gun's cone widens as it goes down the board; the others
+    // move at least a tile per point of movement, then fire.
+    if (enemy->GetUnitType() == UNIT_TYPE_MACHINE_GUN)
+        return 2 * enemy->GetMaxAttackRange() + 2;
+    return Max(0, enemy->GetMovementRange()) + enemy->GetMaxAttackRange() + 1;
+}
+
+const std::vector<int>& DangerMap::GetReach(const Unit* enemy) const
 {
     Reach& reach = mReaches[enemy->GetUnitId()];
     if (!reach.tileIndexes.empty() && reach.unitType == enemy->GetUnitType() && reach.tileX == enemy->GetTileX() &&
@@ -79,5 +88,24 @@ DangerMap::Danger DangerMap::GetDanger(int tileX, int tileY) const
     const Map* map = mGame->GetMap();
     if (tileX < 0 || tileX >= map->GetTileCountX() || tileY < 0 || tileY >= map->GetTileCountY())
         return DANGER_NONE;
+    // Every threat that could reach the tile is marked before it answers.
+    for (size_t index = 0; index < mUnmarkedThreats.size();)
+    {
+        // An enemy gone since the marking fires at nothing any more.
+        const Unit* enemy = mGame->GetUnit(mUnmarkedThreats[index]);
+        if (!enemy)
+        {
+            mUnmarkedThreats.erase(mUnmarkedThreats.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
+        }
+        if (map->GetDistance(enemy->GetTileX(), enemy->GetTileY(), tileX, tileY) > GetReachBound(enemy))
+        {
+            ++index;
+            continue;
+        }
+        for (const int tileIndex : GetReach(enemy))
+            mDanger[static_cast<size_t>(tileIndex)] = DANGER_ENEMY_IN_RANGE;
+        mUnmarkedThreats.erase(mUnmarkedThreats.begin() + static_cast<std::ptrdiff_t>(index));
+    }
     return mDanger[static_cast<size_t>(tileY * map->GetTileCountX() + tileX)];
 }

@@ -25,7 +25,8 @@ public:
 
     // Makes room for every tile of the match's board.
     void Allocate();
-    // Refills the map for the unit.
+    // Refills the map for the unit. The enemies' reach is worked out only
+    // as tiles near them are asked about: a unit's moves stay near it.
     void MarkDangerousTiles(const Unit* unit);
     // Tiles off the map are safe.
     Danger GetDanger(int tileX, int tileY) const;
@@ -44,9 +45,13 @@ private:
         std::vector<int> tileIndexes; // each tile once
     };
 
-    const std::vector<int>& GetReach(const Unit* enemy);
+    const std::vector<int>& GetReach(const Unit* enemy) const;
+    // No tile the enemy could fire at lies farther from it than this.
+    static int GetReachBound(const Unit* enemy);
 
     const Game* mGame;
-    std::vector<Danger> mDanger;
-    std::unordered_map<UnitId, Reach> mReaches;
+    mutable std::vector<Danger> mDanger;
+    // The threats to the handled unit whose tiles are not marked yet.
+    mutable std::vector<UnitId> mUnmarkedThreats;
+    mutable std::unordered_map<UnitId, Reach> mReaches;
 };

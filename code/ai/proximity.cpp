@@ -44,18 +44,15 @@ bool Proximity::FindDistanceToNearestCapturableBuilding(Team team, int tileX, in
 {
     const Map* map = mGame->GetMap();
     bool found = false;
-    for (int y = 0; y < map->GetTileCountY(); ++y)
+    for (const Tile& building : mBuildings.Get())
     {
-        for (int x = 0; x < map->GetTileCountX(); ++x)
+        if (map->GetOwner(building.x, building.y) == team)
+            continue;
+        const int buildingDistance = map->GetDistance(tileX, tileY, building.x, building.y);
+        if (!found || buildingDistance < distance)
         {
-            if (!Map::CanBeOwned(map->GetTerrainType(x, y)) || map->GetOwner(x, y) == team)
-                continue;
-            const int buildingDistance = map->GetDistance(tileX, tileY, x, y);
-            if (!found || buildingDistance < distance)
-            {
-                distance = buildingDistance;
-                found = true;
-            }
+            distance = buildingDistance;
+            found = true;
         }
     }
     return found;

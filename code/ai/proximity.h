@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/building_tiles.h"
 #include "game/game_types.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class Unit;
 class Proximity
 {
 public:
-    explicit Proximity(const Game* game) : mGame(game) {}
+    explicit Proximity(const Game* game) : mGame(game), mBuildings(game) {}
 
     // The sum of the squared distances from the tile to every unit of the
     // team other than `unit` that stands on the map. Wraps around like the
@@ -29,4 +30,5 @@ public:
 
 private:
     const Game* mGame;
+    BuildingTiles mBuildings;
 };

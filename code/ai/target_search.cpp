@@ -50,23 +50,21 @@ bool TargetSearch::CapitalInDanger(Team team) const
 
 bool TargetSearch::FindBuildingToCapture(const Unit* unit, Path& path) const
 {
+    // Only buildings can be captured.
     const Map* map = mGame->GetMap();
     std::vector<Building> buildings;
-    for (int y = 0; y < map->GetTileCountY(); ++y)
+    for (const Tile& tile : mBuildings.Get())
     {
-        for (int x = 0; x < map->GetTileCountX(); ++x)
+        const TerrainType terrain = map->GetTerrainType(tile.x, tile.y);
+        if (!unit->CanCapture(terrain) || map->GetOwner(tile.x, tile.y) == unit->GetTeam())
+            continue;
+        if (terrain != TERRAIN_TYPE_CAPITAL_CITY)
         {
-            const TerrainType terrain = map->GetTerrainType(x, y);
-            if (!unit->CanCapture(terrain) || map->GetOwner(x, y) == unit->GetTeam())
+            const Unit* holder = mGame->GetUnit(map->GetUnitId(tile.x, tile.y));
+            if (holder && holder != unit && holder->GetTeam() == unit->GetTeam() && holder->CanCapture(terrain))
                 continue;
-            if (terrain != TERRAIN_TYPE_CAPITAL_CITY)
-            {
-                const Unit* holder = mGame->GetUnit(map->GetUnitId(x, y));
-                if (holder && holder != unit && holder->GetTeam() == unit->GetTeam() && holder->CanCapture(terrain))
-                    continue;
-            }
-            AddBuilding(unit, x, y, buildings);
         }
+        AddBuilding(unit, tile.x, tile.y, buildings);
     }
     return FindWayToNearest(unit, buildings, 0, path);
 }
@@ -75,13 +73,10 @@ bool TargetSearch::FindCapturableBuilding(const Unit* transport, Path& path) con
 {
     const Map* map = mGame->GetMap();
     std::vector<Building> buildings;
-    for (int y = 0; y < map->GetTileCountY(); ++y)
+    for (const Tile& tile : mBuildings.Get())
     {
-        for (int x = 0; x < map->GetTileCountX(); ++x)
-        {
-            if (Map::CanBeOwned(map->GetTerrainType(x, y)) && map->GetOwner(x, y) != transport->GetTeam())
-                AddBuilding(transport, x, y, buildings);
-        }
+        if (map->GetOwner(tile.x, tile.y) != transport->GetTeam())
+            AddBuilding(transport, tile.x, tile.y, buildings);
     }
     return FindWayToNearest(transport, buildings, 1, path);
 }
@@ -134,16 +129,14 @@ bool TargetSearch::FindNearestUnitOnTeam(const Unit* unit, Team team, bool allow
 
 bool TargetSearch::FindBuildingToRepairAt(const Unit* unit, Path& path) const
 {
+    // Only buildings are owned.
     const Map* map = mGame->GetMap();
     std::vector<Building> buildings;
-    for (int y = 0; y < map->GetTileCountY(); ++y)
+    for (const Tile& tile : mBuildings.Get())
     {
-        for (int x = 0; x < map->GetTileCountX(); ++x)
-        {
-            if (map->GetOwner(x, y) == unit->GetTeam() &&
-                Unit::CanBeRepairedAt(unit->GetUnitType(), map->GetTerrainType(x, y)))
-                AddBuilding(unit, x, y, buildings);
-        }
+        if (map->GetOwner(tile.x, tile.y) == unit->GetTeam() &&
+            Unit::CanBeRepairedAt(unit->GetUnitType(), map->GetTerrainType(tile.x, tile.y)))
+            AddBuilding(unit, tile.x, tile.y, buildings);
     }
     return FindWayToNearest(unit, buildings, 0, path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/building_tiles.h"
 #include "ai/reachability.h"
 #include "game/game_types.h"
 
@@ -20,7 +21,7 @@ public:
     // How near an enemy able to capture it puts the own capital in danger.
     static constexpr int DANGER_RANGE = 5;
 
-    explicit TargetSearch(const Game* game) : mGame(game), mReachability(game) {}
+    explicit TargetSearch(const Game* game) : mGame(game), mBuildings(game), mReachability(game) {}
 
     // Called once a turn; the board's parts are worked out again on demand.
     void ForgetReachability() { mReachability.Forget(); }
@@ -75,5 +76,6 @@ private:
     bool FindWayToNearest(const Unit* unit, std::vector<UnitInfo>& units, int stopDistance, Path& path) const;
 
     const Game* mGame;
+    BuildingTiles mBuildings;
     Reachability mReachability;
 };

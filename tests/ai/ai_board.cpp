@@ -7,7 +7,7 @@
 
 namespace
 {
-    std::string Tile(int tileX, int tileY)
+    std::string TileText(int tileX, int tileY)
     {
         return std::to_string(tileX) + "," + std::to_string(tileY);
     }
@@ -16,7 +16,7 @@ namespace
 void CommandRecorder::Add(const GameCommand::MoveUnit& command)
 {
     mLines.push_back("Move " + std::to_string(command.GetUnitId()) + " " +
-                     Tile(command.GetDestTileX(), command.GetDestTileY()));
+                     TileText(command.GetDestTileX(), command.GetDestTileY()));
 }
 
 void CommandRecorder::Add(const GameCommand::Attack& command)
@@ -51,7 +51,7 @@ void CommandRecorder::Add(const GameCommand::UnloadUnitFromTransport& command)
 void CommandRecorder::Add(const GameCommand::BuyUnit& command)
 {
     mLines.push_back("Buy " + std::to_string(command.GetUnitType()) + " " +
-                     Tile(command.GetTileX(), command.GetTileY()));
+                     TileText(command.GetTileX(), command.GetTileY()));
 }
 
 void CommandRecorder::Add(const GameCommand::EndTurn&)

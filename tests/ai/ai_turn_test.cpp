@@ -1,6 +1,7 @@
 #include "ai_board.h"
 
 #include "ai/ai_player.h"
+#include "support/handlers_match.h"
 #include "game/map.h"
 #include "utils/math.h"
 
@@ -191,5 +192,86 @@ namespace
             EXPECT_EQ(ai.GetTurnPlan().GetIgnoreDanger(), ignoreDraw <= 70) << "seed " << seed;
             EXPECT_EQ(Random(), next) << "seed " << seed;
         }
+    }
+
+    // Keeps each command as a line and hands it to the match as well.
+    class ApplyingRecorder : public CommandRecorder
+    {
+    public:
+        explicit ApplyingRecorder(Game& game) : mGame(game) {}
+
+        void Add(const GameCommand::MoveUnit& command) override { Keep(command); }
+        void Add(const GameCommand::Attack& command) override { Keep(command); }
+        void Add(const GameCommand::Wait& command) override { Keep(command); }
+        void Add(const GameCommand::MergeUnits& command) override { Keep(command); }
+        void Add(const GameCommand::LoadUnitForTransport& command) override { Keep(command); }
+        void Add(const GameCommand::UnloadUnitFromTransport& command) override { Keep(command); }
+        void Add(const GameCommand::BuyUnit& command) override { Keep(command); }
+        void Add(const GameCommand::EndTurn& command) override { Keep(command); }
+
+    private:
+        template <typename C>
+        void Keep(const C& command)
+        {
+            CommandRecorder::Add(command);
+            mGame.AddCommand(command);
+        }
+
+        Game& mGame;
+    };
+
+    // Whole turns whose commands the match applies as they come, one think
+    // step after the match has shown everything before it, as in a match.
+    std::vector<std::string> PlayAppliedTurn(Game& game, AiPlayer& ai, ApplyingRecorder& recorder)
+    {
+        GameEventLog log(game);
+        std::vector<std::string> lines;
+        for (int step = 0; step < 1000; ++step)
+        {
+            ai.Update();
+            const std::vector<std::string> added = recorder.Take();
+            lines.insert(lines.end(), added.begin(), added.end());
+            Settle(game, log);
+            if (!lines.empty() && lines.back() == "EndTurn")
+                break;
+        }
+        return lines;
+    }
+
+    TEST(AiAppliedTurnTest, ArtilleryFiresBeforeAnyoneMovesAndIsThenDone)
+    {
+        AiBoard board(14, 8);
+        BoxIn(board);
+        board.SetTerrain(3, 3, TERRAIN_TYPE_GRASS);
+        board.SetTerrain(6, 3, TERRAIN_TYPE_GRASS);
+        board.SetTerrain(10, 3, TERRAIN_TYPE_GRASS);
+        board.Add(UNIT_TYPE_TANK, TEAM_ALLIES, 10, 3);
+        board.Add(UNIT_TYPE_ARTILLERY, TEAM_ALLIES, 3, 3);
+        board.Add(UNIT_TYPE_INFANTRY, TEAM_AXIS, 6, 3);
+        std::unique_ptr<Game> game = board.Load();
+        ASSERT_TRUE(game);
+        ApplyingRecorder recorder(*game);
+        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        SeedRandom(1);
+
+        EXPECT_EQ(PlayAppliedTurn(*game, ai, recorder), (std::vector<std::string>{"Attack 1 2", "Wait 0", "EndTurn"}));
+        EXPECT_LT(game->GetUnit(2)->GetHealth(), Unit::GetMaxHealth()) << "the shot was fired";
+        EXPECT_EQ(game->GetCurrentTeam(), TEAM_AXIS);
+    }
+
+    TEST(AiAppliedTurnTest, AFactoryBuysOnceATurnSinceTheNewUnitStandsOnIt)
+    {
+        AiBoard board(14, 8);
+        BoxIn(board);
+        board.SetTerrain(3, 3, TERRAIN_TYPE_FACTORY, TEAM_ALLIES);
+        board.SetMoney(TEAM_ALLIES, 5 * Unit::GetCost(UNIT_TYPE_INFANTRY));
+        std::unique_ptr<Game> game = board.Load();
+        ASSERT_TRUE(game);
+        ApplyingRecorder recorder(*game);
+        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        SeedRandom(1);
+
+        EXPECT_EQ(PlayAppliedTurn(*game, ai, recorder), (std::vector<std::string>{"Buy 0 3,3", "EndTurn"}));
+        EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), 4 * Unit::GetCost(UNIT_TYPE_INFANTRY));
     }
 }

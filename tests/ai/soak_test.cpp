@@ -30,15 +30,18 @@
 
 namespace
 {
+    // The sanitizer build runs many times slower: one seed, and a cap that
+    // the matches of the first seed that must end still end well within.
 #if defined(__SANITIZE_ADDRESS__)
     const int DEFAULT_SEEDS = 1;
+    const int TURN_CAP = 50;
 #else
     const int DEFAULT_SEEDS = 2;
+    const int TURN_CAP = 80;
 #endif
 
-    // No shipped map should keep two computers busy this long: a match
-    // that gets here has stalled.
-    const int TURN_CAP = 80;
+    // No shipped map should keep two computers busy longer than TURN_CAP
+    // turns: a match that gets there has stalled.
 
     const char* const MAPS_THAT_MAY_STALL[] = {"archipelago", "grand_front"};
 
