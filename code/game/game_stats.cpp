@@ -2,8 +2,34 @@
 
 #include "utils/assert.h"
 
+#include <climits>
+#include <cstdint>
+
+namespace
+{
+    int SaturatingAdd(int value, int64_t amount)
+    {
+        const int64_t sum = static_cast<int64_t>(value) + amount;
+        if (sum > INT_MAX)
+            return INT_MAX;
+        if (sum < INT_MIN)
+            return INT_MIN;
+        return static_cast<int>(sum);
+    }
+}
+
 GameStats::GameStats() : mElapsedTurns(0), mDamageDoneBy{0, 0}, mKillsDoneBy{0, 0}
 {
+}
+
+void GameStats::IncrementElapsedTurns()
+{
+    mElapsedTurns = SaturatingAdd(mElapsedTurns, 1);
+}
+
+void GameStats::DecrementElapsedTurns()
+{
+    mElapsedTurns = SaturatingAdd(mElapsedTurns, -1);
 }
 
 int GameStats::GetDamageDoneBy(Team team) const
@@ -15,7 +41,7 @@ int GameStats::GetDamageDoneBy(Team team) const
 void GameStats::AddDamageDoneBy(Team team, int damage)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    mDamageDoneBy[team] += damage;
+    mDamageDoneBy[team] = SaturatingAdd(mDamageDoneBy[team], damage);
 }
 
 int GameStats::GetKillsDoneBy(Team team) const
@@ -27,7 +53,7 @@ int GameStats::GetKillsDoneBy(Team team) const
 void GameStats::AddKillDoneBy(Team team)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    ++mKillsDoneBy[team];
+    mKillsDoneBy[team] = SaturatingAdd(mKillsDoneBy[team], 1);
 }
 
 bool GameStats::Read(DataStream& stream)

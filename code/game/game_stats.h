@@ -11,9 +11,12 @@ class GameStats
 public:
     GameStats();
 
+    // The counts come from save games and the other computer, so any int
+    // may be loaded: every change stops at the ends of the int's range
+    // instead of overflowing.
     int GetElapsedTurns() const { return mElapsedTurns; }
-    void IncrementElapsedTurns() { ++mElapsedTurns; }
-    void DecrementElapsedTurns() { --mElapsedTurns; }
+    void IncrementElapsedTurns();
+    void DecrementElapsedTurns();
 
     int GetDamageDoneBy(Team team) const;
     void AddDamageDoneBy(Team team, int damage);
