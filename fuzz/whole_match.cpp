@@ -1,7 +1,7 @@
 // The match as save games and the network start hold it (mission record,
 // players block, options, match block): any bytes must give a match or
 // none, without leaks. A match that loads must play on through its turn
-// cycle and store a form that loads again.
+// cycle and, between battles, store a form that loads again.
 #include "data_stream/memory_data_stream.h"
 #include "game/game.h"
 #include "game/game_options.h"
@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RequireLoads(Stored(*game));
     for (int update = 0; update < UPDATES; ++update)
         game->Update(true);
-    RequireLoads(Stored(*game));
+    // Only the states between battles are ever stored (the save screen and
+    // the network start take no other); a match may well have played into
+    // a battle or to the end of its mission by now.
+    if (game->GetCurrentState() <= Game::STATE_TURN_IN_PROGRESS)
+        RequireLoads(Stored(*game));
     return 0;
 }

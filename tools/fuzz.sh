@@ -8,7 +8,9 @@
 #   FUZZ_JOBS=4 tools/fuzz.sh 300 four targets at a time
 #   FUZZ_BUILD=build-fuzz2 ...    another build folder
 # Crashes, leaks and hangs are kept as build-fuzz/crashes/<target>/*; replay
-# one with  build-fuzz/fuzz/fuzz_<target> FILE. The growing corpus of each
+# one with  build-fuzz/fuzz/fuzz_<target> -artifact_prefix=/tmp/ FILE  (without
+# a prefix libFuzzer writes into the working folder). Each target runs in
+# build-fuzz/work/<target>/, never in the repository. The growing corpus of each
 # target stays in build-fuzz/corpus/<target>/ between runs; the seeds are
 # assembled afresh from data/, content/ and tests/fixtures/ every run.
 set -e
