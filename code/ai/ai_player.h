@@ -12,6 +12,8 @@
 #include "ai/unit_buyer.h"
 #include "game/game_types.h"
 
+#include <memory>
+
 class Game;
 
 // The computer opponent of one team. It acts on the match only through the
