@@ -18,6 +18,8 @@
 #include "game/unit.h"
 #include "utils/math.h"
 
+#include "support/land_terrain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,16 +116,6 @@ namespace
         return false;
     }
 
-    TerrainType LandTerrain(std::mt19937& engine)
-    {
-        static const TerrainType WEIGHTED[] = {
-            TERRAIN_TYPE_GRASS, TERRAIN_TYPE_GRASS,  TERRAIN_TYPE_GRASS,     TERRAIN_TYPE_GRASS,
-            TERRAIN_TYPE_GRASS, TERRAIN_TYPE_ROAD,   TERRAIN_TYPE_ROAD,      TERRAIN_TYPE_FOREST,
-            TERRAIN_TYPE_FOREST, TERRAIN_TYPE_RIVER, TERRAIN_TYPE_MOUNTAINS, TERRAIN_TYPE_CITY,
-        };
-        return WEIGHTED[std::uniform_int_distribution<int>(0, 11)(engine)];
-    }
-
     // A 64 x 64 land board, the allies on the left half and the axis on the
     // right, 60 mixed units each, the fronts a few tiles apart; a factory,
     // an airport and a capital each; the allies' turn in progress. The same
@@ -135,7 +127,7 @@ namespace
         for (int y = 0; y < SYNTHETIC_SIZE; ++y)
         {
             for (int x = 0; x < SYNTHETIC_SIZE; ++x)
-                map.SetTerrainType(x, y, LandTerrain(engine));
+                map.SetTerrainType(x, y, RandomLandTerrain(engine));
         }
         const int half = SYNTHETIC_SIZE / 2;
         const int buildings[][3] = {{TERRAIN_TYPE_CAPITAL_CITY, 4, half}, {TERRAIN_TYPE_FACTORY, 8, half - 6},

@@ -13,6 +13,8 @@
 #include "game/path_finder_dijkstra.h"
 #include "game/unit.h"
 
+#include "support/land_terrain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,16 +30,6 @@ namespace
         return loaded;
     }
 
-    TerrainType LandTerrain(std::mt19937& engine)
-    {
-        static const TerrainType WEIGHTED[] = {
-            TERRAIN_TYPE_GRASS, TERRAIN_TYPE_GRASS,  TERRAIN_TYPE_GRASS,     TERRAIN_TYPE_GRASS,
-            TERRAIN_TYPE_GRASS, TERRAIN_TYPE_ROAD,   TERRAIN_TYPE_ROAD,      TERRAIN_TYPE_FOREST,
-            TERRAIN_TYPE_FOREST, TERRAIN_TYPE_RIVER, TERRAIN_TYPE_MOUNTAINS, TERRAIN_TYPE_CITY,
-        };
-        return WEIGHTED[std::uniform_int_distribution<int>(0, 11)(engine)];
-    }
-
     // A board of mixed land with a tank of the allies at its centre-left, a
     // few units of both sides about, fog of war on; the same board every run.
     std::unique_ptr<Game> MakeMatch(int size)
@@ -49,7 +41,7 @@ namespace
         for (int z = 0; z < size; ++z)
         {
             for (int x = 0; x < size; ++x)
-                map.SetTerrainType(x, z, LandTerrain(engine));
+                map.SetTerrainType(x, z, RandomLandTerrain(engine));
         }
         std::vector<std::unique_ptr<Unit>> units;
         auto place = [&](UnitType type, Team team, int x, int z) {

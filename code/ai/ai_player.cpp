@@ -5,6 +5,8 @@
 #include "game/unit.h"
 #include "utils/assert.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -14,31 +16,21 @@ namespace
     const int WALKING_PATH_LENGTH = 10;
 }
 
-AiPlayer::AiPlayer(Game* game, Team team)
-    : mGame(game),
-      mTeam(team),
-      mGameSink(new GameCommandSink(game)),
-      mSink(mGameSink.get()),
-      mStep(STEP_PLAN_TURN),
-      mUnitIndex(0),
-      mBuildOrderIndex(0),
-      mDangerMapAllocated(false),
-      mPlan(game, team),
-      mDangerMap(game),
-      mGenerator(game),
-      mChooser(game, &mDangerMap),
-      mExecutor(game, mSink),
-      mSearch(game),
-      mRallyPointChooser(game, &mSearch),
-      mTransport(game, mSink),
-      mBuyer(game, team, mSink)
+AiPlayer::AiPlayer(Game* game, Team team) : AiPlayer(game, team, std::make_unique<GameCommandSink>(game), nullptr)
 {
 }
 
-AiPlayer::AiPlayer(Game* game, Team team, AiCommandSink& sink)
+AiPlayer::AiPlayer(Game* game, Team team, AiCommandSink& sink) : AiPlayer(game, team, nullptr, &sink)
+{
+}
+
+// Without a sink of the caller's the commands go to the match through the
+// sink this player owns.
+AiPlayer::AiPlayer(Game* game, Team team, std::unique_ptr<GameCommandSink> gameSink, AiCommandSink* sink)
     : mGame(game),
       mTeam(team),
-      mSink(&sink),
+      mGameSink(std::move(gameSink)),
+      mSink(sink ? sink : mGameSink.get()),
       mStep(STEP_PLAN_TURN),
       mUnitIndex(0),
       mBuildOrderIndex(0),

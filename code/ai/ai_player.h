@@ -37,6 +37,7 @@ public:
     const TurnPlan& GetTurnPlan() const { return mPlan; }
 
 private:
+    AiPlayer(Game* game, Team team, std::unique_ptr<GameCommandSink> gameSink, AiCommandSink* sink);
     AiPlayer(const AiPlayer&) = delete;
     AiPlayer& operator=(const AiPlayer&) = delete;
 
