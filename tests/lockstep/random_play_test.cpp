@@ -1,12 +1,11 @@
 #include "crossing_board.h"
 #include "random_player.h"
 
-#include "game/card_factory.h"
 #include "game/deck.h"
-#include "game/game_tables.h"
 #include "game/mission_info.h"
 #include "support/handlers_match.h"
 #include "support/scoped_working_folder.h"
+#include "support/shipped_content.h"
 #include "support/test_paths.h"
 #include "support/two_computers.h"
 
@@ -35,22 +34,7 @@
 
 namespace
 {
-    class ShippedContent : public ::testing::Environment
-    {
-    public:
-        void SetUp() override
-        {
-            ASSERT_TRUE(GameTables::CreateSingleton(TestPaths::Source("data/tables.txt")));
-            ASSERT_TRUE(CardFactory::CreateSingleton(TestPaths::Source("data/cards.txt")));
-        }
-        void TearDown() override
-        {
-            CardFactory::DestroySingleton();
-            GameTables::DestroySingleton();
-        }
-    };
-
-    ::testing::Environment* const shippedContent = ::testing::AddGlobalTestEnvironment(new ShippedContent());
+    ::testing::Environment* const shippedContent = ::testing::AddGlobalTestEnvironment(new ShippedContentEnvironment());
 
     int SettingOr(const char* name, int fallback)
     {

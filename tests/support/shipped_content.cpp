@@ -1,0 +1,17 @@
+#include "support/shipped_content.h"
+
+#include "game/card_factory.h"
+#include "game/game_tables.h"
+#include "support/test_paths.h"
+
+void ShippedContentEnvironment::SetUp()
+{
+    ASSERT_TRUE(GameTables::CreateSingleton(TestPaths::Source("data/tables.txt")));
+    ASSERT_TRUE(CardFactory::CreateSingleton(TestPaths::Source("data/cards.txt")));
+}
+
+void ShippedContentEnvironment::TearDown()
+{
+    CardFactory::DestroySingleton();
+    GameTables::DestroySingleton();
+}
