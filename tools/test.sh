@@ -17,8 +17,9 @@ build_and_test() {
 
 # The tests are compiled with light optimisation and without debug
 # information (the sanitizer build keeps line tables for its reports): that
-# halves the build, which is most of the run on a two-core machine.
-build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1"
+# halves the build, which is most of the run on a two-core machine. Each test
+# program is one CTest test; its output names any failing case.
+build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" -DCORVELLAN_TEST_EACH_CASE=OFF
 if [ "$1" != "--quick" ]; then
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
