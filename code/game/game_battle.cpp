@@ -7,6 +7,7 @@
 #include "utils/assert.h"
 #include "utils/math.h"
 
+#include <climits>
 #include <cstdint>
 
 namespace
@@ -204,7 +205,9 @@ void Game::DoBattleResult()
     defender->SetSuppression(mBattleResult.GetDefenderEndSuppression());
     attacker->SetExperience(mBattleResult.GetAttackerEndExperience());
     defender->SetExperience(mBattleResult.GetDefenderEndExperience());
-    if (mBattleResult.GetAttackerGun() == Unit::GUN_1)
+    // A gun without a limit fires whatever its count says, and the count
+    // of a loaded unit may be any int: it stops at the bottom of the range.
+    if (mBattleResult.GetAttackerGun() == Unit::GUN_1 && attacker->GetAmmoGun1() > INT_MIN)
         attacker->SetAmmoGun1(attacker->GetAmmoGun1() - 1);
 
     attacker->SetHasMovedThisTurn(true);
