@@ -1,29 +1,10 @@
 #include "check_tables.h"
 
-#include "support/test_paths.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <sstream>
-
 namespace
 {
     const UnitType GROUND_TYPES[] = {UNIT_TYPE_INFANTRY, UNIT_TYPE_TANK, UNIT_TYPE_ARTILLERY, UNIT_TYPE_TRUCK,
                                      UNIT_TYPE_MACHINE_GUN};
     const UnitType SHIP_TYPES[] = {UNIT_TYPE_BATTLESHIP, UNIT_TYPE_TRANSPORT_SHIP};
-}
-
-CheckTables::CheckTables()
-{
-    std::memset(mTable1, 0, sizeof(mTable1));
-    std::memset(mTable2, 0, sizeof(mTable2));
-    std::memset(mTable3, 0, sizeof(mTable3));
-}
-
-CheckTables::~CheckTables()
-{
-    GameTables::DestroySingleton();
 }
 
 void CheckTables::SetStandard()
@@ -109,73 +90,4 @@ void CheckTables::SetGroundCosts(UnitType type, bool onFoot)
         Set(GameTables::STAT3_MOVEMENT_COST, type, TERRAIN_TYPE_MOUNTAINS, 3);
         Set(GameTables::STAT3_MOVEMENT_COST, type, TERRAIN_TYPE_RIVER, 2);
     }
-}
-
-void CheckTables::Set(GameTables::Stat1 stat, UnitType type, int value)
-{
-    mTable1[stat][type] = value;
-}
-
-void CheckTables::Set(GameTables::Stat2 stat, UnitType actingType, UnitType targetType, int value)
-{
-    mTable2[stat][actingType][targetType] = value;
-}
-
-void CheckTables::Set(GameTables::Stat3 stat, UnitType type, TerrainType terrain, int value)
-{
-    mTable3[stat][type][terrain] = value;
-}
-
-void CheckTables::Install()
-{
-    const std::string path = TestPaths::MakeScratchFolder("check-tables") + "/tables.txt";
-    TestPaths::WriteWholeFile(path, MakeText());
-    GameTables::DestroySingleton();
-    ASSERT_TRUE(GameTables::CreateSingleton(path));
-    ASSERT_EQ(GameTables::GetSingleton()->GetLoadResult(), GameTables::LOAD_COMPLETE);
-}
-
-std::string CheckTables::MakeText() const
-{
-    // The reader skips labels and headers by position; any word will do.
-    std::ostringstream out;
-    for (int stat = 0; stat < GameTables::STAT1_COUNT; ++stat)
-        out << "stat" << stat << ' ';
-    out << '\n';
-    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
-    {
-        out << "type" << type;
-        for (int stat = 0; stat < GameTables::STAT1_COUNT; ++stat)
-            out << ' ' << mTable1[stat][type];
-        out << '\n';
-    }
-    for (int stat = 0; stat < GameTables::STAT2_COUNT; ++stat)
-    {
-        out << "table2_" << stat;
-        for (int target = 0; target < UNIT_TYPE_COUNT; ++target)
-            out << " target" << target;
-        out << '\n';
-        for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
-        {
-            out << "type" << type;
-            for (int target = 0; target < UNIT_TYPE_COUNT; ++target)
-                out << ' ' << mTable2[stat][type][target];
-            out << '\n';
-        }
-    }
-    for (int stat = 0; stat < GameTables::STAT3_COUNT; ++stat)
-    {
-        out << "table3_" << stat;
-        for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
-            out << " terrain" << terrain;
-        out << '\n';
-        for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
-        {
-            out << "type" << type;
-            for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
-                out << ' ' << mTable3[stat][type][terrain];
-            out << '\n';
-        }
-    }
-    return out.str();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_tables.h"
+#include "support/scoped_tables.h"
 
 #include <string>
 
@@ -24,28 +24,11 @@
 // Ground types pay 1 per tile on open ground, roads and buildings, 2 in
 // forest; infantry climbs mountains for 3 and fords rivers for 2, vehicles
 // cannot. Ships sail only on lakes and seaports; air units fly over all.
-class CheckTables
+class CheckTables : public ScopedTables
 {
 public:
-    CheckTables();
-    ~CheckTables();
-
     void SetStandard();
-    void Set(GameTables::Stat1 stat, UnitType type, int value);
-    void Set(GameTables::Stat2 stat, UnitType actingType, UnitType targetType, int value);
-    void Set(GameTables::Stat3 stat, UnitType type, TerrainType terrain, int value);
-
-    // Makes the values the game's; call again after changing them.
-    void Install();
 
 private:
-    CheckTables(const CheckTables&) = delete;
-    CheckTables& operator=(const CheckTables&) = delete;
-
     void SetGroundCosts(UnitType type, bool onFoot);
-    std::string MakeText() const;
-
-    int mTable1[GameTables::STAT1_COUNT][UNIT_TYPE_COUNT];
-    int mTable2[GameTables::STAT2_COUNT][UNIT_TYPE_COUNT][UNIT_TYPE_COUNT];
-    int mTable3[GameTables::STAT3_COUNT][UNIT_TYPE_COUNT][TERRAIN_TYPE_COUNT];
 };

@@ -3,7 +3,7 @@
 
 #include "big_endian_words.h"
 #include "data_stream/memory_data_stream.h"
-#include "scoped_tables.h"
+#include "support/scoped_tables.h"
 #include "unit_roster.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "game/map.h"
 #include "game/unit.h"
 
-#include "scoped_tables.h"
+#include "support/scoped_tables.h"
 #include "unit_roster.h"
 
 #include <gtest/gtest.h>

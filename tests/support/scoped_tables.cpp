@@ -1,4 +1,4 @@
-#include "scoped_tables.h"
+#include "support/scoped_tables.h"
 
 #include "support/test_paths.h"
 
@@ -36,7 +36,7 @@ void ScopedTables::Set(GameTables::Stat3 stat, UnitType type, TerrainType terrai
 
 void ScopedTables::Install()
 {
-    const std::string folder = TestPaths::MakeScratchFolder("model-tables");
+    const std::string folder = TestPaths::MakeScratchFolder("scoped-tables");
     const std::string path = folder + "/tables.txt";
     TestPaths::WriteWholeFile(path, MakeText());
     GameTables::DestroySingleton();
