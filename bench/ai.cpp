@@ -46,7 +46,7 @@ namespace
     {
         static const bool prepared = [] {
             std::error_code error;
-            std::filesystem::current_path(CORVELLAN_SOURCE_DIR, error);
+            std::filesystem::current_path(CORVELLAN_BINARY_DIR, error);
             return !error && GameTables::CreateSingleton("data/tables.txt");
         }();
         return prepared;

@@ -88,7 +88,7 @@ namespace
         void SetUp() override
         {
             // Missions name their maps relative to the game's folder.
-            mFolder.reset(new ScopedWorkingFolder(TestPaths::Source("")));
+            mFolder.reset(new ScopedWorkingFolder(TestPaths::Built("")));
         }
 
         std::unique_ptr<ScopedWorkingFolder> mFolder;

@@ -24,7 +24,7 @@ namespace
         {
             // Missions name their maps relative to the game's folder.
             mOldFolder = std::filesystem::current_path();
-            std::filesystem::current_path(TestPaths::Source(""));
+            std::filesystem::current_path(TestPaths::Built(""));
             ASSERT_TRUE(GameTables::CreateSingleton());
         }
 
@@ -68,7 +68,7 @@ TEST_F(ShippedMapsTest, EveryVersusMissionLoadsTheMapOfItsText)
 
         MapText text;
         MapTextError error;
-        std::string textPath = "content/maps/versus/" + path.stem().string() + ".txt";
+        std::string textPath = TestPaths::Source("content/maps/versus/" + path.stem().string() + ".txt");
         ASSERT_TRUE(text.Parse(TestPaths::ReadWholeFile(textPath), error)) << FormatMapTextError(textPath, error);
 
         const Map* map = game->GetMap();

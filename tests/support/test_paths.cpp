@@ -12,6 +12,11 @@ namespace TestPaths
         return std::string(CORVELLAN_SOURCE_DIR) + "/" + relative;
     }
 
+    std::string Built(const std::string& relative)
+    {
+        return std::string(CORVELLAN_BINARY_DIR) + "/" + relative;
+    }
+
     std::string Fixture(const std::string& relative)
     {
         return Source("tests/fixtures/" + relative);

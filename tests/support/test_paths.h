@@ -9,6 +9,11 @@ namespace TestPaths
     // An absolute path below the source tree, e.g. Source("data/tables.txt").
     std::string Source(const std::string& relative);
 
+    // An absolute path below the build folder, which holds the data/ folder
+    // the game runs on: the checked-in content and what the build makes
+    // (maps, pictures, sounds). Built("") is the game's own folder.
+    std::string Built(const std::string& relative);
+
     // An absolute path below tests/fixtures.
     std::string Fixture(const std::string& relative);
 
