@@ -1,0 +1,212 @@
+#include "application/application.h"
+
+#include "application/frame_clock.h"
+#include "application/frame_observer.h"
+#include "application/frame_pacer.h"
+#include "audio/audio_sys.h"
+#include "cross_platform/file_system.h"
+#include "cross_platform/find_files.h"
+#include "game/card_factory.h"
+#include "game/game_settings.h"
+#include "game/game_tables.h"
+#include "gui/gui.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "rendering/animation_manager.h"
+#include "rendering/debug_text.h"
+#include "rendering/image.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
+#include "utils/math.h"
+#include "utils/profiler.h"
+
+#include <SDL.h>
+#include <SDL/SDL_net.h>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+    const char* const LOADING_PICTURE = "data/gui/loading.png";
+
+    FrameClock gClock;
+    FramePacer gPacer(gClock);
+    int gExitStatus = 0;
+    bool gNetworkStarted = false;
+
+    // Start-up and network failures are plain lines on standard output.
+    void PrintLine(const char* line)
+    {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    }
+
+    bool Fail(const char* line)
+    {
+        PrintLine(line);
+        gExitStatus = 1;
+        return false;
+    }
+
+    void ShowLoadingPicture()
+    {
+        RenderSys* render = RenderSys::GetSingleton();
+        render->Clear(0.0f, 0.0f, 0.0f);
+        const Image* loading = render->GetImageManager()->GetImage(LOADING_PICTURE);
+        if (loading)
+        {
+            loading->Render((render->GetScreenSizeX() - loading->GetSizeX()) / 2,
+                            (render->GetScreenSizeY() - loading->GetSizeY()) / 2, 1.0f, 1.0f, 1.0f, 1.0f, false);
+        }
+        render->Flip();
+    }
+
+    void RunFrame(Gui* gui, FrameObserver* observer)
+    {
+        DebugText::GetSingleton()->Clear();
+        Keyboard::GetSingleton()->Update();
+        Mouse::GetSingleton()->Update();
+
+        const float dt = gPacer.WaitForNextFrame();
+        gui->Update(dt);
+        AudioSys::GetSingleton()->Update(dt);
+        if (observer)
+            observer->FrameUpdated(dt);
+
+        RenderSys* render = RenderSys::GetSingleton();
+        render->Clear(0.0f, 0.0f, 0.0f);
+        gui->Render();
+        DebugText::GetSingleton()->Render();
+        render->Flip();
+        if (observer)
+            observer->FrameShown();
+    }
+}
+
+namespace Application
+{
+    bool StartUp(int argc, char** argv, const FirstScreenMaker& firstScreen)
+    {
+        gExitStatus = 0;
+        gNetworkStarted = false;
+        if (argc > 0)
+            MyChdir(GetFolderName(argv[0]));
+        // A network peer that goes away must end the match, not the program:
+        // writes to its socket then fail instead of raising SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
+        SeedRandom(GetCurrentTimeInSeconds());
+
+        if (!RenderSys::Initialize())
+            return Fail("RenderSys could not be initialized.");
+        if (!AudioSys::Initialize())
+            return Fail("AudioSys could not be initialized.");
+
+        Gui::CreateSingleton();
+        Keyboard::CreateSingleton();
+        Mouse::CreateSingleton();
+        DebugText::CreateSingleton();
+        Profiler::CreateSingleton();
+        GameSettings::CreateSingleton();
+        // The stored volumes reach the mixer as they are read.
+        GameSettings::GetSingleton()->SetVolumeSink(AudioSys::GetSingleton());
+        GameSettings::GetSingleton()->Load();
+
+        if (SDLNet_Init() == -1)
+        {
+            PrintLine("SDLNet could not be initialized.");
+            gExitStatus = 1;
+            Gui::GetSingleton()->SetQuit();
+        }
+        else
+        {
+            gNetworkStarted = true;
+        }
+
+        SDL_WM_SetCaption("Corvellan", nullptr);
+        // The GUI draws its own pointer.
+        SDL_ShowCursor(0);
+
+        if (firstScreen)
+            firstScreen();
+
+        if (!GameTables::CreateSingleton())
+            return Fail("GameTables initialization failed.");
+        if (!CardFactory::CreateSingleton())
+            return Fail("CardFactory initialization failed.");
+
+        ShowLoadingPicture();
+        PrecacheData();
+        gPacer.Start();
+        return true;
+    }
+
+    void RunFrameLoop(FrameObserver* observer)
+    {
+        Gui* gui = Gui::GetSingleton();
+        while (!gui->GetQuit())
+        {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+            {
+                if (event.type == SDL_QUIT)
+                    gui->SetQuit();
+                gui->ProcessSDLEvent(event);
+            }
+            // While the program has lost the focus it only waits for it to
+            // come back; a quit meanwhile still gets one last frame. The
+            // pacer's clock runs on, so the first frame after takes the
+            // longest step.
+            if (gui->IsPaused())
+            {
+                SDL_Delay(100);
+                if (!gui->GetQuit())
+                    continue;
+            }
+            RunFrame(gui, observer);
+        }
+    }
+
+    int ShutDown()
+    {
+        if (RenderSys::GetSingleton())
+            SDL_ShowCursor(1);
+        CardFactory::DestroySingleton();
+        GameTables::DestroySingleton();
+        GameSettings::DestroySingleton();
+        Profiler::DestroySingleton();
+        DebugText::DestroySingleton();
+        Keyboard::DestroySingleton();
+        Mouse::DestroySingleton();
+        Gui::DestroySingleton();
+        // Closing the display leaves full-screen mode and frees the grab.
+        AudioSys::ShutDown();
+        RenderSys::ShutDown();
+        if (gNetworkStarted)
+            SDLNet_Quit();
+        gNetworkStarted = false;
+        SDL_Quit();
+        return gExitStatus;
+    }
+
+    int Run(int argc, char** argv, const FirstScreenMaker& firstScreen)
+    {
+        if (StartUp(argc, argv, firstScreen))
+            RunFrameLoop();
+        return ShutDown();
+    }
+
+    void PrecacheData()
+    {
+        RenderSys* render = RenderSys::GetSingleton();
+        std::vector<std::string> paths;
+        FindFiles::FindFilesRecursive("data/", "*.anim", paths);
+        for (const std::string& path : paths)
+            render->GetAnimationManager()->GetAnimation(path);
+        paths.clear();
+        FindFiles::FindFilesRecursive("data/", "*.png", paths);
+        for (const std::string& path : paths)
+            render->GetImageManager()->GetImage(path);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+class FrameObserver;
+
+// The program's start-up, frame loop and shutdown. The program runs them in
+// turn (Run); a test driver may call them one by one, with a first screen of
+// its own and a frame observer, so that it runs the game exactly as players
+// do. The data/ folder is read relative to the working folder, which
+// start-up makes the program's own folder.
+namespace Application
+{
+    // Adds the first screen to the GUI; called once start-up has made the
+    // GUI, sound and networking. Empty: the program starts with no screen.
+    typedef std::function<void()> FirstScreenMaker;
+
+    // Brings up every service in order, shows the loading picture and
+    // preloads every animation and picture under data/. False when a
+    // service the game cannot do without failed to start: its line is
+    // printed, and ShutDown takes down what had started. Networking that
+    // fails to start lets start-up finish but sets the quit flag, so the
+    // loop runs no frame.
+    bool StartUp(int argc, char** argv, const FirstScreenMaker& firstScreen);
+
+    // Runs frames until the GUI's quit flag is set.
+    void RunFrameLoop(FrameObserver* observer = nullptr);
+
+    // Takes every service down in order, also after a failed start-up, and
+    // returns the exit status: 0 after a normal run, 1 when start-up failed.
+    int ShutDown();
+
+    // StartUp, RunFrameLoop when start-up went through, ShutDown.
+    int Run(int argc, char** argv, const FirstScreenMaker& firstScreen);
+
+    // Fills the animation cache with every ".anim" and then the image cache
+    // with every ".png" under data/, keyed by the paths the file search
+    // gives. Needs RenderSys.
+    void PrecacheData();
+}

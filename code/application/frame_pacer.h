@@ -1,0 +1,28 @@
+#pragma once
+
+class FrameClock;
+
+// Keeps frames at least 16 ms apart (at most 62.5 a second) and gives each
+// frame its time step, clamped to 66 ms so that a slow frame slows the game
+// down instead of making it jump.
+class FramePacer
+{
+public:
+    static const unsigned int MIN_FRAME_MS = 16;
+    static const unsigned int MAX_STEP_MS = 66;
+
+    // The clock is not owned.
+    explicit FramePacer(FrameClock& clock);
+
+    // The previous frame is taken to have begun now.
+    void Start();
+    // Waits until MIN_FRAME_MS have passed since the previous frame, then
+    // returns the step in seconds, 0.016 to 0.066. The wait sleeps for all
+    // but its last millisecond, which it spends reading the clock so that
+    // the frame starts on time without holding a core for the rest.
+    float WaitForNextFrame();
+
+private:
+    FrameClock& mClock;
+    unsigned int mLast;
+};

@@ -1,0 +1,55 @@
+#include "rendering/animation.h"
+
+#include "cross_platform/file_system.h"
+#include "utils/parser.h"
+
+Animation* Animation::Load(const std::string& path)
+{
+    bool ok = false;
+    Animation* animation = new Animation(path, ok);
+    if (!ok)
+    {
+        delete animation;
+        return nullptr;
+    }
+    return animation;
+}
+
+Animation::Animation(const std::string& path, bool& ok)
+    : mFolderName(::GetFolderName(path)), mFileName(path), mProbability(0)
+{
+    ok = false;
+    Parser parser(path);
+    if (parser.Error())
+        return;
+    while (true)
+    {
+        const std::string token = parser.ReadString();
+        // The word read as the end came is dropped: a last name with nothing
+        // after it names no frame.
+        if (parser.EndOfFile())
+        {
+            ok = true;
+            return;
+        }
+        // The reader gives empty words once a number failed before them.
+        if (token.empty())
+            return;
+        if (token == "probability:")
+        {
+            mProbability = parser.ReadInt();
+        }
+        else
+        {
+            const int sixtieths = parser.ReadInt();
+            mFrames.push_back(Frame{token, static_cast<float>(sixtieths) / 60.0f});
+        }
+        if (parser.Error())
+            return;
+    }
+}
+
+const Animation::Frame* Animation::GetFrame(unsigned long index) const
+{
+    return index < mFrames.size() ? &mFrames[index] : nullptr;
+}

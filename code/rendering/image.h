@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Surface;
+
+// A picture held as one OpenGL texture. The texture's sides are the
+// smallest powers of two that hold the picture, which sits in its top-left
+// corner with fully transparent padding to the right and below. Every
+// picture on screen is drawn through the Render family below; the draws
+// change only the colour tint, the corners and the source rectangle.
+//
+// Images come from the image cache (ImageManager), which owns them, or from
+// Font::Render and RenderSys::TakeScreenshot, whose caller owns them. The
+// OpenGL context (RenderSys) must exist while any image is made or deleted.
+class Image
+{
+public:
+    // The picture file decoded by SDL_image; null when it cannot be read or
+    // fits no texture.
+    static Image* Load(const std::string& path);
+    // A copy of the surface, which the caller keeps; null when it fits no
+    // texture.
+    static Image* Create(SDL_Surface* surface);
+
+    // ok is false when the file cannot be read or fits no texture.
+    Image(const std::string& path, bool& ok);
+    // Copies the surface's pixels, alpha as it is, without blending. Turns
+    // off the surface's per-surface alpha blending, which the copy needs.
+    Image(SDL_Surface* surface, bool& ok);
+    ~Image();
+
+    int GetSizeX() const { return mSizeX; }
+    int GetSizeY() const { return mSizeY; }
+    int GetTextureSizeX() const { return mTextureSizeX; }
+    int GetTextureSizeY() const { return mTextureSizeY; }
+    // The texture coordinates of the picture's bottom-right corner.
+    float GetScaleU() const;
+    float GetScaleV() const;
+    // For code that binds the texture itself.
+    unsigned int GetGLHandle() const { return mTexture; }
+
+    // The tint multiplies the picture's colour and alpha. smooth filters
+    // linearly, else the nearest texel is taken. Texels of alpha 0 are never
+    // drawn; the rest blend over what is there. Each draw leaves texturing,
+    // blending (source alpha, one minus source alpha) and the alpha test
+    // (alpha above 0) switched on.
+
+    // Top-left corner at (x, y).
+    void Render(int x, int y, float r, float g, float b, float a, bool smooth) const;
+    void Render(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth) const;
+    // Centred on (x, y), its size multiplied by scale, turned by angle
+    // radians about its centre (clockwise on screen).
+    void RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth,
+                       float angle, float scale) const;
+    // The general form: the source rectangle (fractions of the picture,
+    // (0, 0, 1, 1) for all of it, mirrored by the flips) drawn into the
+    // quadrilateral whose corners go clockwise from the source's top-left.
+    void Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, bool flipX, bool flipY, float r,
+                float g, float b, float a, bool smooth, float left, float top, float right, float bottom) const;
+    // Fills the rectangle by repeating the texture (not the picture: a side
+    // that is no power of two repeats with its transparent padding), never
+    // smoothed.
+    void RenderTiled(int x, int y, int w, int h, float r, float g, float b, float a) const;
+
+private:
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    bool Upload(SDL_Surface* surface);
+
+    unsigned int mTexture;
+    int mSizeX;
+    int mSizeY;
+    int mTextureSizeX;
+    int mTextureSizeY;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+class Image;
+
+// Loads each picture file once and keeps it until shutdown. A file that
+// failed to load is remembered as null and not tried again. Keys are the
+// paths exactly as asked for: two spellings of one file are two entries.
+class ImageManager
+{
+public:
+    ImageManager();
+    ~ImageManager();
+
+    // The cached image, loading it on the first request; null when the file
+    // cannot be loaded.
+    Image* GetImage(const std::string& path);
+
+private:
+    ImageManager(const ImageManager&) = delete;
+    ImageManager& operator=(const ImageManager&) = delete;
+
+    std::map<std::string, Image*> mImages;
+};

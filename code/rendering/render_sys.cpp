@@ -1,0 +1,176 @@
+#include "rendering/render_sys.h"
+
+#include "rendering/animation_manager.h"
+#include "rendering/font_manager.h"
+#include "rendering/image.h"
+#include "rendering/image_manager.h"
+#include "utils/assert.h"
+#include "utils/math.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+    const int SCREEN_SIZE_X = 1024;
+    const int SCREEN_SIZE_Y = 768;
+
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+    const Uint32 RED_MASK = 0xFF000000, GREEN_MASK = 0x00FF0000, BLUE_MASK = 0x0000FF00, ALPHA_MASK = 0x000000FF;
+#else
+    const Uint32 RED_MASK = 0x000000FF, GREEN_MASK = 0x0000FF00, BLUE_MASK = 0x00FF0000, ALPHA_MASK = 0xFF000000;
+#endif
+}
+
+RenderSys* RenderSys::msSingleton = nullptr;
+
+bool RenderSys::Initialize()
+{
+    if (msSingleton)
+        return true;
+    bool ok = false;
+    msSingleton = new RenderSys(ok);
+    if (!ok)
+    {
+        delete msSingleton;
+        msSingleton = nullptr;
+    }
+    return ok;
+}
+
+void RenderSys::ShutDown()
+{
+    delete msSingleton;
+    msSingleton = nullptr;
+}
+
+RenderSys::RenderSys(bool& ok)
+    : mScreen(nullptr), mScreenSizeX(SCREEN_SIZE_X), mScreenSizeY(SCREEN_SIZE_Y),
+      mActualScreenSizeX(SCREEN_SIZE_X), mActualScreenSizeY(SCREEN_SIZE_Y), mImageManager(nullptr),
+      mFontManager(nullptr), mAnimationManager(nullptr), mShownFrameTexture(0), mVideoStarted(false),
+      mFontsStarted(false)
+{
+    ok = false;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0)
+    {
+        std::printf("%s\n", SDL_GetError());
+        std::fflush(stdout);
+        return;
+    }
+    mVideoStarted = true;
+    if (TTF_Init() < 0)
+        return;
+    mFontsStarted = true;
+
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    mScreen = SDL_SetVideoMode(mActualScreenSizeX, mActualScreenSizeY, 0, SDL_OPENGL | SDL_FULLSCREEN);
+    if (!mScreen)
+        return;
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, mScreenSizeX, mScreenSizeY, 0, -1, 1);
+    glDisable(GL_DEPTH_TEST);
+    ASSERT(glGetError() == GL_NO_ERROR);
+
+    // The copy of the shown frame starts black, so a screenshot before the
+    // first flip is black too.
+    const int textureSizeX = NearestPowerOf2RoundUp(mScreenSizeX);
+    const int textureSizeY = NearestPowerOf2RoundUp(mScreenSizeY);
+    const std::vector<unsigned char> black(static_cast<size_t>(textureSizeX) * textureSizeY * 3, 0);
+    glGenTextures(1, &mShownFrameTexture);
+    glBindTexture(GL_TEXTURE_2D, mShownFrameTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, textureSizeX, textureSizeY, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    ASSERT(glGetError() == GL_NO_ERROR);
+
+    mImageManager = new ImageManager();
+    mFontManager = new FontManager();
+    mAnimationManager = new AnimationManager();
+    ok = true;
+}
+
+RenderSys::~RenderSys()
+{
+    // The caches' textures and fonts go while the context and SDL_ttf are
+    // still there.
+    delete mImageManager;
+    mImageManager = nullptr;
+    delete mFontManager;
+    mFontManager = nullptr;
+    delete mAnimationManager;
+    mAnimationManager = nullptr;
+    if (mShownFrameTexture)
+        glDeleteTextures(1, &mShownFrameTexture);
+    if (mFontsStarted)
+        TTF_Quit();
+    // Closing video leaves full-screen mode and releases the grab, whatever
+    // ends the program; the screen surface belongs to SDL and goes with it.
+    mScreen = nullptr;
+    if (mVideoStarted)
+        SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_VIDEO);
+}
+
+void RenderSys::Clear(float r, float g, float b)
+{
+    glClearColor(r, g, b, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderSys::Flip()
+{
+    glBindTexture(GL_TEXTURE_2D, mShownFrameTexture);
+    glReadBuffer(GL_BACK);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mScreenSizeX, mScreenSizeY);
+    ASSERT(glGetError() == GL_NO_ERROR);
+    glFlush();
+    SDL_GL_SwapBuffers();
+}
+
+Image* RenderSys::TakeScreenshot() const
+{
+    SDL_Surface* surface = nullptr;
+    unsigned char* pixels = nullptr;
+    TakeScreenshot(surface, pixels);
+    Image* image = surface ? Image::Create(surface) : nullptr;
+    SDL_FreeSurface(surface);
+    delete[] pixels;
+    return image;
+}
+
+void RenderSys::TakeScreenshot(SDL_Surface*& surface, unsigned char*& pixels) const
+{
+    const int textureSizeX = NearestPowerOf2RoundUp(mScreenSizeX);
+    const int textureSizeY = NearestPowerOf2RoundUp(mScreenSizeY);
+    std::vector<unsigned char> texels(static_cast<size_t>(textureSizeX) * textureSizeY * 4);
+    glBindTexture(GL_TEXTURE_2D, mShownFrameTexture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    ASSERT(glGetError() == GL_NO_ERROR);
+
+    // Texture row 0 holds the frame's bottom row, as glReadPixels would.
+    const size_t rowBytes = static_cast<size_t>(mScreenSizeX) * 4;
+    pixels = new unsigned char[rowBytes * mScreenSizeY];
+    for (int row = 0; row < mScreenSizeY; ++row)
+    {
+        const unsigned char* from = &texels[static_cast<size_t>(row) * textureSizeX * 4];
+        unsigned char* to = pixels + row * rowBytes;
+        for (size_t i = 0; i < rowBytes; i += 4)
+        {
+            to[i] = from[i];
+            to[i + 1] = from[i + 1];
+            to[i + 2] = from[i + 2];
+            to[i + 3] = 255;
+        }
+    }
+    surface = SDL_CreateRGBSurfaceFrom(pixels, mScreenSizeX, mScreenSizeY, 32, static_cast<int>(rowBytes), RED_MASK,
+                                       GREEN_MASK, BLUE_MASK, ALPHA_MASK);
+}
