@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "gui/widget.h"
+
+// A widget that owns an ordered list of children. Index 0 is drawn first;
+// the last child is drawn on top and offered input first. Removed children
+// stay alive until the end of the group's next Update, so a handler may
+// remove the widget that is running it and return safely.
+class GroupWidget : public Widget
+{
+public:
+    enum AddChildWhere
+    {
+        ADD_AT_END = 0,   // on top of the others, offered input first
+        ADD_AT_FRONT = 1  // below all others, offered input last
+    };
+
+    GroupWidget(int x, int y);
+    ~GroupWidget() override;
+
+    void Update(float dt) override;
+    void Render() const override;
+
+    // Move the group and every child by the same amount.
+    void SetX(int x) override;
+    void SetY(int y) override;
+
+    bool OnMouseMove(int x, int y) override;
+    bool OnMouseButtonDown(MouseButton button, int x, int y) override;
+    bool OnMouseButtonUp(MouseButton button, int x, int y) override;
+    bool OnMouseWheel(int x, int y, int delta) override;
+    bool OnKeyDown(int key, char ascii) override;
+    bool OnKeyUp(int key, char ascii) override;
+    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+
+    // The group takes ownership. A widget that is already a child stays
+    // where it is; one waiting in this group's deletion queue is taken back.
+    void AddChild(Widget* widget, AddChildWhere where = ADD_AT_END);
+    // Takes a child out at once and deletes it at the end of the next
+    // Update; a widget that is not a child is left alone. The flag is kept
+    // for the callers' sake and has no effect.
+    void RemoveChild(Widget* widget, bool deleteLater = true);
+    void RemoveAllChildren();
+    void MoveChildToTop(Widget* widget);
+    unsigned GetChildCount() const;
+    bool HasChild(const Widget* widget) const;
+
+    // The group's rectangle becomes the bounding box of the children that
+    // have a width and a height; the children do not move.
+    void SnapToChildren();
+
+    // An invisible group is not drawn and takes no input, but updates.
+    void SetVisible(bool visible);
+    bool IsVisible() const;
+    // A disabled group does not update its children and takes no input,
+    // but is drawn.
+    void SetDisabled(bool disabled);
+    bool IsDisabled() const;
+
+private:
+    bool TakesInput() const;
+    // Offers an event to the children from the top down until one takes it.
+    // The walk goes over a copy of the list, so handlers may add or remove
+    // children; a child removed meanwhile is not asked.
+    template <typename Ask>
+    bool OfferToChildren(Ask ask);
+
+    std::vector<Widget*> mChildren;
+    std::vector<Widget*> mDeletionQueue;
+    bool mVisible;
+    bool mDisabled;
+};
