@@ -1,0 +1,11 @@
+#include "gui/widgets/button_widget.h"
+
+ButtonWidget::ButtonWidget(int x, int y, int sizeX, int sizeY)
+    : Widget(x, y, sizeX, sizeY)
+{
+}
+
+bool ButtonWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+{
+    return !IsDisabled() && Widget::OnTooltip(x, y, text, tipX, tipY);
+}
