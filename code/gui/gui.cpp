@@ -1,7 +1,10 @@
 #include "gui/gui.h"
 
 #include "audio/audio_sys.h"
+#include "gui/group_widget.h"
+#include "gui/widgets/tooltip_widget.h"
 #include "input/mouse.h"
+#include "menu_scene/menu_scene_config.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -28,8 +31,12 @@ void Gui::DestroySingleton()
     msSingleton = nullptr;
 }
 
-Gui::Gui() : mMousePointerVisible(true), mMousePointerImage(nullptr), mQuit(false), mPaused(false)
+Gui::Gui()
+    : mTopLevelGroup(nullptr), mMousePointerVisible(true), mMousePointerImage(nullptr), mQuit(false),
+      mTooltip(nullptr), mMenuScene(nullptr), mPaused(false)
 {
+    mTopLevelGroup = new GroupWidget(0, 0);
+    mTooltip = new TooltipWidget();
     SetMousePointerImage("default.png");
     SDL_WM_GrabInput(SDL_GRAB_ON);
     // Key events then carry the typed character.
@@ -38,6 +45,9 @@ Gui::Gui() : mMousePointerVisible(true), mMousePointerImage(nullptr), mQuit(fals
 
 Gui::~Gui()
 {
+    delete mTopLevelGroup;
+    delete mTooltip;
+    delete mMenuScene;
 }
 
 void Gui::ProcessSDLEvent(const SDL_Event& event)
@@ -65,18 +75,73 @@ void Gui::ProcessSDLEvent(const SDL_Event& event)
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F1)
             SDL_WM_GrabInput(SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_ON ? SDL_GRAB_OFF : SDL_GRAB_ON);
+        mTopLevelGroup->OnKeyDown(event.key.keysym.sym, UnicodeToAscii(event.key.keysym.unicode));
+        break;
+    case SDL_KEYUP:
+        mTopLevelGroup->OnKeyUp(event.key.keysym.sym, UnicodeToAscii(event.key.keysym.unicode));
+        break;
+    case SDL_MOUSEMOTION:
+        if (mMousePointerVisible)
+        {
+            int x = event.motion.x;
+            int y = event.motion.y;
+            ConvertMouseCoords(x, y);
+            mTopLevelGroup->OnMouseMove(x, y);
+            DoToolTip(x, y);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // The wheel (buttons 4 and 5) and any further buttons reach nothing.
+        if (mMousePointerVisible && event.button.button >= SDL_BUTTON_LEFT &&
+            event.button.button <= SDL_BUTTON_RIGHT)
+        {
+            const MouseButton button = static_cast<MouseButton>(event.button.button - SDL_BUTTON_LEFT);
+            int x = event.button.x;
+            int y = event.button.y;
+            ConvertMouseCoords(x, y);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                mTopLevelGroup->OnMouseButtonDown(button, x, y);
+            else
+                mTopLevelGroup->OnMouseButtonUp(button, x, y);
+            DoToolTip(x, y);
+        }
         break;
     default:
         break;
     }
 }
 
-void Gui::Update(float)
+void Gui::DoToolTip(int x, int y)
 {
+    std::string text;
+    int tipX = x;
+    int tipY = y;
+    if (!mTopLevelGroup->OnTooltip(x, y, text, tipX, tipY))
+    {
+        mTooltip->SetVisible(false);
+        return;
+    }
+    mTooltip->SetText(text);
+    mTooltip->SetX(tipX - mTooltip->GetSizeX() / 2);
+    mTooltip->SetY(tipY - mTooltip->GetSizeY() - 8);
+    mTooltip->SetVisible(true);
+}
+
+void Gui::Update(float dt)
+{
+    mTopLevelGroup->Update(dt);
+    mTooltip->Update(dt);
+    if (mMenuScene)
+        mMenuScene->Update(dt);
 }
 
 void Gui::Render() const
 {
+    if (mMenuScene)
+        mMenuScene->Render();
+    mTopLevelGroup->Render();
+    mTooltip->Render();
     const Mouse* mouse = Mouse::GetSingleton();
     if (!mMousePointerVisible || !mMousePointerImage || !mouse)
         return;
@@ -87,6 +152,28 @@ void Gui::Render() const
 void Gui::ShowMousePointer(bool show)
 {
     mMousePointerVisible = show;
+    if (!show)
+        mTooltip->SetVisible(false);
+}
+
+void Gui::ShowMenuScene(MenuScene::SceneType type)
+{
+    MenuSceneConfig config;
+    // Without the file the defaults stand.
+    config.Load("config.txt");
+    ShowMenuScene(config, type);
+}
+
+void Gui::ShowMenuScene(const MenuSceneConfig& config, MenuScene::SceneType type)
+{
+    if (!mMenuScene)
+        mMenuScene = new MenuScene(config, type);
+}
+
+void Gui::HideMenuScene()
+{
+    delete mMenuScene;
+    mMenuScene = nullptr;
 }
 
 void Gui::SetMousePointerImage(const char* name)

@@ -2,12 +2,19 @@
 
 #include <SDL_events.h>
 
-class Image;
+#include "menu_scene/menu_scene.h"
 
-// The one object between SDL's events and the screens: it keeps the quit
-// flag that ends the program, the pause flag that stops the frame loop
-// while the program has lost the input focus, and the pointer, which it
-// draws itself (the system pointer is hidden).
+class GroupWidget;
+class Image;
+class MenuSceneConfig;
+class TooltipWidget;
+
+// The one object between SDL's events and the screens: it owns the
+// top-level widget group under which every screen lives, the tooltip box,
+// the pointer, which it draws itself (the system pointer is hidden), and
+// the menu backdrop. It keeps the quit flag that ends the program and the
+// pause flag that stops the frame loop while the program has lost the
+// input focus.
 class Gui
 {
 public:
@@ -16,15 +23,24 @@ public:
     static Gui* GetSingleton() { return msSingleton; }
     static void DestroySingleton();
 
+    // Screens are added to and removed from this group.
+    GroupWidget* GetTopLevelGroupWidget() const { return mTopLevelGroup; }
+
     // Routes one event. Losing the input focus pauses the frame loop and the
     // music, regaining it resumes both; F1 toggles the mouse and keyboard
-    // grab.
+    // grab and, like every key, reaches the widgets. Mouse events reach them
+    // only while the pointer is shown, and each one delivered decides the
+    // tooltip.
     void ProcessSDLEvent(const SDL_Event& event);
+    // The screens, then the tooltip, then the backdrop.
     void Update(float dt);
-    // Draws the pointer centred on the position of this frame's mouse
-    // snapshot, while it is shown and its picture exists.
+    // The backdrop, the screens, the tooltip, then the pointer centred on
+    // the position of this frame's mouse snapshot, while it is shown and its
+    // picture exists.
     void Render() const;
 
+    // Hiding the pointer also hides the tooltip; showing it brings the
+    // tooltip back only with the next mouse movement.
     void ShowMousePointer(bool show);
     bool IsMousePointerVisible() const { return mMousePointerVisible; }
     // The picture "data/gui/mouse_pointers/" + name; a missing one draws
@@ -33,6 +49,15 @@ public:
 
     // Maps a position in the video mode's pixels onto the logical screen.
     static void ConvertMouseCoords(int& x, int& y);
+
+    // A backdrop of that kind from the defaults and "config.txt", unless a
+    // backdrop is shown already, of whatever kind: to change the kind, hide
+    // it first.
+    void ShowMenuScene(MenuScene::SceneType type);
+    void ShowMenuScene(const MenuSceneConfig& config, MenuScene::SceneType type);
+    void HideMenuScene();
+    // Null while no backdrop is shown.
+    const MenuScene* GetMenuScene() const { return mMenuScene; }
 
     // Ends the program at the frame loop's next test; never cleared.
     void SetQuit() { mQuit = true; }
@@ -45,11 +70,19 @@ private:
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;
 
+    // Shows the tooltip of the top-most widget under the point that has one,
+    // centred over it with its bottom edge 8 pixels above the widget, or
+    // hides the tooltip.
+    void DoToolTip(int x, int y);
+
     static Gui* msSingleton;
 
+    GroupWidget* mTopLevelGroup;
     bool mMousePointerVisible;
     const Image* mMousePointerImage;
     bool mQuit;
+    TooltipWidget* mTooltip;
+    MenuScene* mMenuScene;
     bool mPaused;
 };
 
