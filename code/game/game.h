@@ -456,6 +456,8 @@ private:
     void CheckForUnitOnCapitalCity();
     void FireMissionOverTriggers(Team winner);
     void FireUnitTypeDestroyedTrigger(Team team, UnitType unitType);
+    // "user" for the allies, "cpu" for the axis.
+    static const char* GetTriggerTeamWord(Team team);
     // Runs the script's commands for the trigger; a match without a script,
     // or a name the script does not use, does nothing.
     void FireTrigger(const std::string& triggerName);
