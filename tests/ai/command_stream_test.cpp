@@ -23,6 +23,8 @@
 
 namespace
 {
+    const int WHOLE_MATCH = 1000;
+
     struct StreamCase
     {
         const char* mission;
@@ -102,6 +104,12 @@ namespace
     TEST_P(CommandStreamTest, TheSameSeedGivesTheSameCommands)
     {
         const StreamCase& stream = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+        // Many times slower there; the soak already plays the large maps
+        // under the sanitizers.
+        if (stream.lastTurn < WHOLE_MATCH)
+            GTEST_SKIP() << "the long matches run in the normal build only";
+#endif
         int commandCount = 0;
         uint64_t hash = 0;
         PlayMission(stream, commandCount, hash);
@@ -119,10 +127,11 @@ namespace
 
     INSTANTIATE_TEST_SUITE_P(
         VersusMaps, CommandStreamTest,
-        ::testing::Values(StreamCase{"data/missions/versus/skirmish.mis", 1, 1000, 158, 0xc277d1a313ed9e4bull},
-                          StreamCase{"data/missions/versus/mountain_pass.mis", 2, 1000, 1859, 0xfa5fff66f4ad72dfull},
-                          StreamCase{"data/missions/versus/inland_sea.mis", 4, 40, 2101, 0xc98690a753abdb7full},
-                          StreamCase{"data/missions/versus/grand_front.mis", 3, 40, 2364, 0xb6f23a9c4f71c110ull},
-                          StreamCase{"data/missions/versus/archipelago.mis", 1, 40, 2256, 0xe40b45b5168ba09cull}),
+        ::testing::Values(
+            StreamCase{"data/missions/versus/skirmish.mis", 1, WHOLE_MATCH, 158, 0xc277d1a313ed9e4bull},
+            StreamCase{"data/missions/versus/mountain_pass.mis", 2, WHOLE_MATCH, 1859, 0xfa5fff66f4ad72dfull},
+            StreamCase{"data/missions/versus/inland_sea.mis", 4, 40, 2101, 0xc98690a753abdb7full},
+            StreamCase{"data/missions/versus/grand_front.mis", 3, 40, 2364, 0xb6f23a9c4f71c110ull},
+            StreamCase{"data/missions/versus/archipelago.mis", 1, 40, 2256, 0xe40b45b5168ba09cull}),
         CaseName);
 }
