@@ -231,7 +231,228 @@ def sheet_units(sheets):
     return written
 
 
-SHEETS = {"gui": sheet_gui, "units": sheet_units}
+# ---------------------------------------------------------------------------
+# The battle map, drawn by the battle map's rules from a small map: every
+# road, river and bridge join, lake shore and river mouth that the map asks
+# for, over the ground, with buildings, flags, fog and units.
+
+import terrain_art  # noqa: E402
+
+TERRAIN_LETTERS = {"g": "grass", "f": "forest", "m": "mountains", "r": "river", "l": "lake", "o": "road",
+                   "c": "city", "F": "factory", "C": "capital_city", "a": "airport", "s": "seaport", "b": "bridge"}
+LAYERS = {"grass": 0, "forest": 4, "mountains": 4, "river": 1, "lake": 1, "road": 1, "city": 4, "factory": 4,
+          "capital_city": 4, "airport": 4, "seaport": 4, "bridge": 3}
+OWNABLE = ("city", "factory", "capital_city", "airport", "seaport")
+
+SAMPLE_MAP = [
+    "ggfffggmmmgggllll",
+    "gofoooogmmgglllll",
+    "gogggfoggrrrlllll",
+    "ocggfFogrgmglllgs",
+    "gooobooogfglllggg",
+    "ggfgrggogglllgggm",
+    "ggfrgggoooollggmm",
+    "glllrrbrrrrlllggm",
+    "glllggoggfglllgfg",
+    "gglgaoCoogggllggg",
+    "ggggggoggggffgfgg",
+]
+SAMPLE_OWNERS = {(5, 3): "allies", (1, 3): "allies", (6, 9): "axis", (4, 9): "axis", (16, 3): "neutral"}
+SAMPLE_UNITS = [(3, 2, "infantry", "allies"), (7, 4, "tank", "allies"), (12, 2, "battleship", "axis"),
+                (9, 8, "fighter", "axis"), (2, 8, "transport-ship", "allies"), (14, 6, "zeppelin", "allies"),
+                (10, 10, "artillery", "axis")]
+SAMPLE_FOG = {(15, 9), (16, 9), (16, 10), (15, 10), (14, 10), (16, 8)}
+
+
+class SampleMap:
+    def __init__(self, rows):
+        self.rows = rows
+        self.height = len(rows)
+        self.width = len(rows[0])
+
+    def terrain(self, x, y):
+        x = min(max(x, 0), self.width - 1)
+        y = min(max(y, 0), self.height - 1)
+        return TERRAIN_LETTERS[self.rows[y][x]]
+
+    def inside(self, x, y):
+        return 0 <= x < self.width and 0 <= y < self.height
+
+    def neighbour(self, x, y, direction):
+        odd = y % 2
+        step = {"ur": (odd, -1), "r": (1, 0), "dr": (odd, 1), "dl": (odd - 1, 1), "l": (-1, 0),
+                "ul": (odd - 1, -1)}[direction]
+        return x + step[0], y + step[1]
+
+    def mask(self, x, y, accept):
+        value = 0
+        for direction in terrain_art.DIRECTIONS:
+            nx, ny = self.neighbour(x, y, direction)
+            if self.inside(nx, ny) and self.terrain(nx, ny) in accept:
+                value |= terrain_art.BIT[direction]
+        return value
+
+
+def render_map(sheets, sample, terrain_set, units=True, fog=True):
+    """The map as the battle map draws it (full view), frame 0 of every animation."""
+    folder = terrain_set + "/"
+    width = sample.width * 78 + 39 + 2
+    height = sample.height * 64 + 22
+    surface, cr = new_sheet(width, height, (0, 0, 0, 1))
+
+    def first_frame(anim):
+        return sheets.image(sheets.anim_frames(folder + anim)[0][0])
+
+    def centre(x, y):
+        return 78 * x + 39 + 1 + (39 if y % 2 else 0), 64 * y + 42
+
+    def put(picture, x, y, flip_x=False, flip_y=False):
+        if picture is None:
+            return
+        cx, cy = centre(x, y)
+        draw(cr, picture, cx - (picture.get_width() + 1) // 2, cy - (picture.get_height() + 1) // 2, flip_x, flip_y)
+
+    variation = {}
+    for y in range(sample.height):
+        for x in range(sample.width):
+            variation[x, y] = (x * 7 + y * 13) % 100
+    seen = {"road": set(), "river": set(), "bridge": set(), "shore": set(), "mouth": set()}
+
+    def variation_image(x, y, terrain, team="neutral"):
+        pattern = folder + ("capital_city/%s/" % team if terrain == "capital_city" else terrain + "/") + "*.anim"
+        import glob
+        files = sorted(glob.glob(os.path.join(sheets.data, pattern)))
+        anims = [os.path.relpath(path, sheets.data) for path in files]
+        probabilities = []
+        for anim in anims:
+            tokens = open(os.path.join(sheets.data, anim)).read().split()
+            probabilities.append(int(tokens[tokens.index("probability:") + 1]) if "probability:" in tokens else 0)
+        r = variation[x, y] % 100
+        total = 0
+        chosen = len(anims) - 1
+        for index in range(len(anims) - 1):
+            total += probabilities[index]
+            if total > r:
+                chosen = index
+                break
+        return sheets.image(sheets.anim_frames(anims[chosen])[0][0])
+
+    def terrain_image(x, y):
+        terrain = sample.terrain(x, y)
+        if terrain == "road":
+            suffix = terrain_art.SUFFIX.get(sample.mask(x, y, ("road", "bridge")), "xxx")
+            seen["road"].add(suffix)
+            put(sheets.image(folder + "road/road_%s.png" % suffix) or variation_image(x, y, "road"), x, y)
+        elif terrain in ("river", "bridge"):
+            suffix = terrain_art.SUFFIX.get(sample.mask(x, y, ("river", "bridge")), "xxx")
+            seen["river"].add(suffix)
+            put(sheets.image(folder + "river/river_%s-w0.png.png" % suffix) or variation_image(x, y, "river"), x, y)
+            if terrain == "bridge":
+                suffix = terrain_art.SUFFIX.get(sample.mask(x, y, ("bridge", "road")), "xxx")
+                seen["bridge"].add(suffix)
+                put(sheets.image(folder + "bridge/bridge_%s.png" % suffix) or variation_image(x, y, "bridge"), x, y)
+        elif terrain == "lake":
+            mask = 0
+            for direction in terrain_art.DIRECTIONS:
+                nx, ny = sample.neighbour(x, y, direction)
+                if sample.inside(nx, ny) and sample.terrain(nx, ny) != "lake":
+                    mask |= terrain_art.BIT[direction]
+            for name, flip_x, flip_y in terrain_art._shore_entries(mask):
+                seen["shore"].add(name)
+                put(sheets.image(folder + "lake/transitions/lake-%s-t0.png.png" % name), x, y, flip_x, flip_y)
+            for direction in terrain_art.DIRECTIONS:
+                n1 = sample.neighbour(x, y, direction)
+                n2 = sample.neighbour(n1[0], n1[1], direction)
+                if sample.terrain(*n1) in ("river", "bridge") and sample.terrain(*n2) in ("river", "bridge"):
+                    seen["mouth"].add(direction)
+                    put(sheets.image(folder + "river/river_to_lake/river_to_lake-%s-m0.png.png" % direction), x, y)
+        elif terrain == "capital_city":
+            put(variation_image(x, y, terrain, SAMPLE_OWNERS.get((x, y), "neutral")), x, y)
+        else:
+            put(variation_image(x, y, terrain), x, y)
+
+    for layer in range(10):
+        for y in range(sample.height):
+            for x in reversed(range(sample.width)):
+                terrain = sample.terrain(x, y)
+                if layer == 0:
+                    put(variation_image(x, y, "lake" if terrain == "lake" else "grass"), x, y)
+                if layer >= 1 and LAYERS[terrain] == layer:
+                    terrain_image(x, y)
+                if layer == 8 and fog and (x, y) in SAMPLE_FOG:
+                    put(sheets.image(folder + "fog_of_war.png"), x, y)
+                if layer == 4:
+                    if units:
+                        for ux, uy, unit, team in SAMPLE_UNITS:
+                            if (ux, uy) == (x, y):
+                                if terrain_set == "terrain":
+                                    put(sheets.image("unit_images/%s/%s/idle0.png" % (unit, team)), x, y)
+                                else:
+                                    marker = "mini_map2/%s_unit.png" % ("allied" if team == "allies" else "central")
+                                    put(sheets.image(marker), x, y)
+                    if terrain in OWNABLE:
+                        owner = SAMPLE_OWNERS.get((x, y), "neutral")
+                        put(sheets.image(folder + "flags/%s/flag.png" % owner), x, y)
+    return surface, seen
+
+
+def scaled(surface, scale):
+    width = max(1, int(surface.get_width() * scale))
+    height = max(1, int(surface.get_height() * scale))
+    result, cr = new_sheet(width, height, (0, 0, 0, 1))
+    draw(cr, surface, 0, 0, scale=scale)
+    return result
+
+
+def sheet_terrain(sheets):
+    """The sample map at full size and, from the mini set, at the side bar's
+    and the previews' scale; and every join picture on its own."""
+    written = []
+    sample = SampleMap(SAMPLE_MAP)
+    full, seen = render_map(sheets, sample, "terrain")
+    written.append(sheets.save(full, "terrain_map.png"))
+    mini, _ = render_map(sheets, sample, "terrain_mini")
+    side_bar_scale = 84.0 / mini.get_height()
+    preview_scale = 144.0 / mini.get_height()
+    sheet, cr = new_sheet(700, 260)
+    draw(cr, scaled(mini, side_bar_scale), 10, 20)
+    draw(cr, scaled(mini, preview_scale), 220, 20)
+    draw(cr, scaled(scaled(mini, preview_scale), 3), 10, 180, scale=0.5)
+    label(cr, "mini map: side bar and preview scale", 10, 2)
+    written.append(sheets.save(sheet, "terrain_mini_map.png"))
+    print("joins on the sample map:", {kind: sorted(values) for kind, values in seen.items()})
+
+    # Every join picture alone on grass (shores and mouths on lake), with its name.
+    folder = "terrain/"
+    pieces = []
+    for suffix in terrain_art.SUFFIXES:
+        pieces.append(("road_" + suffix, "grass", [folder + "road/road_%s.png" % suffix]))
+    for suffix in terrain_art.SUFFIXES:
+        pieces.append(("river_" + suffix, "grass", [folder + "river/river_%s-w0.png.png" % suffix]))
+    for suffix in terrain_art.SUFFIXES:
+        pieces.append(("bridge_" + suffix, "grass", [folder + "river/river_l_r-w0.png.png",
+                                                     folder + "bridge/bridge_%s.png" % suffix]))
+    for name in sorted(terrain_art.SHORE_PIECES):
+        pieces.append(("lake-" + name, "lake", [folder + "lake/transitions/lake-%s-t0.png.png" % name]))
+    for direction in terrain_art.DIRECTIONS:
+        pieces.append(("mouth-" + direction, "lake", [folder + "river/river_to_lake/river_to_lake-%s-m0.png.png"
+                                                      % direction]))
+    for name in ("road/road.png", "bridge/bridge.png", "river/w0.png", "fog_of_war.png"):
+        pieces.append((name, "grass", [folder + name]))
+    columns = 12
+    sheet, cr = new_sheet(columns * 90 + 20, (len(pieces) // columns + 1) * 110 + 20)
+    for index, (name, ground, layers) in enumerate(pieces):
+        x = 10 + (index % columns) * 90
+        y = 10 + (index // columns) * 110
+        hex_ground(sheets, cr, x + 42, y + 48, ground)
+        for layer in layers:
+            draw(cr, sheets.image(layer), x + 3, y + 5)
+        label(cr, name, x, y + 92, 9)
+    written.append(sheets.save(sheet, "terrain_pieces.png"))
+    return written
+
+
+SHEETS = {"gui": sheet_gui, "units": sheet_units, "terrain": sheet_terrain}
 
 
 def main():
