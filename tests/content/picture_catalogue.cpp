@@ -34,6 +34,10 @@ namespace PictureCatalogue
                                              "3c", "4a", "4b", "4c", "4d", "5a", "5b", "5c", "6"};
         const char* const kMouthDirections[] = {"ur", "r", "dr", "dl", "l", "ul"};
 
+        // The terrain folders, by terrain type.
+        const char* const kTerrainFolders[] = {"grass", "forest", "mountains", "river",  "lake",    "road",
+                                               "city",  "factory", "capital_city", "airport", "seaport", "bridge"};
+
         // The unit folders, by unit type.
         const char* const kUnitFolders[] = {"infantry", "tank",    "artillery",    "sniper",       "truck",
                                             "flamethrower", "zeppelin", "fighter", "anti-air", "battleship",
@@ -95,6 +99,139 @@ namespace PictureCatalogue
 
     namespace
     {
+        std::string Number(int value)
+        {
+            return std::to_string(value);
+        }
+
+        // The pictures of the screens, by the acceptance list of the content.
+        void AddScreens(std::vector<Picture>& pictures, std::vector<Animation>& animations)
+        {
+            auto add = [&](const std::string& path, int width, int height) {
+                pictures.push_back({"data/" + path, width, height, Tiling::None});
+            };
+            add("gui/corvellan.png", 1024, 200);
+            add("gui/close.png", 32, 32);
+            for (const char* name : {"next_page", "tut_next_page", "tut_prev_page", "tut_minimize", "tut_unminimize"})
+                add(std::string("gui/") + name + ".png", 24, 24);
+            pictures.push_back({"data/gui/white_dot.png", 1, 1, Tiling::Both});
+            add("gui/hex_outline.png", 78, 85);
+            add("gui/rank_star.png", 28, 28);
+            add("gui/big_star_on.png", 36, 36);
+            add("gui/big_star_off.png", 36, 36);
+            pictures.push_back({"data/gui/score_line.png", 8, 4, Tiling::Both});
+            add("gui/card.png", 256, 288);
+            add("gui/save_load_back.png", 512, 64);
+            add("gui/new_campaign_letter.png", 600, 700);
+            for (const char* name : {"allies", "central", "opponent_ai", "opponent_remote", "opponent_hotseat"})
+                add(std::string("gui/") + name + ".png", 64, 48);
+
+            add("gui/side_bar/back.png", 1024, 112);
+            for (const char* name : {"end_turn", "show_grid", "menu", "prev_unit", "next_unit", "deck", "deck_flash"})
+                add(std::string("gui/side_bar/") + name + ".png", 28, 28);
+            for (const char* name : {"attack_range", "movement_range", "vision_range", "ammo", "defense", "capture",
+                                     "damage", "counter_damage"})
+            {
+                add(std::string("gui/side_bar/") + name + ".png", 16, 16);
+            }
+
+            // The health row: 12 high, each as wide as its number.
+            auto row = [&](const std::string& name) {
+                pictures.push_back({"data/gui/unit_hp/" + name + ".png", 0, 12, Tiling::None});
+            };
+            for (int value = 0; value <= 10; ++value)
+            {
+                row(Number(value) + "_hp");
+                row(Number(value) + "_sup");
+            }
+            for (int value = 0; value <= 5; ++value)
+                row(Number(value) + "_xp");
+            for (int value = 0; value <= 2; ++value)
+                row(Number(value) + "_t");
+            for (const char* name : {"left_bracket", "right_bracket", "no_ammo"})
+                row(name);
+
+            add("gui/halfsize_unit_icons/empty.png", 40, 40);
+            add("gui/unit_info_sheet/back.png", 560, 544);
+            for (const char* unit : kUnitFolders)
+            {
+                for (const char* team : {"allies", "axis"})
+                {
+                    add(std::string("gui/halfsize_unit_icons/") + unit + "/" + team + "/default.png", 40, 40);
+                    add(std::string("gui/unit_info_sheet/units/") + team + "/" + unit + ".png", 256, 256);
+                }
+                add(std::string("gui/editor/") + unit + "_icon.png", 64, 64);
+            }
+            for (const char* name : {"paint_icon", "erase_icon", "eyedropper_icon", "save_icon", "exit_icon",
+                                     "allies_icon", "axis_icon", "neutral_icon"})
+            {
+                add(std::string("gui/editor/") + name + ".png", 64, 64);
+            }
+            for (const char* terrain : kTerrainFolders)
+            {
+                add(std::string("gui/editor/") + terrain + ".png", 64, 64);
+                add(std::string("mini_map/") + terrain + ".png", 20, 20);
+            }
+            add("mini_map/unit.png", 20, 20);
+            add("mini_map2/allied_unit.png", 40, 40);
+            add("mini_map2/central_unit.png", 40, 40);
+
+            for (const char* name : {"none_hover", "select_hover", "move", "move_hover", "selected", "attack",
+                                     "attack_range", "attack_hover"})
+            {
+                animations.push_back({std::string("data/map_indicators/") + name + ".anim", 2, 78, 85, false});
+            }
+
+            add("gui/campaign_map/map.png", 1024, 768);
+            add("gui/campaign_map/quit.png", 40, 40);
+            for (const char* team : {"allies", "axis"})
+            {
+                const std::string folder = std::string("data/gui/campaign_map/flag/") + team + "/";
+                animations.push_back({folder + "idle.anim", 8, 110, 76, false});
+                animations.push_back({folder + "capture.anim", 12, 110, 76, false});
+            }
+            add("gui/campaign_map/flag/star/off1.png", 16, 16);
+            for (const char* name : {"off", "on"})
+                animations.push_back({std::string("data/gui/campaign_map/flag/star/") + name + ".anim", 1, 16, 16, false});
+            animations.push_back({"data/gui/campaign_map/flag/star/show.anim", 6, 16, 16, false});
+            add("gui/campaign_map/flag/selection/selection1.png", 110, 76);
+            animations.push_back({"data/gui/campaign_map/flag/selection/selection.anim", 8, 110, 76, false});
+
+            add("splash/splash.png", 1024, 768);
+            add("splash/star_small.png", 8, 8);
+            add("splash/star_medium.png", 16, 16);
+            add("splash/star_large.png", 32, 32);
+            add("flags/allies.png", 1024, 768);
+            for (const char* name : {"sergeant", "general", "colonel", "air_marshal", "admiral", "enemy_general"})
+                add(std::string("portraits/") + name + ".png", 160, 200);
+            add("capturing/captured.png", 192, 64);
+            add("capturing/capturing.png", 192, 64);
+            add("ambushed/ambushed.png", 192, 64);
+            animations.push_back({"data/repair/heal.anim", 8, 64, 64, false});
+            animations.push_back({"data/repair/repair.anim", 8, 64, 64, false});
+
+            for (const char* team : {"allies", "axis"})
+            {
+                const std::string fighter = std::string("data/menu_scene/fighter/") + team + "/";
+                animations.push_back({fighter + "fly.anim", 1, 96, 48, false});
+                animations.push_back({fighter + "attack.anim", 1, 96, 48, false});
+                animations.push_back({std::string("data/menu_scene/zeppelin/") + team + "/fly.anim", 1, 256, 96, false});
+            }
+            animations.push_back({"data/menu_scene/explosion/neutral/explode.anim", 1, 64, 64, false});
+            animations.push_back({"data/menu_scene/smoke/neutral/white_smoke.anim", 1, 32, 32, false});
+            animations.push_back({"data/menu_scene/smoke/neutral/black_smoke.anim", 1, 32, 32, false});
+            animations.push_back({"data/menu_scene/confetti/neutral/confetti.anim", 1, 8, 8, false});
+            animations.push_back({"data/menu_scene/fireworks_rocket/neutral/rocket.anim", 1, 24, 8, false});
+            for (const char* folder : {"fireworks1", "fireworks2"})
+            {
+                for (const char* name : {"fw-a", "fw-b"})
+                {
+                    animations.push_back(
+                        {std::string("data/menu_scene/") + folder + "/neutral/" + name + ".anim", 1, 16, 16, false});
+                }
+            }
+        }
+
         struct Catalogue
         {
             std::vector<Picture> pictures;
@@ -129,6 +266,8 @@ namespace PictureCatalogue
                 AddScrollBar(pictures, name);
             for (const char* set : {"terrain", "terrain_mini"})
                 AddTerrainSet(set, pictures, animations);
+
+            AddScreens(pictures, animations);
 
             animations.push_back({"data/test.anim", 2, 0, 0, false});
             for (const char* unit : kUnitFolders)

@@ -22,7 +22,7 @@ namespace PictureCatalogue
     struct Picture
     {
         std::string path;  // relative to the game's folder, e.g. "data/gui/close.png"
-        int width;
+        int width;  // 0: any (the health row's numbers are as wide as they are)
         int height;
         Tiling tiling;
     };

@@ -133,7 +133,10 @@ namespace
             SCOPED_TRACE(picture.path);
             const PngHeader header = ReadPngHeader(Built(picture.path));
             ASSERT_TRUE(header.valid) << "missing or not a PNG";
-            EXPECT_EQ(picture.width, header.width);
+            if (picture.width != 0)
+            {
+                EXPECT_EQ(picture.width, header.width);
+            }
             EXPECT_EQ(picture.height, header.height);
             if (picture.tiling == Tiling::AlongX || picture.tiling == Tiling::Both)
             {

@@ -22,10 +22,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gui_art  # noqa: E402
+import icons_art  # noqa: E402
+import scenes_art  # noqa: E402
 import terrain_art  # noqa: E402
 import unit_art  # noqa: E402
 
-MODULES = (unit_art, terrain_art, gui_art)
+MODULES = (unit_art, terrain_art, gui_art, icons_art, scenes_art)
 
 
 def all_jobs():
