@@ -20,11 +20,12 @@
 // some seed within its turn limit, and each campaign mission must earn all
 // five stars on some seed, so that the top rank can be reached.
 //
-// CI plays each mission on the seed listed for it (the first seed that wins,
-// with five stars in the campaign). CORVELLAN_MISSION_SEEDS=S plays seeds 1 to
-// S as well and prints what each gave, which is how the star thresholds were
-// measured; CORVELLAN_MISSION_FILTER=text plays only the missions whose file
-// name holds the text.
+// Each mission is played on the seed listed for it (the first seed that
+// wins, with five stars in the campaign) and on seeds 1 to S, S being 2 or
+// CORVELLAN_MISSION_SEEDS; every game is printed with its turns, kills and
+// losses, which is how the star thresholds were measured.
+// CORVELLAN_MISSION_FILTER=text plays only the missions whose file name holds
+// the text.
 namespace
 {
     struct Measured
@@ -70,6 +71,7 @@ namespace
                     return measured;
                 const MissionOutcome outcome = run.Play(turnCap);
                 Report(shipped, seed, outcome);
+                EXPECT_FALSE(outcome.mStalled) << "the opponent stalled in turn " << outcome.mTurnNumber;
                 if (!outcome.mOver || outcome.mWinner != TEAM_ALLIES)
                     continue;
                 ++measured.mWins;

@@ -82,7 +82,10 @@ MissionOutcome MissionRun::Play(int turnCap)
         }
         mOutcome.mMostFramesInATurn = std::max(mOutcome.mMostFramesInATurn, ++framesThisTurn);
         if (framesThisTurn >= FRAMES_PER_TURN_CAP)
+        {
+            mOutcome.mStalled = true;
             break;
+        }
     }
     // The events of the last step, the mission's end among them, still wait
     // to be delivered.

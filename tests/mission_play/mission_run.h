@@ -29,8 +29,10 @@ struct MissionOutcome
     int mDialogs = 0;
     int mCardsReceived = 0;
     int mCardsPlayed = 0;
-    // The most frames one turn took: a high count means the opponent spun.
+    // The most frames one turn took, and whether a turn took so many that
+    // the opponent must have been caught in a loop (the play then stops).
     int mMostFramesInATurn = 0;
+    bool mStalled = false;
 };
 
 // Plays one mission to its end the way a person at the keyboard would see

@@ -71,10 +71,15 @@ namespace
         return 0;
     }
 
-    int EnvironmentInt(const char* name)
+    // Beside its listed seed each mission is played on this many more in a
+    // normal test run, so that more games are checked for faults than the
+    // ones that win.
+    const int EXTRA_SEEDS = 2;
+
+    int ExtraSeeds()
     {
-        const char* text = std::getenv(name);
-        return text ? std::atoi(text) : 0;
+        const char* text = std::getenv("CORVELLAN_MISSION_SEEDS");
+        return text ? std::atoi(text) : EXTRA_SEEDS;
     }
 }
 
@@ -99,7 +104,7 @@ std::vector<unsigned> SeedsToPlay(const ShippedMission& mission)
     std::vector<unsigned> seeds;
     if (mission.mWinningSeed != 0)
         seeds.push_back(mission.mWinningSeed);
-    const int extra = EnvironmentInt("CORVELLAN_MISSION_SEEDS");
+    const int extra = ExtraSeeds();
     for (int seed = 1; seed <= extra; ++seed)
     {
         if (static_cast<unsigned>(seed) != mission.mWinningSeed)

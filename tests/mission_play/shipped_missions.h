@@ -21,7 +21,7 @@ struct ShippedMission
 std::vector<ShippedMission> ShippedMissions(const std::string& kind);
 
 // The mission's winning seed (when it has one), then seeds 1 to
-// CORVELLAN_MISSION_SEEDS.
+// CORVELLAN_MISSION_SEEDS (2 when it is not set).
 std::vector<unsigned> SeedsToPlay(const ShippedMission& mission);
 
 // The last turn a win may come in: the mission's turn limit, or for a

@@ -79,6 +79,7 @@ namespace
             MissionRun run(*mission, seed->second, progress.get());
             ASSERT_TRUE(run.IsLoaded());
             const MissionOutcome outcome = run.Play(TurnCap(*mission));
+            EXPECT_FALSE(outcome.mStalled) << "the opponent stalled in turn " << outcome.mTurnNumber;
             ASSERT_TRUE(outcome.mOver && outcome.mWinner == TEAM_ALLIES) << "not won on seed " << seed->second;
             EXPECT_EQ(5, outcome.mTotalStars) << "seed " << seed->second;
 
