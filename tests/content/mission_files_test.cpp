@@ -324,6 +324,23 @@ TEST_F(MissionFilesTest, SpeakersAreTheMissionKindsPortraits)
     }
 }
 
+// The battle screen plays "data/music/" + the mission's music, and a
+// missing piece is simply not heard.
+TEST_F(MissionFilesTest, EveryMissionsMusicIsShipped)
+{
+    for (const char* kind : KINDS)
+    {
+        for (const MissionFile& file : ReadMissionFiles(kind))
+        {
+            SCOPED_TRACE(file.mPath);
+            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
+            ASSERT_TRUE(mission);
+            EXPECT_TRUE(std::filesystem::is_regular_file("data/music/" + mission->GetMusicFilename()))
+                << mission->GetMusicFilename();
+        }
+    }
+}
+
 TEST_F(MissionFilesTest, EveryTutorialTextGivesPages)
 {
     for (const MissionFile& file : ReadMissionFiles("tutorial"))

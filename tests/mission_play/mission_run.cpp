@@ -1,12 +1,13 @@
 #include "mission_run.h"
+#include "poison_gas_rule.h"
 
 #include "ai/ai_player.h"
-#include "poison_gas_rule.h"
 #include "game/campaign_progress.h"
 #include "game/card.h"
 #include "game/card_factory.h"
 #include "game/deck.h"
 #include "game/game.h"
+#include "game/game_control.h"
 #include "game/game_options.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -48,7 +49,7 @@ MissionRun::MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgre
     mGame.reset(Game::LoadMap(&mission, types, decks, GameOptions(), progress));
     if (!mGame)
         return;
-    mAllies.reset(new AiPlayer(mGame.get(), TEAM_ALLIES));
+    mAllies.reset(new AiPlayer(GameControl(*mGame), TEAM_ALLIES));
     EventQueue* queue = mGame->GetOutgoingEventQueue();
     ListenToEvent<GameEvent::MissionOver>(this, queue);
     ListenToEvent<GameEvent::Dialog>(this, queue);
