@@ -159,6 +159,12 @@ class Score:
                 self.play(part, start, pitch(one) + transpose, beats, level, gate)
         return beat
 
+    def together(self, beat, lines):
+        """Several parts' lines from one beat, each (part, text, velocity):
+        a chord for the whole band. Drums take any note."""
+        for part, text, velocity in lines:
+            self.melody(part, beat, text, velocity)
+
     def rhythm(self, part, beat, pattern, step, velocity=0.8, midi=60, accent=0.2):
         """Drum pattern: one character a step of step beats; 'x' a hit, 'X'
         an accented one, 'o' a soft one, anything else a rest."""
