@@ -5,6 +5,7 @@
 #include "game/mission_info.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -124,4 +125,14 @@ CampaignProgress* NewCampaignWithFirstCard()
     progress->AddCard(CardFactory::GetSingleton()->CreateCard("Poison Gas"));
     progress->SetCardInDeck(0, true);
     return progress;
+}
+
+MissionOutcome PlayAsNewCommander(const MissionInfo& mission, unsigned seed, bool& loaded)
+{
+    std::unique_ptr<CampaignProgress> progress;
+    if (mission.GetType() == MISSION_TYPE_CAMPAIGN)
+        progress.reset(NewCampaignWithFirstCard());
+    MissionRun run(mission, seed, progress.get());
+    loaded = run.IsLoaded();
+    return loaded ? run.Play(TurnCap(mission)) : MissionOutcome();
 }
