@@ -1,6 +1,5 @@
 #include "mission_texts.h"
 
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -143,9 +142,7 @@ TEST_F(CampaignMissionsTest, MapsGrowFromTheFirstSkirmishToTheFinalBattle)
     {
         const MissionInfo& mission = *mMissions[i];
         SCOPED_TRACE(mission.GetName());
-        Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
-        Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-        std::unique_ptr<Game> game(Game::LoadMap(&mission, types, decks, GameOptions(), nullptr));
+        std::unique_ptr<Game> game = LoadBattle(mission);
         ASSERT_TRUE(game);
         const int width = game->GetMap()->GetTileCountX();
         const int height = game->GetMap()->GetTileCountY();

@@ -112,6 +112,8 @@ namespace
     TEST_F(MissionPlayTest, EveryTutorialIsWonWithinItsLimit)
     {
         const std::vector<ShippedMission> tutorials = ShippedMissions("tutorial");
+        if (tutorials.empty() && FilteredOut())
+            GTEST_SKIP() << "CORVELLAN_MISSION_FILTER keeps no tutorial";
         ASSERT_FALSE(tutorials.empty());
         for (const ShippedMission& tutorial : tutorials)
         {
@@ -123,6 +125,8 @@ namespace
     TEST_F(MissionPlayTest, EveryCampaignMissionEarnsFiveStarsOnSomeSeed)
     {
         const std::vector<ShippedMission> missions = ShippedMissions("campaign");
+        if (missions.empty() && FilteredOut())
+            GTEST_SKIP() << "CORVELLAN_MISSION_FILTER keeps no campaign mission";
         ASSERT_FALSE(missions.empty());
         for (const ShippedMission& shipped : missions)
         {

@@ -84,6 +84,11 @@ namespace
     }
 }
 
+bool FilteredOut()
+{
+    return std::getenv("CORVELLAN_MISSION_FILTER") != nullptr;
+}
+
 std::vector<ShippedMission> ShippedMissions(const std::string& kind)
 {
     const char* filter = std::getenv("CORVELLAN_MISSION_FILTER");

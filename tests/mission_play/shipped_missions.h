@@ -22,6 +22,9 @@ struct ShippedMission
 // CORVELLAN_MISSION_FILTER leaves out. The working folder must be the game's.
 std::vector<ShippedMission> ShippedMissions(const std::string& kind);
 
+// Whether CORVELLAN_MISSION_FILTER is set, so that some missions are left out.
+bool FilteredOut();
+
 // The mission's winning seed (when it has one), then seeds 1 to
 // CORVELLAN_MISSION_SEEDS (2 when it is not set).
 std::vector<unsigned> SeedsToPlay(const ShippedMission& mission);

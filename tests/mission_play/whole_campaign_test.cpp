@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -91,7 +90,7 @@ namespace
 
     TEST(WholeCampaignTest, NewCommanderReachesTheTopRankThroughEveryMission)
     {
-        if (std::getenv("CORVELLAN_MISSION_FILTER"))
+        if (FilteredOut())
             GTEST_SKIP() << "the whole campaign needs every mission";
         ScopedWorkingFolder folder(TestPaths::Built(""));
         const std::map<std::string, unsigned> seeds = WinningSeedsByStem();
