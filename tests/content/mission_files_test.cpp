@@ -262,7 +262,11 @@ TEST_F(MissionFilesTest, CardsTilesAndSpeakersNamedByScriptsExist)
             }
             if (line.mCommand == "say")
             {
-                EXPECT_EQ(1u, speakers.count(line.mArguments[0])) << "speaker " << line.mArguments[0];
+                const std::string& speaker = line.mArguments[0];
+                EXPECT_EQ(1u, speakers.count(speaker)) << "speaker " << speaker;
+                // The dialog shows "data/portraits/" + speaker + ".png"; a
+                // missing picture leaves the speaker faceless.
+                EXPECT_TRUE(std::filesystem::is_regular_file("data/portraits/" + speaker + ".png")) << speaker;
                 EXPECT_FALSE(line.mArguments[1].empty());
             }
         }
