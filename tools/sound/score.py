@@ -239,7 +239,9 @@ class Score:
             sound = cache.get(key)
             if sound is None:
                 rng = np.random.default_rng(zlib.crc32(repr(key).encode()))
-                sound = VOICES[part.voice](frequency(midi), held, velocity, rng)
+                # Ringing voices (drums, bells) stop where their buffer ends,
+                # still faintly sounding: a short fade keeps that from ticking.
+                sound = synth.fade(VOICES[part.voice](frequency(midi), held, velocity, rng), fade_out=0.03)
                 cache[key] = sound
             start = beat * beat_length + (self.rng.normal(0, humanise) if beat > 0 else 0.0)
             start_sample = max(0, int(round(start * synth.SR)))
