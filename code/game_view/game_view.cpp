@@ -235,8 +235,8 @@ UnitView* GameView::GetUnitView(UnitId unitId) const
 
 int GameView::GetTileIndex(int tileX, int tileY) const
 {
-    ASSERT(tileX >= 0 && tileX < GetGame()->GetMap()->GetTileCountX() && tileY >= 0 &&
-           tileY < GetGame()->GetMap()->GetTileCountY());
+    ASSERT(tileX >= 0 && tileX < GetGame().GetMap()->GetTileCountX() && tileY >= 0 &&
+           tileY < GetGame().GetMap()->GetTileCountY());
     return tileY * mMapView->GetTileCountX() + tileX;
 }
 

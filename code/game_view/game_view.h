@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event_system/event_listener.h"
+#include "game/game_control.h"
 #include "game/game_events.h"
 #include "game/game_types.h"
 #include "game_view/format_money_string.h"
@@ -39,7 +40,10 @@ public:
     bool OnMouseMove(int x, int y) override;
     bool OnKeyDown(int key, char ascii) override;
 
-    Game* GetGame() const { return mGame; }
+    // The match to read; states and panels change it only through the
+    // control, by adding commands.
+    const Game& GetGame() const { return *mGame; }
+    GameControl GetGameControl() { return GameControl(*mGame); }
     MapView* GetMapView() const { return mMapView; }
     Camera* GetCamera() const { return mCamera; }
     SideBarWidget* GetSideBarWidget() { return mSideBarWidget; }

@@ -9,7 +9,7 @@ class AnimationPlayer;
 class GameView;
 class Image;
 class Map;
-class MapPainter;
+class MapCanvas;
 class TerrainPictureSet;
 class TextWidget;
 
@@ -105,7 +105,7 @@ public:
     // The ten passes: the full battle view, or the whole map from the mini
     // picture set with unit markers (dimmed when `dim`).
     void Render(bool mini, bool dim) const;
-    void Render(bool mini, bool dim, MapPainter& painter) const;
+    void Render(bool mini, bool dim, MapCanvas& canvas) const;
     // The health rows of the units, over the whole map.
     void RenderAboveUnits() const;
 
@@ -161,18 +161,18 @@ private:
     const Image* FindImage(const std::string& path, bool log) const;
     const Image* FindJoinImage(const std::string& path, const std::string& suffix) const;
     void GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int& lastY) const;
-    void RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapPainter& painter) const;
-    void RenderTerrainImage(int tileX, int tileY, MapPainter& painter) const;
+    void RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const;
+    void RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderTerrainImage(const Image* image, int tileX, int tileY, bool flipX, bool flipY,
-                            MapPainter& painter) const;
-    void RenderRoadTile(int tileX, int tileY, MapPainter& painter) const;
-    void RenderRiverTile(int tileX, int tileY, MapPainter& painter) const;
-    void RenderBridgeTile(int tileX, int tileY, MapPainter& painter) const;
-    void RenderLakeTile(int tileX, int tileY, MapPainter& painter) const;
-    void RenderRiverToLakeTransition(int tileX, int tileY, MapPainter& painter) const;
-    void RenderBuildingFlag(int tileX, int tileY, MapPainter& painter) const;
-    void RenderUnits(int tileX, int tileY, bool mini, bool dim, MapPainter& painter) const;
-    void RenderIndicator(int tileX, int tileY, MapPainter& painter) const;
+                            MapCanvas& canvas) const;
+    void RenderRoadTile(int tileX, int tileY, MapCanvas& canvas) const;
+    void RenderRiverTile(int tileX, int tileY, MapCanvas& canvas) const;
+    void RenderBridgeTile(int tileX, int tileY, MapCanvas& canvas) const;
+    void RenderLakeTile(int tileX, int tileY, MapCanvas& canvas) const;
+    void RenderRiverToLakeTransition(int tileX, int tileY, MapCanvas& canvas) const;
+    void RenderBuildingFlag(int tileX, int tileY, MapCanvas& canvas) const;
+    void RenderUnits(int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const;
+    void RenderIndicator(int tileX, int tileY, MapCanvas& canvas) const;
 
     const GameView* mGameView;
     const Map* mMap;

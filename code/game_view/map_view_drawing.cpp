@@ -6,9 +6,9 @@
 #include "game/map.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
-#include "game_view/map_painter.h"
+#include "game_view/map_canvas.h"
 #include "game_view/missing_content_log.h"
-#include "game_view/screen_map_painter.h"
+#include "game_view/screen_map_canvas.h"
 #include "game_view/terrain_joins.h"
 #include "game_view/terrain_picture_names.h"
 #include "game_view/terrain_picture_set.h"
@@ -126,23 +126,23 @@ const Image* MapView::GetRoadTileImage(int tileX, int tileY) const
 }
 
 void MapView::RenderTerrainImage(const Image* image, int tileX, int tileY, bool flipX, bool flipY,
-                                 MapPainter& painter) const
+                                 MapCanvas& canvas) const
 {
     if (!image)
         return;
     int x = 0;
     int y = 0;
     GetTileCenterScreenCoords(tileX, tileY, x, y);
-    painter.DrawImage(*image, x - (image->GetSizeX() + 1) / 2, y - (image->GetSizeY() + 1) / 2, flipX, flipY, 1.0f,
+    canvas.DrawImage(*image, x - (image->GetSizeX() + 1) / 2, y - (image->GetSizeY() + 1) / 2, flipX, flipY, 1.0f,
                       1.0f, 1.0f, 1.0f);
 }
 
-void MapView::RenderRoadTile(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderRoadTile(int tileX, int tileY, MapCanvas& canvas) const
 {
-    RenderTerrainImage(GetRoadTileImage(tileX, tileY), tileX, tileY, false, false, painter);
+    RenderTerrainImage(GetRoadTileImage(tileX, tileY), tileX, tileY, false, false, canvas);
 }
 
-void MapView::RenderRiverTile(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderRiverTile(int tileX, int tileY, MapCanvas& canvas) const
 {
     const TerrainPictureSet& set = GetCurrentSet();
     const int variation = GetVariation(tileX, tileY, TERRAIN_TYPE_RIVER, TEAM_NOBODY);
@@ -151,20 +151,20 @@ void MapView::RenderRiverTile(int tileX, int tileY, MapPainter& painter) const
     const Image* image = FindJoinImage(TerrainPictureNames::GetRiver(GetTerrainFolder(), suffix, frame), suffix);
     if (!image)
         image = set.GetImage(TERRAIN_TYPE_RIVER, TEAM_NOBODY, variation);
-    RenderTerrainImage(image, tileX, tileY, false, false, painter);
+    RenderTerrainImage(image, tileX, tileY, false, false, canvas);
 }
 
-void MapView::RenderBridgeTile(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderBridgeTile(int tileX, int tileY, MapCanvas& canvas) const
 {
-    RenderRiverTile(tileX, tileY, painter);
+    RenderRiverTile(tileX, tileY, canvas);
     const std::string suffix = GetBridgeSuffix(tileX, tileY);
     const Image* image = FindJoinImage(TerrainPictureNames::GetBridge(GetTerrainFolder(), suffix), suffix);
     if (!image)
         image = GetTerrainImage(tileX, tileY, TERRAIN_TYPE_BRIDGE, TEAM_NOBODY);
-    RenderTerrainImage(image, tileX, tileY, false, false, painter);
+    RenderTerrainImage(image, tileX, tileY, false, false, canvas);
 }
 
-void MapView::RenderLakeTile(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderLakeTile(int tileX, int tileY, MapCanvas& canvas) const
 {
     TerrainJoins::ShorePiece pieces[TerrainJoins::MAX_SHORE_PIECES];
     const int count = TerrainJoins::GetShorePieces(TerrainJoins::GetShoreMask(*mMap, tileX, tileY), pieces);
@@ -173,12 +173,12 @@ void MapView::RenderLakeTile(int tileX, int tileY, MapPainter& painter) const
     {
         const Image* image = FindImage(TerrainPictureNames::GetLakeShore(GetTerrainFolder(), pieces[i].mName, frame),
                                        true);
-        RenderTerrainImage(image, tileX, tileY, pieces[i].mFlipX, pieces[i].mFlipY, painter);
+        RenderTerrainImage(image, tileX, tileY, pieces[i].mFlipX, pieces[i].mFlipY, canvas);
     }
-    RenderRiverToLakeTransition(tileX, tileY, painter);
+    RenderRiverToLakeTransition(tileX, tileY, canvas);
 }
 
-void MapView::RenderRiverToLakeTransition(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderRiverToLakeTransition(int tileX, int tileY, MapCanvas& canvas) const
 {
     const std::string& frame = mRiverToLakePlayer->GetImageName();
     for (int d = 0; d < DIRECTION_COUNT; ++d)
@@ -188,43 +188,43 @@ void MapView::RenderRiverToLakeTransition(int tileX, int tileY, MapPainter& pain
             continue;
         const std::string path = TerrainPictureNames::GetRiverMouth(
             GetTerrainFolder(), TerrainJoins::GetRiverMouthSuffix(direction), frame);
-        RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, painter);
+        RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, canvas);
     }
 }
 
-void MapView::RenderBuildingFlag(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderBuildingFlag(int tileX, int tileY, MapCanvas& canvas) const
 {
     const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
     const std::string path =
         TerrainPictureNames::GetFlag(GetTerrainFolder(), info.mOwner, info.mCapturingTeam != TEAM_NOBODY);
-    RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, painter);
+    RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, canvas);
 }
 
-void MapView::RenderTerrainImage(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const
 {
     const TerrainType terrain = mMap->GetTerrainType(tileX, tileY);
     switch (terrain)
     {
     case TERRAIN_TYPE_ROAD:
-        RenderRoadTile(tileX, tileY, painter);
+        RenderRoadTile(tileX, tileY, canvas);
         break;
     case TERRAIN_TYPE_RIVER:
-        RenderRiverTile(tileX, tileY, painter);
+        RenderRiverTile(tileX, tileY, canvas);
         break;
     case TERRAIN_TYPE_BRIDGE:
-        RenderBridgeTile(tileX, tileY, painter);
+        RenderBridgeTile(tileX, tileY, canvas);
         break;
     case TERRAIN_TYPE_LAKE:
-        RenderLakeTile(tileX, tileY, painter);
+        RenderLakeTile(tileX, tileY, canvas);
         break;
     case TERRAIN_TYPE_CAPITAL_CITY:
         // A captured capital keeps the look of its first owner; only its
         // flag tells who holds it now.
         RenderTerrainImage(GetTerrainImage(tileX, tileY, terrain, mTileInfos[GetIndex(tileX, tileY)].mOriginalOwner),
-                           tileX, tileY, false, false, painter);
+                           tileX, tileY, false, false, canvas);
         break;
     default:
-        RenderTerrainImage(GetTerrainImage(tileX, tileY, terrain, TEAM_NOBODY), tileX, tileY, false, false, painter);
+        RenderTerrainImage(GetTerrainImage(tileX, tileY, terrain, TEAM_NOBODY), tileX, tileY, false, false, canvas);
         break;
     }
 }
@@ -233,8 +233,8 @@ void MapView::RenderTerrainImage(int tileX, int tileY, MapPainter& painter) cons
 
 void MapView::Render(bool mini, bool dim) const
 {
-    ScreenMapPainter painter;
-    Render(mini, dim, painter);
+    ScreenMapCanvas canvas;
+    Render(mini, dim, canvas);
 }
 
 void MapView::GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int& lastY) const
@@ -260,7 +260,7 @@ void MapView::GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int&
     lastY = Clamped(0, endY, mTileCountY - 1);
 }
 
-void MapView::Render(bool mini, bool dim, MapPainter& painter) const
+void MapView::Render(bool mini, bool dim, MapCanvas& canvas) const
 {
     mRenderingMini = mini;
     int firstX = 0;
@@ -273,15 +273,15 @@ void MapView::Render(bool mini, bool dim, MapPainter& painter) const
     for (int pass = 0; pass < RENDER_PASS_COUNT; ++pass)
         for (int y = firstY; y <= lastY; ++y)
             for (int x = lastX; x >= firstX; --x)
-                RenderTile(pass, x, y, mini, dim, painter);
+                RenderTile(pass, x, y, mini, dim, canvas);
     mRenderingMini = false;
 }
 
-void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapPainter& painter) const
+void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const
 {
     const TerrainType terrain = mMap->GetTerrainType(tileX, tileY);
     const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
-    painter.BeginTile(pass, tileX, tileY);
+    canvas.BeginTile(pass, tileX, tileY);
     if (pass == 0)
     {
         // Everything stands on grass, except lakes.
@@ -290,47 +290,47 @@ void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, Ma
             base = GetTerrainImage(tileX, tileY, terrain, TEAM_NOBODY);
         else
             base = GetCurrentSet().GetImage(TERRAIN_TYPE_GRASS, TEAM_NOBODY, 0);
-        RenderTerrainImage(base, tileX, tileY, false, false, painter);
+        RenderTerrainImage(base, tileX, tileY, false, false, canvas);
     }
     else if (GetLayer(terrain) == pass)
     {
-        RenderTerrainImage(tileX, tileY, painter);
+        RenderTerrainImage(tileX, tileY, canvas);
     }
 
     if (pass == FOG_PASS && mShowFogOfWar && info.mFog)
         RenderTerrainImage(FindImage(TerrainPictureNames::GetFog(GetTerrainFolder()), true), tileX, tileY, false,
-                           false, painter);
+                           false, canvas);
     if (pass == GRID_PASS && !mini && mShowGridLines)
-        RenderTerrainImage(FindImage(GRID_OUTLINE, true), tileX, tileY, false, false, painter);
+        RenderTerrainImage(FindImage(GRID_OUTLINE, true), tileX, tileY, false, false, canvas);
     if (pass == INDICATOR_PASS && !mini)
-        RenderIndicator(tileX, tileY, painter);
+        RenderIndicator(tileX, tileY, canvas);
     if (pass == UNIT_PASS)
     {
-        RenderUnits(tileX, tileY, mini, dim, painter);
+        RenderUnits(tileX, tileY, mini, dim, canvas);
         if (Map::CanBeOwned(terrain))
-            RenderBuildingFlag(tileX, tileY, painter);
+            RenderBuildingFlag(tileX, tileY, canvas);
     }
     if (pass == COST_PASS && !mini && !info.mMovementCostText->GetText().empty())
-        painter.DrawWidget(*info.mMovementCostText);
+        canvas.DrawWidget(*info.mMovementCostText);
 }
 
-void MapView::RenderIndicator(int tileX, int tileY, MapPainter& painter) const
+void MapView::RenderIndicator(int tileX, int tileY, MapCanvas& canvas) const
 {
     const AnimationPlayer* player = mIndicatorPlayers[GetIndex(tileX, tileY)];
     const Animation* animation = player->GetAnimation();
     if (!animation || player->GetImageName().empty())
         return;
     RenderTerrainImage(FindImage(animation->GetFolderName() + "/" + player->GetImageName(), true), tileX, tileY,
-                       false, false, painter);
+                       false, false, canvas);
 }
 
-void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, MapPainter& painter) const
+void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const
 {
     for (const UnitView* view : mGameView->GetUnitViews(tileX, tileY))
     {
         if (!mini)
         {
-            painter.DrawUnit(*view);
+            canvas.DrawUnit(*view);
             continue;
         }
         if (!view->CanBeSeen())
@@ -342,7 +342,7 @@ void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, MapPainter&
         int y = 0;
         view->GetScreenPos(x, y);
         const float shade = dim ? 0.5f : 1.0f;
-        painter.DrawImage(*marker, x - marker->GetSizeX() / 2, y - marker->GetSizeY() / 2, false, false, shade, shade,
+        canvas.DrawImage(*marker, x - marker->GetSizeX() / 2, y - marker->GetSizeY() / 2, false, false, shade, shade,
                           shade, 1.0f);
     }
 }
@@ -410,11 +410,11 @@ Team MapView::GetCapturing(int tileX, int tileY) const
 
 void MapView::UpdateFogOfWar()
 {
-    const Game* game = mGameView->GetGame();
+    const Game& game = mGameView->GetGame();
     const Team viewTeam = mGameView->GetViewTeam();
     for (int y = 0; y < mTileCountY; ++y)
         for (int x = 0; x < mTileCountX; ++x)
-            mTileInfos[GetIndex(x, y)].mFog = game->IsInFogOfWar(x, y, viewTeam);
+            mTileInfos[GetIndex(x, y)].mFog = game.IsInFogOfWar(x, y, viewTeam);
 }
 
 bool MapView::GetFogOfWar(int tileX, int tileY) const

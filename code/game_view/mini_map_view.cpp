@@ -62,7 +62,7 @@ void MiniMapView::Render() const
 void MiniMapView::RenderTile(int tileX, int tileY) const
 {
     const MapView* mapView = mGameView->GetMapView();
-    const TerrainType terrain = mGameView->GetGame()->GetMap()->GetTerrainType(tileX, tileY);
+    const TerrainType terrain = mGameView->GetGame().GetMap()->GetTerrainType(tileX, tileY);
     const int size = mLayout.GetTileSize();
     const int x = GetX() + mLayout.GetOffsetX() + size * tileX + (tileY % 2 != 0 ? size / 2 : 0);
     const int y = GetY() + mLayout.GetOffsetY() + size * tileY;

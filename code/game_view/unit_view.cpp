@@ -63,7 +63,7 @@ void UnitView::GetScreenPos(int& x, int& y) const
 
 const Unit* UnitView::GetUnit() const
 {
-    return mGameView->GetGame()->GetUnit(mUnitId);
+    return mGameView->GetGame().GetUnit(mUnitId);
 }
 
 void UnitView::Refresh()

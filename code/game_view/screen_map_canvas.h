@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game_view/map_painter.h"
+#include "game_view/map_canvas.h"
 
 // Draws on the screen.
-class ScreenMapPainter : public MapPainter
+class ScreenMapCanvas : public MapCanvas
 {
 public:
     void BeginTile(int pass, int tileX, int tileY) override;

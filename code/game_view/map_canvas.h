@@ -5,12 +5,12 @@ class UnitView;
 class Widget;
 
 // Where the map's render passes put what they draw. The battle screen and
-// the mini maps draw straight to the screen; a recording painter lets tests
+// the mini maps draw straight to the screen; a recording canvas lets tests
 // and tools see which picture each pass put on each tile, and in what order.
-class MapPainter
+class MapCanvas
 {
 public:
-    virtual ~MapPainter();
+    virtual ~MapCanvas();
 
     // Announces the tile of a pass before anything is drawn on it.
     virtual void BeginTile(int pass, int tileX, int tileY) = 0;

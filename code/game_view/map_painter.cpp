@@ -1,5 +1,0 @@
-#include "game_view/map_painter.h"
-
-MapPainter::~MapPainter()
-{
-}

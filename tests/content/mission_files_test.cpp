@@ -1,0 +1,297 @@
+#include "mission_texts.h"
+
+#include "game/card.h"
+#include "game/card_factory.h"
+#include "game/game.h"
+#include "game/map.h"
+#include "game/mission_info.h"
+#include "game/unit.h"
+#include "script/script.h"
+#include "support/mission_file_lines.h"
+#include "support/scoped_working_folder.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+// What every tutorial and campaign mission must get right in its files. The
+// game reads them leniently: an unknown key, a blank around '=' or a
+// misspelt trigger name is ignored without a word, so the mission just
+// quietly loses its value or its goal.
+namespace
+{
+    bool IsNumber(const std::string& text)
+    {
+        return !text.empty() && text.size() < 6 && text[0] != '0' &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    bool StartsWith(const std::string& text, const std::string& start, std::string& rest)
+    {
+        if (text.compare(0, start.size(), start) != 0)
+            return false;
+        rest = text.substr(start.size());
+        return true;
+    }
+
+    bool EndsWith(const std::string& text, const std::string& end, std::string& rest)
+    {
+        if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0)
+            return false;
+        rest = text.substr(0, text.size() - end.size());
+        return true;
+    }
+
+    bool IsUnitWord(const std::string& word)
+    {
+        for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+        {
+            if (word == Unit::GetUnitFilePrefix(static_cast<UnitType>(type)))
+                return true;
+        }
+        return false;
+    }
+
+    // What the match is like at its start, for the trigger names that
+    // depend on it.
+    struct StartOfMatch
+    {
+        int mTurnLimit = 0;
+        bool mCampaign = false;
+        int mCities[TEAM_COUNT + 1] = {0, 0, 0};
+    };
+
+    // Empty when the match fires the trigger at some point, else why not.
+    std::string WhyNeverFired(const std::string& trigger, const StartOfMatch& start)
+    {
+        std::string rest;
+        std::string number;
+        if (StartsWith(trigger, "turn-", number))
+        {
+            if (!IsNumber(number))
+                return "not a turn number";
+            if (start.mTurnLimit > 0 && std::stoi(number) > start.mTurnLimit)
+                return "after the turn limit";
+            return "";
+        }
+        if (trigger == "time-up")
+            return start.mTurnLimit > 0 ? "" : "no turn limit";
+        if (trigger == "user-wins" || trigger == "user-loses")
+            return "";
+        if (trigger == "user-wins-first-time" || trigger == "user-wins-not-first-time")
+            return start.mCampaign ? "" : "only fired in a campaign";
+        for (const char* side : {"user", "cpu"})
+        {
+            const Team team = std::string(side) == "user" ? TEAM_ALLIES : TEAM_AXIS;
+            if (StartsWith(trigger, std::string("every-") + side + "-", rest) && EndsWith(rest, "-destroyed", rest))
+                return IsUnitWord(rest) ? "" : "no unit type '" + rest + "'";
+            if (StartsWith(trigger, std::string(side) + "-captured-", rest) && EndsWith(rest, "-cities", number))
+            {
+                if (!IsNumber(number))
+                    return "not a number of cities";
+                // Fired when a capture brings the count to the number, so it
+                // must lie above the side's count at the start and within
+                // the cities of the map.
+                const int cities = std::stoi(number);
+                const int all = start.mCities[TEAM_ALLIES] + start.mCities[TEAM_AXIS] + start.mCities[TEAM_NOBODY];
+                if (cities <= start.mCities[team] || cities > all)
+                    return "the count can never become " + number;
+                return "";
+            }
+            if (StartsWith(trigger, std::string(side) + "-", rest) && EndsWith(rest, "-on-own-capital", rest))
+                return IsUnitWord(rest) ? "" : "no unit type '" + rest + "'";
+        }
+        return "not a trigger the match fires";
+    }
+
+    // Every tutorial and campaign mission, read and loaded as a battle
+    // starts it.
+    class MissionFilesTest : public testing::Test
+    {
+    protected:
+        struct Shipped
+        {
+            MissionFile mFile;
+            std::string mKind;
+            std::unique_ptr<MissionInfo> mMission;
+            // Null when the match does not load.
+            std::unique_ptr<Game> mGame;
+            std::vector<ScriptLine> mScript;
+            bool mScriptReads = false;
+        };
+
+        void SetUp() override
+        {
+            mFolder.reset(new ScopedWorkingFolder(TestPaths::Built("")));
+            for (const char* kind : {"tutorial", "campaign"})
+            {
+                const std::vector<MissionFile> files = ReadMissionFiles(kind);
+                ASSERT_FALSE(files.empty()) << kind;
+                for (const MissionFile& file : files)
+                {
+                    std::unique_ptr<Shipped> shipped(new Shipped{file, kind, nullptr, nullptr, {}, false});
+                    shipped->mMission.reset(MissionInfo::LoadFromMisFile(file.mPath));
+                    ASSERT_TRUE(shipped->mMission) << file.mPath;
+                    shipped->mGame = LoadBattle(*shipped->mMission);
+                    shipped->mScript = ReadScriptLines(shipped->mMission->GetScriptFileName(), shipped->mScriptReads);
+                    mShipped.push_back(std::move(shipped));
+                }
+            }
+        }
+
+        std::unique_ptr<ScopedWorkingFolder> mFolder;
+        std::vector<std::unique_ptr<Shipped>> mShipped;
+    };
+}
+
+TEST_F(MissionFilesTest, EveryLineIsAKnownKeyGivenOnceWithoutBlanks)
+{
+    for (const auto& shipped : mShipped)
+        ExpectOnlyKnownKeysWithValues(shipped->mFile.mPath);
+}
+
+TEST_F(MissionFilesTest, EachMissionNamesItsOwnFilesAndKind)
+{
+    std::set<std::string> names;
+    for (const auto& shipped : mShipped)
+    {
+        const MissionFile& file = shipped->mFile;
+        const MissionInfo& mission = *shipped->mMission;
+        const std::string& kind = shipped->mKind;
+        SCOPED_TRACE(file.mPath);
+        EXPECT_EQ(kind == "tutorial" ? MISSION_TYPE_TUTORIAL : MISSION_TYPE_CAMPAIGN, mission.GetType());
+        EXPECT_EQ(kind, file.Get("type"));
+        EXPECT_TRUE(names.insert(mission.GetName()).second) << "name taken: " << mission.GetName();
+        const std::string base = "data/missions/" + kind + "/" + file.mStem;
+        EXPECT_EQ(base + ".map", mission.GetMapFileName());
+        EXPECT_TRUE(std::filesystem::exists(TestPaths::Source("content/maps/" + kind + "/" + file.mStem + ".txt")));
+        EXPECT_EQ(base + ".scr", mission.GetScriptFileName());
+        EXPECT_EQ(kind == "tutorial" ? base + ".tut" : std::string(), mission.GetTutorialFileName());
+        // Written out, not left to the readers' defaults.
+        EXPECT_FALSE(file.Get("description").empty());
+        EXPECT_FALSE(file.Get("music").empty());
+        EXPECT_GT(mission.GetTurnsForMaxSpeedStars(), 0);
+        EXPECT_GT(mission.GetRatioForMaxTechniqueStars(), 0);
+        EXPECT_GE(mission.GetStartingMoney(TEAM_ALLIES), 0);
+        EXPECT_GE(mission.GetStartingMoney(TEAM_AXIS), 0);
+    }
+}
+
+TEST_F(MissionFilesTest, MapAndScriptLoadIntoAMatch)
+{
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        std::unique_ptr<Script> script(Script::Load(shipped->mMission->GetScriptFileName(), nullptr));
+        EXPECT_TRUE(script) << "the script does not load";
+        EXPECT_TRUE(shipped->mScriptReads);
+        EXPECT_FALSE(shipped->mScript.empty());
+        EXPECT_TRUE(shipped->mGame) << "the match does not load";
+    }
+}
+
+TEST_F(MissionFilesTest, EveryTriggerIsOneTheMatchFires)
+{
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        ASSERT_TRUE(shipped->mGame);
+        StartOfMatch start;
+        start.mTurnLimit = shipped->mMission->GetTurnLimit();
+        start.mCampaign = shipped->mMission->GetType() == MISSION_TYPE_CAMPAIGN;
+        for (Team team : {TEAM_ALLIES, TEAM_AXIS, TEAM_NOBODY})
+            start.mCities[team] = shipped->mGame->GetMap()->GetCityCount(team);
+        std::set<std::string> triggers;
+        for (const ScriptLine& line : shipped->mScript)
+        {
+            EXPECT_EQ("", WhyNeverFired(line.mTrigger, start)) << "trigger '" << line.mTrigger << "'";
+            triggers.insert(line.mTrigger);
+        }
+        // The story starts with the battle, and the end is announced.
+        EXPECT_EQ(1u, triggers.count("turn-1"));
+        EXPECT_EQ(1u, triggers.count("user-wins"));
+    }
+}
+
+// A turn limit only ends the mission through the script: without a
+// "time-up" that declares a result, the match plays on past it.
+TEST_F(MissionFilesTest, ATurnLimitEndsTheMission)
+{
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        bool ends = false;
+        for (const ScriptLine& line : shipped->mScript)
+        {
+            ends = ends || (line.mTrigger == "time-up" &&
+                            (line.mCommand == "set-user-loses" || line.mCommand == "set-user-wins"));
+            if (line.mCommand == "set-turn-limit")
+            {
+                EXPECT_GT(std::stoi(line.mArguments[0]), 0);
+            }
+        }
+        EXPECT_EQ(shipped->mMission->GetTurnLimit() > 0, ends);
+    }
+}
+
+TEST_F(MissionFilesTest, CardsTilesAndSpeakersNamedByScriptsExist)
+{
+    const std::set<std::string> tutorialSpeakers = {"sergeant"};
+    const std::set<std::string> campaignSpeakers = {"general", "colonel", "air_marshal", "admiral", "enemy_general"};
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        ASSERT_TRUE(shipped->mGame);
+        const std::set<std::string>& speakers = shipped->mKind == "tutorial" ? tutorialSpeakers : campaignSpeakers;
+        for (const ScriptLine& line : shipped->mScript)
+        {
+            if (line.mCommand == "give-card")
+            {
+                std::unique_ptr<Card> card(CardFactory::GetSingleton()->CreateCard(line.mArguments[0]));
+                EXPECT_TRUE(card) << "no card '" << line.mArguments[0] << "'";
+            }
+            if (line.mCommand == "scroll-to")
+            {
+                const int x = std::stoi(line.mArguments[0]);
+                const int y = std::stoi(line.mArguments[1]);
+                EXPECT_FALSE(shipped->mGame->GetMap()->IsOffLimits(x, y)) << "scroll-to " << x << " " << y;
+            }
+            if (line.mCommand == "say")
+            {
+                const std::string& speaker = line.mArguments[0];
+                EXPECT_EQ(1u, speakers.count(speaker)) << "speaker " << speaker;
+                // The dialog shows "data/portraits/" + speaker + ".png"; a
+                // missing picture leaves the speaker faceless.
+                EXPECT_TRUE(std::filesystem::is_regular_file("data/portraits/" + speaker + ".png")) << speaker;
+                EXPECT_FALSE(line.mArguments[1].empty());
+            }
+        }
+    }
+}
+
+// The battle screen plays "data/music/" + the mission's music, and a
+// missing piece is simply not heard.
+TEST_F(MissionFilesTest, EveryMissionsMusicIsShipped)
+{
+    for (const auto& shipped : mShipped)
+    {
+        const std::string& music = shipped->mMission->GetMusicFilename();
+        EXPECT_TRUE(std::filesystem::is_regular_file("data/music/" + music)) << shipped->mFile.mPath << ": " << music;
+    }
+}
+
+TEST_F(MissionFilesTest, EveryTutorialTextGivesPages)
+{
+    for (const auto& shipped : mShipped)
+    {
+        if (shipped->mKind == "tutorial")
+        {
+            EXPECT_FALSE(ReadTutorialSections(shipped->mMission->GetTutorialFileName()).empty())
+                << shipped->mFile.mPath;
+        }
+    }
+}
