@@ -1,0 +1,3 @@
+# The content that the program loads by fixed names, decoded by the
+# libraries the game reads it with, from the data/ folder the build makes.
+target_link_libraries(${target} PRIVATE corvellan_media)
