@@ -3,6 +3,7 @@
 #include "support/screen/wait_until.h"
 #include "support/test_paths.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace
@@ -31,6 +32,12 @@ ScreenProgram::ScreenProgram(const Options& options)
     for (const auto& variable : options.environment)
         run.environment[variable.first] = variable.second;
     run.environment["DISPLAY"] = mServer->GetDisplay();
+    // Mesa's software OpenGL driver leaks at every exit, beyond what a
+    // suppression can name in another process (it is unloaded by then): in
+    // the sanitizer build the program's own leaks are checked by the
+    // in-process tests, not at the end of these runs.
+    const char* asanOptions = getenv("ASAN_OPTIONS");
+    run.environment["ASAN_OPTIONS"] = std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0";
     run.workingFolder = options.workingFolder;
     run.outputPath = mOutputPath;
     run.errorPath = mErrorPath;
