@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 
 namespace
@@ -74,6 +75,16 @@ TEST_F(ApplicationTest, WithoutArgumentsTheWorkingFolderStays)
 {
     ASSERT_TRUE(StartUpHere());
     EXPECT_EQ(fs::canonical(mFolder), fs::current_path());
+}
+
+TEST_F(ApplicationTest, AGoneNetworkPeerEndsNoProcess)
+{
+    // Writing to a socket whose peer has gone raises SIGPIPE, which would
+    // end the game in the middle of a network match.
+    ASSERT_TRUE(StartUpHere());
+    struct sigaction action = {};
+    ASSERT_EQ(0, sigaction(SIGPIPE, nullptr, &action));
+    EXPECT_EQ(SIG_IGN, action.sa_handler);
 }
 
 TEST_F(ApplicationTest, RunByAPathItWorksInTheProgramsFolder)

@@ -269,8 +269,9 @@ TEST_F(ImageTest, AScreenshotIsTheLastFrameShownAndOpaque)
     render->Clear(0, 0, 0);
     image->Render(0, 0, 1, 1, 1, 1, false);
     render->Flip();
-    // The back buffer now holds something else entirely.
-    render->Clear(1, 1, 0);
+    // The back buffer now holds something else entirely (GL leaves it
+    // undefined after a flip in any case).
+    render->Clear(1, 0, 0);
 
     SDL_Surface* surface = nullptr;
     unsigned char* pixels = nullptr;

@@ -7,7 +7,9 @@
 #include "rendering/render_sys.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -235,4 +237,39 @@ TEST_F(InputTest, DebugTextWithoutItsFontDrawsNothing)
     EXPECT_TRUE(RegionNear(shown, 0, 0, 1024, 768, Rgb{0, 0, 0}, 0));
     DebugText::DestroySingleton();
     RenderSys::ShutDown();
+}
+
+TEST_F(InputTest, AModifierHeldOverTwoFramesIsInThePreviousSnapshot)
+{
+    // Widgets read the modifiers of a key event from the snapshot taken at
+    // the start of the frame; the harness holds the modifier long enough
+    // for it to be there. Frames of 16 ms run here while xdotool types.
+    std::atomic<bool> done{false};
+    std::atomic<bool> sent{false};
+    std::thread typist([&] {
+        sent = mInput.KeyWithModifier("ctrl", "s");
+        done = true;
+    });
+    bool seen = false;
+    bool ctrlHeldAtThePress = false;
+    const bool finished = WaitUntil(
+        [&] {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+            {
+                if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_s)
+                {
+                    seen = true;
+                    ctrlHeldAtThePress = mKeyboard->IsKeyDown(static_cast<SDLKey>(306));
+                }
+            }
+            mKeyboard->Update();
+            return done;
+        },
+        DEADLINE_MS, 16);
+    typist.join();
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(ctrlHeldAtThePress);
 }
