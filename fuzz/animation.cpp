@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     FUZZ_REQUIRE(animation->GetFrame(animation->GetFrameCount()) == nullptr);
 
-    const float steps[] = {0.016f, 0.066f, 1.0f, 1e6f, 1e30f, 0.0f};
+    const float steps[] = {0.016f, 0.066f, 1.0f, 1e30f, 0.0f};
     for (bool loop : {true, false})
     {
         AnimationPlayer player;

@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
     Program, FixedContentTest,
     ::testing::Values(FixedFile{"data/tables.txt", Kind::Tables}, FixedFile{"data/cards.txt", Kind::CardTexts},
                       // The debug text's face and every screen's.
-                      FixedFile{"data/fonts/typewriter.ttf", Kind::Font}),
+                      FixedFile{"data/fonts/typewriter.ttf", Kind::Font},
+                      // Shown while the pictures load; the pointer the GUI
+                      // starts with.
+                      FixedFile{"data/gui/loading.png", Kind::Picture},
+                      FixedFile{"data/gui/mouse_pointers/default.png", Kind::Picture}),
     [](const ::testing::TestParamInfo<FixedFile>& info) {
         std::string name = info.param.path;
         for (char& c : name)

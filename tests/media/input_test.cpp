@@ -264,7 +264,7 @@ TEST_F(InputTest, AModifierHeldOverTwoFramesIsInThePreviousSnapshot)
                 }
             }
             mKeyboard->Update();
-            return done;
+            return done.load();
         },
         DEADLINE_MS, 16);
     typist.join();
