@@ -46,7 +46,7 @@ namespace GameViewStates
     }
 
     BuyUnit::BuyUnit(GameView* gameView, int tileX, int tileY)
-        : GameViewState(gameView), mTileX(tileX), mTileY(tileY), mSheet(nullptr), mHighlight(nullptr),
+        : GameViewState(gameView), mTileX(tileX), mTileY(tileY), mSheet(nullptr), mList(nullptr), mHighlight(nullptr),
           mBuyButton(nullptr), mCancelButton(nullptr), mChosenRow(0)
     {
     }
@@ -101,7 +101,8 @@ namespace GameViewStates
         mSheet = new UnitInfoSheetWidget();
         AddChild(mSheet);
 
-        GroupWidget* list = new GroupWidget(0, 0);
+        mList = new GroupWidget(0, 0);
+        GroupWidget* list = mList;
         mHighlight = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/white");
         mHighlight->SetColour(Colour(0.35f, 0.41f, 0.22f, 1.0f));
         list->AddChild(mHighlight);

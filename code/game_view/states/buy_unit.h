@@ -50,6 +50,7 @@ namespace GameViewStates
         const ClickableTextWidget* GetBuyButton() const { return mBuyButton; }
         const ClickableTextWidget* GetCancelButton() const { return mCancelButton; }
         const FrameWidget* GetHighlight() const { return mHighlight; }
+        const GroupWidget* GetList() const { return mList; }
 
     private:
         void Build();
@@ -61,6 +62,7 @@ namespace GameViewStates
         int mTileX;
         int mTileY;
         UnitInfoSheetWidget* mSheet;
+        GroupWidget* mList;
         std::vector<RowWidgets> mRows;
         FrameWidget* mHighlight;
         ClickableTextWidget* mBuyButton;

@@ -128,6 +128,15 @@ namespace GameViewStates
         }
     }
 
+    std::vector<const TextWidget*> DoBattle::GetDamageTexts() const
+    {
+        std::vector<const TextWidget*> texts;
+        for (const Particle* particle : mParticles)
+            if (const DamageParticle* damage = dynamic_cast<const DamageParticle*>(particle))
+                texts.push_back(damage->GetText());
+        return texts;
+    }
+
     void DoBattle::OnEnter()
     {
         mGameView->SetScrollingEnabled(false);

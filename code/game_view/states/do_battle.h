@@ -6,6 +6,7 @@
 #include "game_view/unit_view.h"
 
 #include <list>
+#include <vector>
 
 class TextWidget;
 
@@ -55,6 +56,8 @@ namespace GameViewStates
             ~DamageParticle() override;
             bool Update(float dt) override;
 
+            const TextWidget* GetText() const { return mText; }
+
         private:
             enum Mode
             {
@@ -82,6 +85,9 @@ namespace GameViewStates
 
         // The file of the shot, "" for a silent one.
         static const char* DetermineAttackSound(UnitType unitType, Unit::Gun gun);
+
+        // The damage texts of the strokes still running, in order.
+        std::vector<const TextWidget*> GetDamageTexts() const;
 
     private:
         void Exit();

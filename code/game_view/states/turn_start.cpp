@@ -38,7 +38,8 @@ namespace
 
 namespace GameViewStates
 {
-    TurnStart::TurnStart(GameView* gameView) : GameViewState(gameView), mTime(0.0f)
+    TurnStart::TurnStart(GameView* gameView)
+        : GameViewState(gameView), mTime(0.0f), mTeamLine(nullptr), mTurnLine(nullptr), mFrame(nullptr)
     {
     }
 
@@ -58,19 +59,19 @@ namespace GameViewStates
         const Game& game = mGameView->GetGame();
         FontManager* fonts = RenderSys::GetSingleton()->GetFontManager();
         const char* teamName = game.GetCurrentTeam() == TEAM_ALLIES ? "Allied Forces" : "Central Army";
-        TextWidget* team =
+        mTeamLine =
             new TextWidget(0, 0, teamName, fonts->GetFont("typewriter", 36), Colour(1.0f, 1.0f, 1.0f, 1.0f));
-        team->SetX(CentredX(team));
-        TextWidget* turn = new TextWidget(0, team->GetY() + team->GetSizeY(), GetTurnText(game),
-                                          fonts->GetFont("typewriter", 18));
-        turn->SetX(CentredX(turn));
-        AddChild(team);
-        AddChild(turn);
+        mTeamLine->SetX(CentredX(mTeamLine));
+        mTurnLine = new TextWidget(0, mTeamLine->GetY() + mTeamLine->GetSizeY(), GetTurnText(game),
+                                   fonts->GetFont("typewriter", 18));
+        mTurnLine->SetX(CentredX(mTurnLine));
+        AddChild(mTeamLine);
+        AddChild(mTurnLine);
         SnapToChildren();
 
-        FrameWidget* frame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
-        frame->Frame(this, 100, 5);
-        AddChild(frame, ADD_AT_FRONT);
+        mFrame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
+        mFrame->Frame(this, 100, 5);
+        AddChild(mFrame, ADD_AT_FRONT);
         SnapToChildren();
         SetY((RenderSys::GetSingleton()->GetScreenSizeY() - GetSizeY()) / 2);
     }

@@ -2,6 +2,12 @@
 
 #include "game_view/game_view_state.h"
 
+#include <string>
+
+class FrameWidget;
+class Game;
+class TextWidget;
+
 namespace GameViewStates
 {
     // The banner at the start of every turn: the side's name and the turn
@@ -22,11 +28,18 @@ namespace GameViewStates
         // network).
         static std::string GetTurnText(const Game& game);
 
+        const TextWidget* GetTeamLine() const { return mTeamLine; }
+        const TextWidget* GetTurnLine() const { return mTurnLine; }
+        const FrameWidget* GetFrame() const { return mFrame; }
+
     private:
         // Lets the match go on; it answers with the turn's start, on which
         // the screen leaves this state.
         void StartTurn();
 
         float mTime;
+        TextWidget* mTeamLine;
+        TextWidget* mTurnLine;
+        FrameWidget* mFrame;
     };
 }
