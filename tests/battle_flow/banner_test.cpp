@@ -1,5 +1,7 @@
 #include "flow_fixture.h"
 
+#include <SDL.h>
+
 #include "audio/audio_sys.h"
 #include "game/game.h"
 #include "game/map.h"
@@ -19,6 +21,8 @@
 #include "rendering/font.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+
+#include <SDL.h>
 
 using namespace GameViewStates;
 
@@ -175,6 +179,12 @@ TEST_F(BannerTest, RepairCountsItsPointsUpAndEscapeShowsThemAll)
     EXPECT_TRUE(mView->GetUpdateGame());
 
     // No point gained: the sound once, the match goes on after a step.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            SDL_Delay(10);
+            return CountPlaying(REPAIR_SOUND) == 0;
+        },
+        300));
     mView->SetUpdateGame(false);
     mView->SetState(new UnitRepaired(mView, GameEvent::UnitRepaired(tank, 0, 0)));
     Frames(2);
@@ -224,14 +234,19 @@ TEST_F(BannerTest, MoneyShownFollowsIncomeAndRepairsAsTheirBannersClose)
         board.SetMoney(TEAM_ALLIES, c.money);
         StartView(AtTurnSetUp(board, TEAM_ALLIES));
         const TurnInfoWidget* turnInfo = mView->GetSideBarWidget()->GetTurnInfoWidget();
-        SkipTurnBanner();
-        if (c.cities > 0)
-        {
-            ASSERT_TRUE(RunUntilState<ShowMoneyFromCities>(30));
-            EXPECT_EQ(turnInfo->GetMoney(), c.money);
-        }
-        UnitRepaired* repair = RunUntilState<UnitRepaired>(30);
-        ASSERT_TRUE(repair);
+        // The income's state lasts one frame: each frame is looked at.
+        ASSERT_TRUE(RunUntilState<TurnStart>(30));
+        bool sawIncome = false;
+        UnitRepaired* repair = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            if (CurrentState<ShowMoneyFromCities>())
+            {
+                sawIncome = true;
+                EXPECT_EQ(turnInfo->GetMoney(), c.money);
+            }
+            return (repair = CurrentState<UnitRepaired>()) != nullptr;
+        }, 120));
+        EXPECT_EQ(sawIncome, c.cities > 0);
         const int income = 1000 * c.cities;
         EXPECT_EQ(turnInfo->GetMoney(), c.money + income);
         ASSERT_TRUE(RunUntilState<TurnInProgress>(120));

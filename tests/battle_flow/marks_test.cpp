@@ -136,12 +136,20 @@ TEST_F(MarksTest, SelectedUnitMarksInRuleOrder)
 
     // After a move: the own tile means wait, and own production buildings
     // may be chosen, also the one a done unit stands on.
-    ASSERT_EQ(Mark(2, 4), MapView::ACTION_INDICATOR_MOVE);
-    ClickTile(2, 4);
-    ASSERT_TRUE(RunUntil([&] { return CurrentState<UnitSelected>() && mGame->GetUnit(2, 4) == infantry; }, 300));
+    ASSERT_EQ(Mark(5, 4), MapView::ACTION_INDICATOR_MOVE) << Marks();
+    ClickTile(5, 4);
+    ASSERT_TRUE(RunUntil([&] { return CurrentState<UnitSelected>() && mGame->GetUnit(5, 4) == infantry; }, 300));
     Frames(2);
-    ExpectMarks({{{2, 4}, 10}, {{3, 3}, 1}, {{4, 2}, 1}, {{7, 5}, 1}, {{1, 1}, 14}, {{2, 2}, 14}, {{4, 4}, 14}},
+    ExpectMarks({{{5, 4}, 10},
+                 {{5, 3}, 7},
+                 {{3, 3}, 1},
+                 {{4, 2}, 1},
+                 {{7, 5}, 1},
+                 {{1, 1}, 14},
+                 {{2, 2}, 14},
+                 {{4, 4}, 14}},
                 infantry);
+    Shot("marks-selected-moved");
 }
 
 TEST_F(MarksTest, HiddenEnemiesAreNeitherTargetsNorDescribed)
@@ -215,7 +223,7 @@ TEST_F(MarksTest, UnloadingMarksTheFreeTilesOfTheChosenSlot)
     MatchBuilder board({
         "..........",
         " ..mm......",
-        "..m=.......",
+        "..m=......",
         " ..mm......",
         "..........",
     });

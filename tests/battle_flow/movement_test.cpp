@@ -12,6 +12,8 @@
 #include "game_view/unit_view.h"
 #include "gui/widgets/image_widget.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 
 using namespace GameViewStates;
@@ -64,7 +66,14 @@ TEST_F(MovementTest, EveryUnitTypeWalksToTheSoundOfItsKind)
     ASSERT_TRUE(RunUntilState<UnitMoving>(10));
     ASSERT_TRUE(RunUntil([&] { return PlayingChannel(tank) >= 0; }, 10));
     ASSERT_TRUE(RunUntilState<UnitSelected>(300));
-    EXPECT_TRUE(RunUntil([&] { return PlayingChannel(tank) < 0; }, 60)) << "the loop never faded";
+    // The fade runs in the mixer's own time, 150 ms.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            SDL_Delay(10);
+            return PlayingChannel(tank) < 0;
+        },
+        60))
+        << "the loop never faded";
 }
 
 TEST_F(MovementTest, AMoveWithoutItsSoundFadesNoOtherChannel)
@@ -97,7 +106,7 @@ TEST_F(MovementTest, AMoveWithoutItsSoundFadesNoOtherChannel)
 TEST_F(MovementTest, TheOtherSidesMoveIsWatchedFromItsEnd)
 {
     // The axis is the other computer's (here without a connection, so the
-    // test gives its commands); its tank drives far along the bottom.
+    // test gives its commands); its tank drives as far as it can over the grass.
     MatchBuilder board({
         "........................",
         " ........................",
@@ -117,17 +126,20 @@ TEST_F(MovementTest, TheOtherSidesMoveIsWatchedFromItsEnd)
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
     const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 10, 10);
     StartInTurn(LoadInTurn(board, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER, TEAM_AXIS));
+    // The camera looks at a point a little too far left to show the end of
+    // the path, so it glides there rather than jumps.
     Camera* camera = mView->GetCamera();
-    camera->SetTarget(0.0f, 0.0f, 0.0f, true);
-    Frames(2);
-    mGame->AddCommand(GameCommand::MoveUnit(tank, 16, 9));
-    UnitMoving* moving = RunUntilState<UnitMoving>(10);
-    ASSERT_TRUE(moving);
     int x = 0;
     int y = 0;
-    mView->GetMapView()->GetTileCenter(16, 9, x, y);
+    mView->GetMapView()->GetTileCenter(14, 10, x, y);
+    camera->SetTarget(static_cast<float>(x - 450), static_cast<float>(y), 0.0f, true);
+    const float cameraY = camera->GetPosition().GetY();
+    Frames(2);
+    mGame->AddCommand(GameCommand::MoveUnit(tank, 14, 10));
+    UnitMoving* moving = RunUntilState<UnitMoving>(10);
+    ASSERT_TRUE(moving);
     EXPECT_EQ(camera->GetDestination().GetX(), x);
-    EXPECT_EQ(camera->GetDestination().GetY(), y);
+    EXPECT_EQ(camera->GetDestination().GetY(), cameraY);
     // The tank waits for the camera.
     UnitView* view = mView->GetUnitView(tank);
     EXPECT_FALSE(camera->IsAtDest());
@@ -139,7 +151,7 @@ TEST_F(MovementTest, TheOtherSidesMoveIsWatchedFromItsEnd)
     int tileX = 0;
     int tileY = 0;
     view->GetTile(tileX, tileY);
-    EXPECT_EQ(std::make_pair(tileX, tileY), std::make_pair(16, 9));
+    EXPECT_EQ(std::make_pair(tileX, tileY), std::make_pair(14, 10));
 }
 
 TEST_F(MovementTest, AnAmbushedMoveEndsInItsBannerOnTheLastTile)

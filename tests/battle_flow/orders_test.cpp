@@ -75,8 +75,8 @@ namespace
         void MoveA()
         {
             Select(4, 3);
-            ClickTile(3, 4);
-            ASSERT_TRUE(RunUntil([&] { return CurrentState<UnitSelected>() && mGame->GetUnit(3, 4); }, 300));
+            ClickTile(4, 4);
+            ASSERT_TRUE(RunUntil([&] { return CurrentState<UnitSelected>() && mGame->GetUnit(4, 4); }, 300));
             mLog->Clear();
         }
 
@@ -94,18 +94,18 @@ TEST_F(OrdersTest, EachMarkGivesItsCommand)
 {
     // Move: the model answers, the unit walks and stays selected.
     Select(4, 3);
-    ClickTile(3, 4);
+    ClickTile(4, 4);
     EXPECT_TRUE(RunUntilState<UnitMoving>(10));
     EXPECT_EQ(mLog->TakeNames(), std::vector<std::string>{"UnitMoved"});
     ASSERT_TRUE(RunUntilState<UnitSelected>(300));
-    EXPECT_EQ(A()->GetTileX(), 3);
+    EXPECT_EQ(A()->GetTileY(), 4);
     Shot("orders-after-move");
 
     // Wait on its own tile: done before the turn state marks the map.
-    ClickTile(3, 4);
+    ClickTile(4, 4);
     ASSERT_TRUE(RunUntilState<TurnInProgress>(5));
     EXPECT_TRUE(A()->IsDoneTurn());
-    EXPECT_EQ(Mark(3, 4), MapView::ACTION_INDICATOR_NONE);
+    EXPECT_EQ(Mark(4, 4), MapView::ACTION_INDICATOR_NONE);
     EXPECT_EQ(mLog->TakeNames(), std::vector<std::string>{"UnitDoneTurn"});
 
     // Load: the truck takes B; one view stays, the truck's.
@@ -149,29 +149,29 @@ TEST_F(OrdersTest, LeavingAMovedUnitMakesItWaitBeforeTheNextMarks)
     struct Case
     {
         const char* name;
-        std::function<void(OrdersTest&)> leave;
+        std::function<void()> leave;
     };
     // Each way of turning from the moved unit to something else.
     const Case cases[] = {
-        {"another unit", [](OrdersTest& test) { test.ClickTile(7, 5); }},
-        {"a building", [](OrdersTest& test) { test.ClickTile(2, 2); }},
-        {"next unit", [](OrdersTest& test) {
-             const ImageButtonWidget* next = test.mView->GetSideBarWidget()->GetNextUnitButton();
-             test.ClickScreen(next->GetX() + next->GetSizeX() / 2, next->GetY() + next->GetSizeY() / 2);
+        {"another unit", [this] { ClickTile(7, 5); }},
+        {"a building", [this] { ClickTile(2, 2); }},
+        {"next unit", [this] {
+             const ImageButtonWidget* next = mView->GetSideBarWidget()->GetNextUnitButton();
+             ClickScreen(next->GetX() + next->GetSizeX() / 2, next->GetY() + next->GetSizeY() / 2);
          }},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         MoveA();
-        c.leave(*this);
+        c.leave();
         // The first frame of the next state already sees A done: it is not
         // marked as one to select.
         ASSERT_TRUE(RunUntil([&] { return !CurrentState<UnitSelected>() ||
                                           CurrentState<UnitSelected>()->GetSelected()->GetUnitId() != mA; },
                              10));
         EXPECT_TRUE(A()->IsDoneTurn());
-        EXPECT_NE(Mark(3, 4), MapView::ACTION_INDICATOR_SELECT);
+        EXPECT_NE(Mark(4, 4), MapView::ACTION_INDICATOR_SELECT);
         EXPECT_TRUE(mView->GetUnitView(mA)->IsDisabled());
         CloseView();
         Start();
@@ -258,7 +258,11 @@ TEST_F(OrdersTest, AMergePopupReplacedByAGameEventLeavesWithIt)
     mGame->AddCommand(GameCommand::MoveUnit(mTank, 7, 4));
     ASSERT_TRUE(RunUntilState<UnitMoving>(10));
     EXPECT_FALSE(top->HasChild(popup));
-    ASSERT_TRUE(RunUntilState<TurnInProgress>(300));
+    // The tank may still act, so it stays selected after its walk.
+    ASSERT_TRUE(RunUntil([&] {
+        const UnitSelected* selected = CurrentState<UnitSelected>();
+        return selected && selected->GetSelected()->GetUnitId() == mTank;
+    }, 300));
     EXPECT_EQ(mGame->GetUnit(mB)->GetHealth(), 6);
 }
 

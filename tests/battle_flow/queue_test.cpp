@@ -36,7 +36,7 @@ TEST_F(BattleFlowTest, TheEndOfABattleQueuesNothingWhileAnEventWaits)
     ASSERT_TRUE(RunUntilState<DoBattle>(120));
     // A command waiting when the battle ends: the match applies it as soon
     // as it runs again, and its move queues a state.
-    mGame->AddCommand(GameCommand::MoveUnit(other, 2, 4));
+    mGame->AddCommand(GameCommand::MoveUnit(other, 2, 3));
     ASSERT_TRUE(RunUntilState<TurnInProgress>(120));
     EXPECT_TRUE(RunUntilState<UnitMoving>(10));
     EXPECT_EQ(mLog->Records<GameEvent::UnitMoved>().size(), 1u);

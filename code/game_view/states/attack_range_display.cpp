@@ -23,7 +23,8 @@ bool AttackRangeDisplay::Update()
         mShown = true;
         mShownUnitId = INVALID_UNIT_ID;
         mGameView->GetMapView()->ClearAllActionIndicators();
-        Show(true);
+        const Mouse* mouse = Mouse::GetSingleton();
+        Show(mouse->GetX(), mouse->GetY(), true);
         return false;
     }
     if (!mShown)
@@ -33,21 +34,20 @@ bool AttackRangeDisplay::Update()
     return true;
 }
 
-void AttackRangeDisplay::OnPointerMoved()
+void AttackRangeDisplay::OnPointerMoved(int x, int y)
 {
     if (mShown)
-        Show(false);
+        Show(x, y, false);
 }
 
-void AttackRangeDisplay::Show(bool force)
+void AttackRangeDisplay::Show(int x, int y, bool force)
 {
     const Game& game = mGameView->GetGame();
     MapView* mapView = mGameView->GetMapView();
     const Team viewTeam = mGameView->GetViewTeam();
-    const Mouse* mouse = Mouse::GetSingleton();
     int tileX = 0;
     int tileY = 0;
-    if (mapView->Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
+    if (mapView->Pick(x, y, tileX, tileY))
     {
         mGameView->GetSideBarWidget()->ShowTerrainInfo(tileX, tileY);
         const Unit* unit = game.GetUnit(tileX, tileY);

@@ -17,12 +17,15 @@ public:
     // Once a frame. True when Ctrl was let go this frame: the owner marks
     // the map again.
     bool Update();
-    // The pointer moved: the ranges follow it while they show.
-    void OnPointerMoved();
+    // The pointer moved to (x, y): the ranges follow it while they show.
+    // The point comes from the move itself: the mouse snapshot is taken
+    // after the frame's events are handed out, so it still holds the
+    // previous position.
+    void OnPointerMoved(int x, int y);
     bool IsShown() const { return mShown; }
 
 private:
-    void Show(bool force);
+    void Show(int x, int y, bool force);
 
     GameView* mGameView;
     bool mShown;

@@ -73,8 +73,8 @@ namespace GameViewStates
             return false;
         case MODE_RISING:
             mTime += dt;
-            // Above 1 draws fully opaque: the text fades in its second half.
-            mText->SetAlpha(std::max(0.0f, 2.0f * (1.0f - mTime / strokeTime)));
+            // Opaque through the first half of the rise, fading in the second.
+            mText->SetAlpha(std::min(1.0f, std::max(0.0f, 2.0f * (1.0f - mTime / strokeTime))));
             mText->SetY(mStartY - static_cast<int>(mTime * 25.0f / strokeTime));
             return mTime >= strokeTime;
         }

@@ -16,8 +16,6 @@ namespace GameViewStates
         : GameViewState(gameView), mResult(result), mAttacker(gameView->GetUnitView(result.GetAttackerUnitId())),
           mDefender(gameView->GetUnitView(result.GetDefenderUnitId())), mTime(0.0f)
     {
-        FillAttackHexes();
-        FillSurroundHex();
         SetVisible(false);
     }
 
@@ -67,6 +65,11 @@ namespace GameViewStates
 
     void PrepareForBattle::OnEnter()
     {
+        // Marked on entry, not when made: the state that is left clears
+        // every mark as it goes, and the surround tile is not marked again
+        // by the flashing.
+        FillAttackHexes();
+        FillSurroundHex();
         mGameView->SetScrollingEnabled(false);
         mAttacker->DoAction(UnitView::ACTION_IDLE_RANDOM_PHASE);
         mDefender->DoAction(UnitView::ACTION_IDLE_RANDOM_PHASE);

@@ -108,7 +108,7 @@ namespace GameViewStates
                 if (unit && !game.IsInFogOfWar(tileX, tileY, mGameView->GetViewTeam()))
                     sideBar->ShowUnitInfo(unit);
             }
-            mAttackRange.OnPointerMoved();
+            mAttackRange.OnPointerMoved(x, y);
         }
         return GameViewState::OnMouseMove(x, y);
     }

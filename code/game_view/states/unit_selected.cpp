@@ -119,7 +119,7 @@ namespace GameViewStates
             sideBar->ShowExpectedBattleResult(selected, target);
         else
             sideBar->HideExpectedBattleResult();
-        mAttackRange.OnPointerMoved();
+        mAttackRange.OnPointerMoved(x, y);
         return false;
     }
 
