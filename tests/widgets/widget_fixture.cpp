@@ -198,7 +198,7 @@ void WidgetTest::TakeSnapshots()
     Mouse::GetSingleton()->Update();
 }
 
-void WidgetTest::HoldKeys(std::initializer_list<std::string> keys)
+void WidgetTest::HoldKeys(const std::vector<std::string>& keys)
 {
     for (const std::string& key : keys)
     {
@@ -210,7 +210,7 @@ void WidgetTest::HoldKeys(std::initializer_list<std::string> keys)
     TakeSnapshots();
 }
 
-void WidgetTest::ReleaseKeys(std::initializer_list<std::string> keys)
+void WidgetTest::ReleaseKeys(const std::vector<std::string>& keys)
 {
     for (const std::string& key : keys)
     {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 class Font;
 class Image;
@@ -75,8 +75,8 @@ protected:
     // Real input through the X server into SDL's key and button state, then
     // a keyboard and mouse snapshot, as the frame loop takes them. Keys are
     // xdotool's names ("shift", "ctrl", "alt").
-    void HoldKeys(std::initializer_list<std::string> keys);
-    void ReleaseKeys(std::initializer_list<std::string> keys);
+    void HoldKeys(const std::vector<std::string>& keys);
+    void ReleaseKeys(const std::vector<std::string>& keys);
     void HoldLeftButton();
     void ReleaseLeftButton();
 

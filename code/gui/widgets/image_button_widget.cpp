@@ -61,7 +61,7 @@ bool ImageButtonWidget::OnMouseButtonUp(MouseButton, int x, int y)
 
 bool ImageButtonWidget::OnKeyDown(int key, char)
 {
-    if (mDisabled || key != mShortcutKey)
+    if (mDisabled || mShortcutKey < 0 || key != mShortcutKey)
         return false;
     if (IsShiftDown() != mShortcutShift || IsCtrlDown() != mShortcutCtrl || IsAltDown() != mShortcutAlt)
         return false;
