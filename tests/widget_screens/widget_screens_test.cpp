@@ -1,0 +1,373 @@
+#include "support/screen/screen_test.h"
+#include "support/test_paths.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace
+{
+    namespace fs = std::filesystem;
+
+    const int DEADLINE_MS = 60000;
+
+    const Rgb BACKGROUND = {60, 50, 40};
+    const Rgb FRAME_CORNER = {200, 0, 0};
+    const Rgb TOOLTIP_CORNER = {0, 200, 200};
+    const Rgb SLIDER_HANDLE = {255, 128, 0};
+    const Rgb SCROLL_HANDLE = {255, 160, 0};
+    const Rgb UP_ARROW = {255, 0, 0};
+    const Rgb FIRST_FRAME = {220, 30, 30};
+    const Rgb SECOND_FRAME = {30, 30, 220};
+    const Rgb COVER = {0, 230, 0};
+
+    Picture Filled(int width, int height, const Rgb& colour)
+    {
+        Picture picture(width, height);
+        picture.FillRect(0, 0, width, height, colour.r, colour.g, colour.b);
+        return picture;
+    }
+
+    void Save(const std::string& folder, const std::string& relative, const Picture& picture)
+    {
+        const fs::path path = folder + "/data/" + relative;
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(picture.SavePng(path.string())) << path;
+    }
+
+    // Nine pieces: corners 8 x 6, top and bottom 8 x 6, sides 8 x 8.
+    void SaveFrameStyle(const std::string& folder, const std::string& style, const Rgb& corner, const Rgb& inside)
+    {
+        const std::string prefix = "gui/frames/" + style + "/";
+        for (const char* name : {"top_left", "top_right", "bottom_left", "bottom_right"})
+            Save(folder, prefix + name + ".png", Filled(8, 6, corner));
+        Save(folder, prefix + "top.png", Filled(8, 6, {0, 150, 0}));
+        Save(folder, prefix + "bottom.png", Filled(8, 6, {0, 150, 0}));
+        Save(folder, prefix + "left.png", Filled(8, 8, {0, 0, 150}));
+        Save(folder, prefix + "right.png", Filled(8, 8, {0, 0, 150}));
+        Save(folder, prefix + "inside.png", Filled(8, 8, inside));
+    }
+
+    // A folder laid out as an installed game: a link to the program beside
+    // a data/ with the shipped tables, card texts and face, and pictures of
+    // the test's own in plain colours, so that probes tell them apart.
+    std::string MakeGameFolder(const std::string& name, const std::string& program)
+    {
+        const std::string folder = TestPaths::MakeScratchFolder(name);
+        fs::create_directories(folder + "/data/fonts");
+        fs::create_directories(folder + "/data/savegames");
+        fs::create_symlink(program, folder + "/corvellan");
+        for (const char* file : {"tables.txt", "cards.txt", "fonts/typewriter.ttf"})
+            fs::create_symlink(TestPaths::Source(std::string("data/") + file), folder + "/data/" + file);
+        Save(folder, "gui/mouse_pointers/default.png", Filled(6, 6, {255, 255, 255}));
+        Save(folder, "gui/backgrounds/officer.png", Filled(1024, 768, BACKGROUND));
+        SaveFrameStyle(folder, "metal", FRAME_CORNER, {90, 90, 90});
+        SaveFrameStyle(folder, "tooltip", TOOLTIP_CORNER, {20, 20, 20});
+        Save(folder, "gui/editable_text_selection.png", Filled(8, 8, {0, 0, 255}));
+        Save(folder, "gui/editable_text_cursor.png", Filled(2, 16, {255, 0, 255}));
+        Save(folder, "gui/sliders/default/bar.png", Filled(16, 8, {120, 120, 120}));
+        Save(folder, "gui/sliders/default/handle.png", Filled(10, 20, SLIDER_HANDLE));
+        Save(folder, "gui/scrollbars/test/up_arrow.png", Filled(16, 16, UP_ARROW));
+        Save(folder, "gui/scrollbars/test/down_arrow.png", Filled(16, 16, {0, 255, 0}));
+        Save(folder, "gui/scrollbars/test/bar.png", Filled(8, 16, {120, 120, 120}));
+        Save(folder, "gui/scrollbars/test/handle.png", Filled(12, 20, SCROLL_HANDLE));
+        Save(folder, "gui/checked.png", Filled(16, 16, {255, 255, 255}));
+        Save(folder, "gui/unchecked.png", Filled(16, 16, {128, 128, 128}));
+        Save(folder, "second_screen/button.png", Filled(64, 32, {255, 255, 255}));
+        Save(folder, "transitions/wipe.png", Filled(64, 64, COVER));
+        Picture circle(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if ((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) > 32 * 32)
+                    circle.SetPixel(x, y, 0, 0, 0);
+        Save(folder, "transitions/circle.png", circle);
+        // Frames named relative to the unit pictures, as the test screen
+        // looks for them.
+        Save(folder, "unit_images/test/first.png", Filled(40, 40, FIRST_FRAME));
+        Save(folder, "unit_images/test/second.png", Filled(40, 40, SECOND_FRAME));
+        TestPaths::WriteWholeFile(folder + "/data/test.anim", "test/first.png 12\ntest/second.png 12\n");
+        return folder;
+    }
+
+    // Sizes of texts in the shipped face, for placing clicks on laid-out
+    // widgets.
+    class TextMetrics
+    {
+    public:
+        TextMetrics() { TTF_Init(); }
+        ~TextMetrics()
+        {
+            for (auto& font : mFonts)
+                TTF_CloseFont(font.second);
+            TTF_Quit();
+        }
+
+        int Width(int size, const std::string& text)
+        {
+            int w = 0, h = 0;
+            TTF_SizeText(Font(size), text.c_str(), &w, &h);
+            return w;
+        }
+        int Height(int size) { return TTF_FontHeight(Font(size)); }
+
+    private:
+        TTF_Font* Font(int size)
+        {
+            TTF_Font*& font = mFonts[size];
+            if (font == nullptr)
+                font = TTF_OpenFont(TestPaths::Source("data/fonts/typewriter.ttf").c_str(), size);
+            EXPECT_NE(font, nullptr);
+            return font;
+        }
+
+        std::map<int, TTF_Font*> mFonts;
+    };
+
+    class WidgetScreenTest : public ::testing::Test
+    {
+    protected:
+        void Start(const std::string& name, const std::string& program, const std::vector<std::string>& arguments)
+        {
+            mFolder = MakeGameFolder(name, program);
+            mProgram.reset(new ScreenProgram({mFolder + "/corvellan", arguments, {}, ""}));
+            ASSERT_TRUE(mProgram->IsStarted());
+            ASSERT_TRUE(mProgram->WaitForWindow("Corvellan")) << mProgram->GetWindowTree();
+        }
+
+        bool HasLine(const std::string& line) const
+        {
+            const std::string output = "\n" + mProgram->GetOutput();
+            return output.find("\n" + line + "\n") != std::string::npos;
+        }
+
+        int CountLines(const std::string& line) const
+        {
+            const std::string output = "\n" + mProgram->GetOutput();
+            int count = 0;
+            for (size_t at = output.find("\n" + line + "\n"); at != std::string::npos;
+                 at = output.find("\n" + line + "\n", at + 1))
+                ++count;
+            return count;
+        }
+
+        ::testing::AssertionResult WaitForLine(const std::string& line) const
+        {
+            if (WaitUntil([&] { return HasLine(line); }, DEADLINE_MS))
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "no line \"" << line << "\" in:\n" << mProgram->GetOutput()
+                                                 << mProgram->GetErrorOutput();
+        }
+
+        // Waits until the screen shows the colour at the point, and keeps
+        // the screenshot to look at.
+        ::testing::AssertionResult WaitForPixel(const std::string& name, int x, int y, const Rgb& colour) const
+        {
+            Picture shot;
+            const bool seen = WaitUntil(
+                [&] {
+                    shot = mProgram->TakeScreenshot();
+                    return shot.IsNear(x, y, colour, 24);
+                },
+                DEADLINE_MS);
+            shot.SavePng(ScreenshotPath("widget-screens-" + name));
+            if (seen)
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "(" << x << ", " << y << ") shows " << shot.GetRgb(x, y)
+                                                 << ", not " << colour;
+        }
+
+        Picture Screenshot(const std::string& name) const
+        {
+            const Picture shot = mProgram->TakeScreenshot();
+            shot.SavePng(ScreenshotPath("widget-screens-" + name));
+            return shot;
+        }
+
+        // Waits until the main menu's "Exit" shows in the middle of the
+        // screen, then until it lights up under the pointer.
+        ::testing::AssertionResult WaitForMainMenu(const std::string& name)
+        {
+            const int width = mText.Width(30, "Exit");
+            const int height = mText.Height(30);
+            const auto exitShows = [&](const Rgb& colour) {
+                Picture shot;
+                const bool seen = WaitUntil(
+                    [&] {
+                        shot = mProgram->TakeScreenshot();
+                        return shot.ShareNear(512 - width / 2, 384 - height / 2, width, height, colour, 20) > 0.05;
+                    },
+                    DEADLINE_MS);
+                shot.SavePng(ScreenshotPath("widget-screens-" + name));
+                return seen;
+            };
+            if (!exitShows({178, 178, 178}))
+                return ::testing::AssertionFailure() << "no main menu";
+            XInput& input = mProgram->GetInput();
+            input.MouseMove(0, 0);
+            input.MouseMove(512, 384);
+            if (!exitShows({255, 255, 255}))
+                return ::testing::AssertionFailure() << "\"Exit\" is not lit under the pointer";
+            return ::testing::AssertionSuccess();
+        }
+
+        void ExpectExitStatus0()
+        {
+            ASSERT_TRUE(mProgram->WaitForExit());
+            EXPECT_EQ(mProgram->GetExitStatus(), 0) << mProgram->GetErrorOutput();
+        }
+
+        std::string mFolder;
+        std::unique_ptr<ScreenProgram> mProgram;
+        TextMetrics mText;
+    };
+}
+
+TEST_F(WidgetScreenTest, TheWidgetTestScreenDrivenByRealInput)
+{
+    Start("widget-test-screen", DRIVER_PROGRAM, {"test"});
+    XInput& input = mProgram->GetInput();
+    ASSERT_TRUE(WaitForLine("ready"));
+    EXPECT_TRUE(HasLine("label: "));
+    EXPECT_TRUE(HasLine("field: edit me"));
+
+    // The popup, laid out by the face's sizes: its frame is centred.
+    const int contentWidth = std::max(mText.Width(30, "Are you sure? "), mText.Width(24, "Yes"));
+    const int popupWidth = contentWidth + 2 * (8 + 30);
+    const int popupHeight = mText.Height(30) + 15 + 2 * mText.Height(24) + 2 * (6 + 20);
+    const int popupX = (1024 - popupWidth) / 2;
+    const int popupY = (768 - popupHeight) / 2;
+    ASSERT_TRUE(WaitForPixel("test-screen-start", popupX, popupY, FRAME_CORNER));
+
+    // The field starts focused with "edit me" selected: typing replaces it.
+    ASSERT_TRUE(input.Type("hi there"));
+    ASSERT_TRUE(WaitForLine("field: hi there"));
+    ASSERT_TRUE(input.KeyWithModifier("shift", "Left"));
+    ASSERT_TRUE(input.KeyWithModifier("shift", "Left"));
+    Screenshot("test-screen-selection");
+    ASSERT_TRUE(input.Key("BackSpace"));
+    ASSERT_TRUE(WaitForLine("field: hi the"));
+
+    // The slider's handle runs from 100 to 290 for the values 0 to 10.
+    ASSERT_TRUE(input.MouseMove(105, 100));
+    ASSERT_TRUE(input.MouseDown(1));
+    ASSERT_TRUE(input.MouseMove(170, 100));
+    ASSERT_TRUE(input.MouseMove(240, 100));
+    ASSERT_TRUE(WaitForLine("label: Slider Value: 7"));
+    // The value's tooltip is centred over the handle, 8 pixels above it.
+    const int tipWidth = mText.Width(16, "7") + 2 * 8 + 8;
+    const int tipHeight = mText.Height(16) + 2 * 6 + 2;
+    EXPECT_TRUE(WaitForPixel("slider-at-7", 240 - tipWidth / 2, 92 - tipHeight, TOOLTIP_CORNER));
+    EXPECT_TRUE(Screenshot("slider-at-7-handle").IsNear(236, 106, SLIDER_HANDLE, 24));
+    ASSERT_TRUE(input.MouseUp(1));
+
+    // The scroll bar: its down arrow three times, then its handle to the end.
+    for (int value = 1; value <= 3; ++value)
+    {
+        ASSERT_TRUE(input.ClickAt(58, 542));
+        ASSERT_TRUE(WaitForLine("label: Scrollbar Value: " + std::to_string(value)));
+    }
+    ASSERT_TRUE(input.MouseMove(58, 146));
+    ASSERT_TRUE(input.MouseDown(1));
+    ASSERT_TRUE(input.MouseMove(58, 400));
+    ASSERT_TRUE(input.MouseMove(58, 700));
+    ASSERT_TRUE(WaitForLine("label: Scrollbar Value: 19"));
+    ASSERT_TRUE(input.MouseUp(1));
+    EXPECT_TRUE(WaitForPixel("scroll-bar-at-19", 58, 520, SCROLL_HANDLE));
+
+    // "No" takes the popup away and nothing else.
+    const int answersX = popupX + 8 + 30 + (contentWidth - mText.Width(24, "Yes")) / 2;
+    const int noY = popupY + 6 + 20 + mText.Height(30) + 15 + mText.Height(24) + mText.Height(24) / 2;
+    ASSERT_TRUE(input.ClickAt(answersX + 5, noY));
+    ASSERT_TRUE(WaitForPixel("popup-gone", popupX, popupY, BACKGROUND));
+    const Picture afterPopup = Screenshot("popup-gone-rest");
+    EXPECT_TRUE(afterPopup.IsNear(58, 58, UP_ARROW, 24));
+    EXPECT_TRUE(afterPopup.IsNear(290 + 5, 100, {120, 120, 120}, 24));
+    EXPECT_FALSE(HasLine("field: "));
+
+    // The animated picture in the top-left corner goes through its frames.
+    EXPECT_TRUE(WaitForPixel("animation-first", 20, 20, FIRST_FRAME));
+    EXPECT_TRUE(WaitForPixel("animation-second", 20, 20, SECOND_FRAME));
+    EXPECT_TRUE(WaitForPixel("animation-first-again", 20, 20, FIRST_FRAME));
+
+    // Escape leaves for the main menu even while the field has the focus.
+    ASSERT_TRUE(input.ClickAt(260, 505));
+    ASSERT_TRUE(input.Key("Escape"));
+    ASSERT_TRUE(WaitForLine("final label: Scrollbar Value: 19"));
+    EXPECT_TRUE(HasLine("final field: hi the"));
+    ASSERT_TRUE(WaitForMainMenu("main-menu"));
+    ASSERT_TRUE(input.ClickAt(512, 384));
+    ExpectExitStatus0();
+}
+
+TEST_F(WidgetScreenTest, TheWidgetsTheTestScreenLacksDrivenByRealInput)
+{
+    Start("widget-second-screen", DRIVER_PROGRAM, {"second"});
+    XInput& input = mProgram->GetInput();
+    ASSERT_TRUE(WaitForLine("ready"));
+    ASSERT_TRUE(WaitForPixel("second-screen-start", 101, 101, {178, 178, 178}));
+
+    // The image button: a click, its shortcut shift+B, and a plain B that
+    // is no shortcut (the check box's click after it shows it was heard).
+    ASSERT_TRUE(input.ClickAt(110, 110));
+    ASSERT_TRUE(WaitUntil([&] { return CountLines("image button") == 1; }, DEADLINE_MS));
+    ASSERT_TRUE(input.KeyWithModifier("shift", "b"));
+    ASSERT_TRUE(WaitUntil([&] { return CountLines("image button") == 2; }, DEADLINE_MS));
+    ASSERT_TRUE(input.Key("b"));
+    ASSERT_TRUE(input.ClickAt(105, 205));
+    ASSERT_TRUE(WaitForLine("check box checked"));
+    // Lit under the pointer again after the button's release.
+    ASSERT_TRUE(WaitForPixel("check-box-checked", 112, 212, {255, 255, 255}));
+    EXPECT_EQ(CountLines("image button"), 2);
+    ASSERT_TRUE(input.ClickAt(105, 205));
+    ASSERT_TRUE(WaitForLine("check box unchecked"));
+
+    // The radio group: "Hard" is stuck down in yellow.
+    ASSERT_TRUE(input.ClickAt(305, 100 + 80 + mText.Height(24) / 2));
+    ASSERT_TRUE(WaitForLine("group 2"));
+    Picture shot = Screenshot("group-hard");
+    int yellow = 0;
+    for (int y = 180; y < 180 + mText.Height(24); ++y)
+        for (int x = 300; x < 300 + mText.Width(24, "Hard"); ++x)
+            yellow += shot.IsNear(x, y, {255, 229, 0}, 30) ? 1 : 0;
+    EXPECT_GT(yellow, 20);
+
+    // The wrapped text: two lines of words, then the one after the line feed.
+    shot = Screenshot("wrapped-text");
+    const int line = mText.Height(16);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_GT(shot.ShareNear(100, 400 + row * line, 300, line, {255, 255, 255}, 60), 0.02) << row;
+
+    // The menu's lines start the three transitions.
+    const int item = mText.Height(24);
+    ASSERT_TRUE(input.ClickAt(605, 100 + item / 2));
+    ASSERT_TRUE(WaitForLine("menu 1"));
+    EXPECT_TRUE(WaitForPixel("fade-dark", 500, 600, {10, 8, 6}));
+    ASSERT_TRUE(WaitForLine("fade done"));
+    EXPECT_TRUE(WaitForPixel("fade-done", 500, 600, BACKGROUND));
+
+    ASSERT_TRUE(input.ClickAt(605, 100 + item + item / 2));
+    ASSERT_TRUE(WaitForLine("menu 2"));
+    EXPECT_TRUE(WaitForPixel("wipe-cover", 900, 600, COVER));
+    ASSERT_TRUE(WaitForLine("wipe done"));
+    EXPECT_TRUE(WaitForPixel("wipe-done", 900, 600, BACKGROUND));
+
+    ASSERT_TRUE(input.ClickAt(605, 100 + 2 * item + item / 2));
+    ASSERT_TRUE(WaitForLine("menu 3"));
+    EXPECT_TRUE(WaitForPixel("circle-opening", 900, 600, {0, 0, 0}));
+    ASSERT_TRUE(WaitForLine("circle done"));
+    EXPECT_TRUE(WaitForPixel("circle-done", 900, 600, BACKGROUND));
+
+    mProgram->Terminate();
+    ExpectExitStatus0();
+}
+
+TEST_F(WidgetScreenTest, TheGameStartsOnItsFirstScreenAndItsExitEndsIt)
+{
+    Start("widget-game", GAME_PROGRAM, {});
+    ASSERT_TRUE(WaitForMainMenu("game-main-menu"));
+    ASSERT_TRUE(mProgram->GetInput().ClickAt(512, 384));
+    ExpectExitStatus0();
+}
