@@ -1,3 +1,4 @@
+#include "support/screen/fixture_pictures.h"
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
@@ -11,6 +12,7 @@
 namespace
 {
     namespace fs = std::filesystem;
+    using namespace FixturePictures;
 
     const int DEADLINE_MS = 60000;
 
@@ -23,33 +25,6 @@ namespace
     const Rgb FIRST_FRAME = {220, 30, 30};
     const Rgb SECOND_FRAME = {30, 30, 220};
     const Rgb COVER = {0, 230, 0};
-
-    Picture Filled(int width, int height, const Rgb& colour)
-    {
-        Picture picture(width, height);
-        picture.FillRect(0, 0, width, height, colour.r, colour.g, colour.b);
-        return picture;
-    }
-
-    void Save(const std::string& folder, const std::string& relative, const Picture& picture)
-    {
-        const fs::path path = folder + "/data/" + relative;
-        fs::create_directories(path.parent_path());
-        ASSERT_TRUE(picture.SavePng(path.string())) << path;
-    }
-
-    // Nine pieces: corners 8 x 6, top and bottom 8 x 6, sides 8 x 8.
-    void SaveFrameStyle(const std::string& folder, const std::string& style, const Rgb& corner, const Rgb& inside)
-    {
-        const std::string prefix = "gui/frames/" + style + "/";
-        for (const char* name : {"top_left", "top_right", "bottom_left", "bottom_right"})
-            Save(folder, prefix + name + ".png", Filled(8, 6, corner));
-        Save(folder, prefix + "top.png", Filled(8, 6, {0, 150, 0}));
-        Save(folder, prefix + "bottom.png", Filled(8, 6, {0, 150, 0}));
-        Save(folder, prefix + "left.png", Filled(8, 8, {0, 0, 150}));
-        Save(folder, prefix + "right.png", Filled(8, 8, {0, 0, 150}));
-        Save(folder, prefix + "inside.png", Filled(8, 8, inside));
-    }
 
     // A folder laid out as an installed game: a link to the program beside
     // a data/ with the shipped tables, card texts and face, and pictures of
@@ -64,8 +39,8 @@ namespace
             fs::create_symlink(TestPaths::Source(std::string("data/") + file), folder + "/data/" + file);
         Save(folder, "gui/mouse_pointers/default.png", Filled(6, 6, {255, 255, 255}));
         Save(folder, "gui/backgrounds/officer.png", Filled(1024, 768, BACKGROUND));
-        SaveFrameStyle(folder, "metal", FRAME_CORNER, {90, 90, 90});
-        SaveFrameStyle(folder, "tooltip", TOOLTIP_CORNER, {20, 20, 20});
+        SaveFrameStyle(folder, "metal", {FRAME_CORNER, {0, 150, 0}, {0, 0, 150}, {90, 90, 90}});
+        SaveFrameStyle(folder, "tooltip", {TOOLTIP_CORNER, {0, 150, 0}, {0, 0, 150}, {20, 20, 20}});
         Save(folder, "gui/editable_text_selection.png", Filled(8, 8, {0, 0, 255}));
         Save(folder, "gui/editable_text_cursor.png", Filled(2, 16, {255, 0, 255}));
         Save(folder, "gui/sliders/default/bar.png", Filled(16, 8, {120, 120, 120}));
@@ -78,12 +53,7 @@ namespace
         Save(folder, "gui/unchecked.png", Filled(16, 16, {128, 128, 128}));
         Save(folder, "second_screen/button.png", Filled(64, 32, {255, 255, 255}));
         Save(folder, "transitions/wipe.png", Filled(64, 64, COVER));
-        Picture circle(64, 64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                if ((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) > 32 * 32)
-                    circle.SetPixel(x, y, 0, 0, 0);
-        Save(folder, "transitions/circle.png", circle);
+        Save(folder, "transitions/circle.png", Circle(64));
         // Frames named relative to the unit pictures, as the test screen
         // looks for them.
         Save(folder, "unit_images/test/first.png", Filled(40, 40, FIRST_FRAME));
@@ -327,12 +297,15 @@ TEST_F(WidgetScreenTest, TheWidgetsTheTestScreenLacksDrivenByRealInput)
     // The radio group: "Hard" is stuck down in yellow.
     ASSERT_TRUE(input.ClickAt(305, 100 + 80 + mText.Height(24) / 2));
     ASSERT_TRUE(WaitForLine("group 2"));
-    Picture shot = Screenshot("group-hard");
-    int yellow = 0;
-    for (int y = 180; y < 180 + mText.Height(24); ++y)
-        for (int x = 300; x < 300 + mText.Width(24, "Hard"); ++x)
-            yellow += shot.IsNear(x, y, {255, 229, 0}, 30) ? 1 : 0;
-    EXPECT_GT(yellow, 20);
+    // The line is told before the frame that shows it is drawn.
+    Picture shot;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            shot = mProgram->TakeScreenshot();
+            return shot.ShareNear(300, 180, mText.Width(24, "Hard"), mText.Height(24), {255, 229, 0}, 30) > 0.05;
+        },
+        DEADLINE_MS));
+    shot.SavePng(ScreenshotPath("widget-screens-group-hard"));
 
     // The wrapped text: two lines of words, then the one after the line feed.
     shot = Screenshot("wrapped-text");

@@ -6,6 +6,7 @@
 #include "rendering/font_manager.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "support/screen/fixture_pictures.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
@@ -17,54 +18,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
+    using namespace FixturePictures;
+
     const int DEADLINE_MS = 20000;
-
-    Picture Filled(int width, int height, const Rgb& colour)
-    {
-        Picture picture(width, height);
-        picture.FillRect(0, 0, width, height, colour.r, colour.g, colour.b);
-        return picture;
-    }
-
-    void Save(const std::string& folder, const std::string& relative, const Picture& picture)
-    {
-        const fs::path path = folder + "/data/" + relative;
-        fs::create_directories(path.parent_path());
-        ASSERT_TRUE(picture.SavePng(path.string())) << path;
-    }
-
-    void SaveFrameStyle(const std::string& folder, const std::string& style)
-    {
-        using namespace FixtureColour;
-        using namespace FixtureSize;
-        const std::string prefix = "gui/frames/" + style + "/";
-        for (const char* corner : {"top_left", "top_right", "bottom_left", "bottom_right"})
-            Save(folder, prefix + corner + ".png", Filled(EDGE_WIDTH, EDGE_HEIGHT, CORNER));
-        // Tiled pieces have power-of-two sides along their tiling.
-        Save(folder, prefix + "top.png", Filled(8, EDGE_HEIGHT, HORIZONTAL_EDGE));
-        Save(folder, prefix + "bottom.png", Filled(8, EDGE_HEIGHT, HORIZONTAL_EDGE));
-        Save(folder, prefix + "left.png", Filled(EDGE_WIDTH, 8, VERTICAL_EDGE));
-        Save(folder, prefix + "right.png", Filled(EDGE_WIDTH, 8, VERTICAL_EDGE));
-        Save(folder, prefix + "inside.png", Filled(8, 8, INSIDE));
-    }
-
-    // A black square with a transparent round hole reaching its sides.
-    Picture CirclePicture()
-    {
-        const int side = 64;
-        Picture picture(side, side);
-        for (int y = 0; y < side; ++y)
-        {
-            for (int x = 0; x < side; ++x)
-            {
-                const double dx = x + 0.5 - side / 2.0;
-                const double dy = y + 0.5 - side / 2.0;
-                if (dx * dx + dy * dy > (side / 2.0) * (side / 2.0))
-                    picture.SetPixel(x, y, 0, 0, 0, 255);
-            }
-        }
-        return picture;
-    }
 
     std::string MakeFixtureFolder()
     {
@@ -73,8 +29,9 @@ namespace
         const std::string folder = TestPaths::MakeScratchFolder("widgets-fixture");
         fs::create_directories(folder + "/data/fonts");
         fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), folder + "/data/fonts/typewriter.ttf");
-        SaveFrameStyle(folder, "tooltip");
-        SaveFrameStyle(folder, "metal");
+        const FrameColours frame = {CORNER, HORIZONTAL_EDGE, VERTICAL_EDGE, INSIDE};
+        SaveFrameStyle(folder, "tooltip", frame);
+        SaveFrameStyle(folder, "metal", frame);
         // A style with only two of its pieces.
         Save(folder, "gui/frames/sparse/top_left.png", Filled(EDGE_WIDTH, EDGE_HEIGHT, CORNER));
         Save(folder, "gui/frames/sparse/right.png", Filled(EDGE_WIDTH, 8, VERTICAL_EDGE));
@@ -94,7 +51,7 @@ namespace
         cover.FillRect(0, 21, 64, 22, COVER_MIDDLE.r, COVER_MIDDLE.g, COVER_MIDDLE.b);
         cover.FillRect(0, 43, 64, 21, COVER_BOTTOM.r, COVER_BOTTOM.g, COVER_BOTTOM.b);
         Save(folder, "transitions/wipe.png", cover);
-        Save(folder, "transitions/circle.png", CirclePicture());
+        Save(folder, "transitions/circle.png", Circle(64));
         return folder;
     }
 
