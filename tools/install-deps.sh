@@ -7,7 +7,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth python3"
+  xvfb xauth python3
+  python3-numpy lame libmad0-dev"
 missing=""
 for package in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then

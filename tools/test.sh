@@ -21,9 +21,12 @@ build_and_test() {
 # program is one CTest test; its output names any failing case.
 build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" -DCORVELLAN_TEST_EACH_CASE=OFF
 if [ "$1" != "--quick" ]; then
+  # The sanitizer build links the pictures, sounds and music that the
+  # normal build made instead of making them a second time.
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-      -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF
+      -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF \
+      -DCORVELLAN_CONTENT_FROM="$(pwd)/build-test"
   # A few seconds of every fuzz target, so that a reader that starts to
   # crash on damaged input shows up here.
   sh tools/fuzz.sh 3

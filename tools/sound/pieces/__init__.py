@@ -1,0 +1,1 @@
+"""The game's pieces of music: each module composes one Score."""
