@@ -17,8 +17,8 @@ struct Mix_Chunk;
 class AudioSys : public VolumeSink
 {
 public:
-    static const int MAX_VOLUME = 128;
-    static const int CHANNEL_COUNT = 32;
+    static constexpr int MAX_VOLUME = 128;
+    static constexpr int CHANNEL_COUNT = 32;
 
     // Opens the audio device unless it is open; false when it cannot be.
     static bool Initialize();

@@ -6,3 +6,5 @@
 pkg_check_modules(CONTENT_TEST_SDL REQUIRED IMPORTED_TARGET SDL_image SDL_ttf SDL_mixer mad)
 target_link_libraries(${target} PRIVATE PkgConfig::CONTENT_TEST_SDL)
 add_dependencies(${target} art_content sound_content)
+# The battle view builds the names of its pictures; its own test checks them.
+target_link_libraries(${target} PRIVATE corvellan_screens)

@@ -1,9 +1,9 @@
-#include "game/map_painter.h"
+#include "game/terrain_painter.h"
 
 #include "game/game.h"
 #include "game/map.h"
 
-bool MapPainter::SetTerrainType(int tileX, int tileY, TerrainType terrainType)
+bool TerrainPainter::SetTerrainType(int tileX, int tileY, TerrainType terrainType)
 {
     if (!CanPaint(tileX, tileY) || terrainType < 0 || terrainType >= TERRAIN_TYPE_COUNT)
         return false;
@@ -11,7 +11,7 @@ bool MapPainter::SetTerrainType(int tileX, int tileY, TerrainType terrainType)
     return true;
 }
 
-bool MapPainter::SetOwner(int tileX, int tileY, Team team)
+bool TerrainPainter::SetOwner(int tileX, int tileY, Team team)
 {
     if (!CanPaint(tileX, tileY) || (team != TEAM_ALLIES && team != TEAM_AXIS && team != TEAM_NOBODY))
         return false;
@@ -19,12 +19,12 @@ bool MapPainter::SetOwner(int tileX, int tileY, Team team)
     return true;
 }
 
-bool MapPainter::SaveMap()
+bool TerrainPainter::SaveMap()
 {
     return !mGame->IsNetworkGame() && mGame->SaveMap();
 }
 
-bool MapPainter::CanPaint(int tileX, int tileY) const
+bool TerrainPainter::CanPaint(int tileX, int tileY) const
 {
     return !mGame->IsNetworkGame() && mGame->GetMap()->IsOnMap(tileX, tileY);
 }

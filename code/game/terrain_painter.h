@@ -12,10 +12,10 @@ class Game;
 //
 // Painting is the one change of a match outside its commands, so it is
 // refused in a network match, where the other computer would never see it.
-class MapPainter
+class TerrainPainter
 {
 public:
-    explicit MapPainter(Game& game) : mGame(&game) {}
+    explicit TerrainPainter(Game& game) : mGame(&game) {}
 
     // Also makes terrain that cannot be owned ownerless and restores the
     // tile's building health. False, changing nothing, for a tile off the
