@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 namespace
 {
@@ -121,6 +123,30 @@ namespace
                  at = output.find("\n" + line + "\n", at + 1))
                 ++count;
             return count;
+        }
+
+        // Whether a "probe <name> <red> <green> <blue>" line of the driver
+        // reports a colour near the given one.
+        ::testing::AssertionResult AnyProbeNear(const std::string& name, const Rgb& colour, int tolerance) const
+        {
+            std::istringstream output(mProgram->GetOutput());
+            std::string line;
+            std::string seen;
+            while (std::getline(output, line))
+            {
+                std::istringstream words(line);
+                std::string probe, transition;
+                Rgb probed = {};
+                if (!(words >> probe >> transition >> probed.r >> probed.g >> probed.b) || probe != "probe" ||
+                    transition != name)
+                    continue;
+                if (std::abs(probed.r - colour.r) <= tolerance && std::abs(probed.g - colour.g) <= tolerance &&
+                    std::abs(probed.b - colour.b) <= tolerance)
+                    return ::testing::AssertionSuccess();
+                seen += " (" + std::to_string(probed.r) + ", " + std::to_string(probed.g) + ", " +
+                        std::to_string(probed.b) + ")";
+            }
+            return ::testing::AssertionFailure() << name << " never showed " << colour << "; it showed" << seen;
         }
 
         ::testing::AssertionResult WaitForLine(const std::string& line) const
@@ -313,25 +339,26 @@ TEST_F(WidgetScreenTest, TheWidgetsTheTestScreenLacksDrivenByRealInput)
     for (int row = 0; row < 4; ++row)
         EXPECT_GT(shot.ShareNear(100, 400 + row * line, 300, line, {255, 255, 255}, 60), 0.02) << row;
 
-    // The menu's lines start the three transitions.
+    // The menu's lines start the three transitions. The driver reports the
+    // colour at (900, 600) of every frame a transition draws: the fade
+    // starts black, the wipe's cover passes, the circle opens from black;
+    // afterwards the screen shows again.
     const int item = mText.Height(24);
-    ASSERT_TRUE(input.ClickAt(605, 100 + item / 2));
-    ASSERT_TRUE(WaitForLine("menu 1"));
-    EXPECT_TRUE(WaitForPixel("fade-dark", 500, 600, {10, 8, 6}));
-    ASSERT_TRUE(WaitForLine("fade done"));
-    EXPECT_TRUE(WaitForPixel("fade-done", 500, 600, BACKGROUND));
-
-    ASSERT_TRUE(input.ClickAt(605, 100 + item + item / 2));
-    ASSERT_TRUE(WaitForLine("menu 2"));
-    EXPECT_TRUE(WaitForPixel("wipe-cover", 900, 600, COVER));
-    ASSERT_TRUE(WaitForLine("wipe done"));
-    EXPECT_TRUE(WaitForPixel("wipe-done", 900, 600, BACKGROUND));
-
-    ASSERT_TRUE(input.ClickAt(605, 100 + 2 * item + item / 2));
-    ASSERT_TRUE(WaitForLine("menu 3"));
-    EXPECT_TRUE(WaitForPixel("circle-opening", 900, 600, {0, 0, 0}));
-    ASSERT_TRUE(WaitForLine("circle done"));
-    EXPECT_TRUE(WaitForPixel("circle-done", 900, 600, BACKGROUND));
+    const struct
+    {
+        const char* name;
+        Rgb seenOnTheWay;
+    } transitions[] = {{"fade", {0, 0, 0}}, {"wipe", COVER}, {"circle", {0, 0, 0}}};
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string name = transitions[i].name;
+        ASSERT_TRUE(input.ClickAt(605, 100 + i * item + item / 2));
+        ASSERT_TRUE(WaitForLine("menu " + std::to_string(i + 1)));
+        Screenshot(name + "-on-the-way");
+        ASSERT_TRUE(WaitForLine(name + " done"));
+        EXPECT_TRUE(AnyProbeNear(name, transitions[i].seenOnTheWay, 8));
+        EXPECT_TRUE(WaitForPixel(name + "-done", 900, 600, BACKGROUND));
+    }
 
     mProgram->Terminate();
     ExpectExitStatus0();

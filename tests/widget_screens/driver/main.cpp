@@ -11,7 +11,10 @@
 #include "gui/gui.h"
 #include "gui/widgets/editable_text_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "rendering/render_sys.h"
 #include "second_test_screen.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +30,23 @@ namespace
 
     class ReportingTestScreen;
     ReportingTestScreen* gTestScreen = nullptr;
+    SecondTestScreen* gSecondScreen = nullptr;
+
+    const int PROBE_X = 900;
+    const int PROBE_Y = 600;
+
+    void ReportProbe(const std::string& transition)
+    {
+        SDL_Surface* surface = nullptr;
+        unsigned char* pixels = nullptr;
+        RenderSys::GetSingleton()->TakeScreenshot(surface, pixels);
+        // Screenshot rows come bottom first.
+        const unsigned char* pixel = pixels + ((surface->h - 1 - PROBE_Y) * surface->w + PROBE_X) * 4;
+        Report("probe " + transition + " " + std::to_string(pixel[0]) + " " + std::to_string(pixel[1]) + " " +
+               std::to_string(pixel[2]));
+        SDL_FreeSurface(surface);
+        delete[] pixels;
+    }
 
     // Tells its texts a last time when the main menu has replaced it.
     class ReportingTestScreen : public TestScreen
@@ -41,8 +61,8 @@ namespace
         }
     };
 
-    // Reports the first frame shown and every change of the test screen's
-    // label and field.
+    // Reports the first frame shown, every change of the test screen's
+    // label and field, and the probe of the second screen's transitions.
     class Reporter : public FrameObserver
     {
     public:
@@ -53,6 +73,8 @@ namespace
                 mReady = true;
                 Report("ready");
             }
+            if (gSecondScreen != nullptr && !gSecondScreen->GetTransitionName().empty())
+                ReportProbe(gSecondScreen->GetTransitionName());
             if (gTestScreen == nullptr)
                 return;
             Follow("label", gTestScreen->GetValueLabel()->GetText(), mLabel);
@@ -82,7 +104,10 @@ int main(int argc, char** argv)
     if (Application::StartUp(argc, argv, [second] {
             GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
             if (second)
-                screens->AddChild(new SecondTestScreen(Report));
+            {
+                gSecondScreen = new SecondTestScreen(Report);
+                screens->AddChild(gSecondScreen);
+            }
             else
                 screens->AddChild(new ReportingTestScreen());
         }))

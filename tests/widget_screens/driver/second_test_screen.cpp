@@ -68,6 +68,7 @@ void SecondTestScreen::Update(float dt)
     {
         mReport(mTransitionName + " done");
         mTransition.reset();
+        mTransitionName.clear();
     }
 }
 
@@ -112,4 +113,9 @@ void SecondTestScreen::TextMenuWidget_Activated(int id)
         mTransition.reset(circle);
         mTransitionName = "circle";
     }
+}
+
+const std::string& SecondTestScreen::GetTransitionName() const
+{
+    return mTransitionName;
 }

@@ -40,10 +40,14 @@ public:
     void ButtonGroupWidget_ValueChanged(ButtonGroupWidget* group, int value) override;
     void TextMenuWidget_Activated(int id) override;
 
+    // The running transition's name, empty while none runs.
+    const std::string& GetTransitionName() const;
+
 private:
     Report mReport;
     ImageButtonWidget* mImageButton;
     CheckBoxWidget* mCheckBox;
     std::unique_ptr<Transition> mTransition;
+    // Empty while no transition runs.
     std::string mTransitionName;
 };
