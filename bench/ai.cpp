@@ -240,7 +240,7 @@ namespace
         }
         const Team team = game->GetCurrentTeam();
         CountingSink sink;
-        std::unique_ptr<AiPlayer> ai(new AiPlayer(game.get(), team, sink));
+        std::unique_ptr<AiPlayer> ai(new AiPlayer(*game, team, sink));
         std::vector<double> samples;
         for (auto _ : state)
         {
@@ -258,7 +258,7 @@ namespace
             state.SetIterationTime(seconds);
             samples.push_back(seconds);
             if (sink.mLastEndsUnitHandling)
-                ai.reset(new AiPlayer(game.get(), team, sink));
+                ai.reset(new AiPlayer(*game, team, sink));
         }
         state.counters["p50_ms"] = Percentile(samples, 0.50) * 1000.0;
         state.counters["p99_ms"] = Percentile(samples, 0.99) * 1000.0;

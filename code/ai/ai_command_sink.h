@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/game_commands.h"
-
-class Game;
+#include "game/game_control.h"
 
 // Where the computer opponent's commands go. In a match they go onto the
 // match's command queue like a person's; a test can keep them instead and
@@ -27,7 +26,7 @@ public:
 class GameCommandSink : public AiCommandSink
 {
 public:
-    explicit GameCommandSink(Game* game) : mGame(game) {}
+    explicit GameCommandSink(GameControl control) : mControl(control) {}
 
     void Add(const GameCommand::MoveUnit& command) override;
     void Add(const GameCommand::Attack& command) override;
@@ -39,5 +38,5 @@ public:
     void Add(const GameCommand::EndTurn& command) override;
 
 private:
-    Game* mGame;
+    GameControl mControl;
 };

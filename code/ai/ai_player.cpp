@@ -16,18 +16,19 @@ namespace
     const int WALKING_PATH_LENGTH = 10;
 }
 
-AiPlayer::AiPlayer(Game* game, Team team) : AiPlayer(game, team, std::make_unique<GameCommandSink>(game), nullptr)
+AiPlayer::AiPlayer(GameControl control, Team team)
+    : AiPlayer(control.GetGame(), team, std::make_unique<GameCommandSink>(control), nullptr)
 {
 }
 
-AiPlayer::AiPlayer(Game* game, Team team, AiCommandSink& sink) : AiPlayer(game, team, nullptr, &sink)
+AiPlayer::AiPlayer(const Game& game, Team team, AiCommandSink& sink) : AiPlayer(game, team, nullptr, &sink)
 {
 }
 
 // Without a sink of the caller's the commands go to the match through the
 // sink this player owns.
-AiPlayer::AiPlayer(Game* game, Team team, std::unique_ptr<GameCommandSink> gameSink, AiCommandSink* sink)
-    : mGame(game),
+AiPlayer::AiPlayer(const Game& game, Team team, std::unique_ptr<GameCommandSink> gameSink, AiCommandSink* sink)
+    : mGame(&game),
       mTeam(team),
       mGameSink(std::move(gameSink)),
       mSink(sink ? sink : mGameSink.get()),
@@ -35,15 +36,15 @@ AiPlayer::AiPlayer(Game* game, Team team, std::unique_ptr<GameCommandSink> gameS
       mUnitIndex(0),
       mBuildOrderIndex(0),
       mDangerMapAllocated(false),
-      mPlan(game, team),
-      mDangerMap(game),
-      mGenerator(game),
-      mChooser(game, &mDangerMap),
-      mExecutor(game, mSink),
-      mSearch(game),
-      mRallyPointChooser(game, &mSearch),
-      mTransport(game, mSink),
-      mBuyer(game, team, mSink)
+      mPlan(mGame, team),
+      mDangerMap(mGame),
+      mGenerator(mGame),
+      mChooser(mGame, &mDangerMap),
+      mExecutor(mGame, mSink),
+      mSearch(mGame),
+      mRallyPointChooser(mGame, &mSearch),
+      mTransport(mGame, mSink),
+      mBuyer(mGame, team, mSink)
 {
 }
 

@@ -10,11 +10,10 @@
 #include "ai/transport_actions.h"
 #include "ai/turn_plan.h"
 #include "ai/unit_buyer.h"
+#include "game/game_control.h"
 #include "game/game_types.h"
 
 #include <memory>
-
-class Game;
 
 // The computer opponent of one team. It acts on the match only through the
 // commands a person's screens add, one small step per call, so that the
@@ -25,10 +24,11 @@ class AiPlayer
 {
 public:
     // The match may still be incomplete (its board not yet read): nothing
-    // of it is looked at before the first Update.
-    AiPlayer(Game* game, Team team);
+    // of it is looked at before the first Update. The opponent reads the
+    // match and adds commands to it, as a person's screens do.
+    AiPlayer(GameControl control, Team team);
     // The commands go to the sink instead of the match.
-    AiPlayer(Game* game, Team team, AiCommandSink& sink);
+    AiPlayer(const Game& game, Team team, AiCommandSink& sink);
     ~AiPlayer();
 
     // Called by the team's player when the match has nothing waiting.
@@ -37,7 +37,7 @@ public:
     const TurnPlan& GetTurnPlan() const { return mPlan; }
 
 private:
-    AiPlayer(Game* game, Team team, std::unique_ptr<GameCommandSink> gameSink, AiCommandSink* sink);
+    AiPlayer(const Game& game, Team team, std::unique_ptr<GameCommandSink> gameSink, AiCommandSink* sink);
     AiPlayer(const AiPlayer&) = delete;
     AiPlayer& operator=(const AiPlayer&) = delete;
 
@@ -60,7 +60,7 @@ private:
     // left the match or is done for the turn.
     const Unit* TakeNextUnit();
 
-    Game* mGame;
+    const Game* mGame;
     Team mTeam;
     std::unique_ptr<GameCommandSink> mGameSink;
     AiCommandSink* mSink;

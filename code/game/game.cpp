@@ -352,6 +352,11 @@ Unit* Game::GetUnit(int tileX, int tileY)
     return GetUnit(mMap->GetUnitId(tileX, tileY));
 }
 
+const Unit* Game::GetUnit(int tileX, int tileY) const
+{
+    return GetUnit(mMap->GetUnitId(tileX, tileY));
+}
+
 Player* Game::GetPlayer(Team team)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);

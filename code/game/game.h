@@ -127,6 +127,7 @@ public:
     // The unit standing on the tile (carried units stand on no tile); null
     // for an empty tile or a tile off the map.
     Unit* GetUnit(int tileX, int tileY);
+    const Unit* GetUnit(int tileX, int tileY) const;
 
     Player* GetPlayer(Team team);
     const Player* GetPlayer(Team team) const;
@@ -207,10 +208,10 @@ public:
     void GetGameTypeString(bool campaign, std::string& gameType) const;
     bool CanSave() const;
 
-    bool OverwriteSaveGame(const std::string& path, const std::string& title);
+    bool OverwriteSaveGame(const std::string& path, const std::string& title) const;
     // The first folder + "game-<n>.sav" not taken; `folder` ends with "/".
     static std::string GetUnusedSaveGameName(const std::string& folder);
-    bool NewSaveGame(const std::string& folder, const std::string& title);
+    bool NewSaveGame(const std::string& folder, const std::string& title) const;
     // The match of a save file, or null. The campaign slot receives the
     // campaign read from the file (the caller owns it), or null; a
     // campaign-only file gives a null match with the slot set.
@@ -455,6 +456,8 @@ private:
     void CheckForUnitOnCapitalCity();
     void FireMissionOverTriggers(Team winner);
     void FireUnitTypeDestroyedTrigger(Team team, UnitType unitType);
+    // "user" for the allies, "cpu" for the axis.
+    static const char* GetTriggerTeamWord(Team team);
     // Runs the script's commands for the trigger; a match without a script,
     // or a name the script does not use, does nothing.
     void FireTrigger(const std::string& triggerName);

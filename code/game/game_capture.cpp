@@ -75,9 +75,8 @@ void Game::CaptureBuildings()
         }
         if (terrain == TERRAIN_TYPE_CITY)
         {
-            const char* teamWord = IsCurrentTeamLocalUser() ? "user" : "cpu";
-            FireTrigger(std::string(teamWord) + "-captured-" + std::to_string(mMap->GetCityCount(mCurrentTeam)) +
-                        "-cities");
+            FireTrigger(std::string(GetTriggerTeamWord(mCurrentTeam)) + "-captured-" +
+                        std::to_string(mMap->GetCityCount(mCurrentTeam)) + "-cities");
             // The script may have decided the mission.
             if (mState == STATE_MISSION_OVER)
                 return;

@@ -242,7 +242,7 @@ bool Game::CanSave() const
            mState <= STATE_TURN_IN_PROGRESS;
 }
 
-bool Game::OverwriteSaveGame(const std::string& path, const std::string& title)
+bool Game::OverwriteSaveGame(const std::string& path, const std::string& title) const
 {
     // A file that could not be read back would replace the player's
     // previous save, so such a match is not written at all.
@@ -278,7 +278,7 @@ std::string Game::GetUnusedSaveGameName(const std::string& folder)
     return folder + "game-" + std::to_string(lastNumber) + ".sav";
 }
 
-bool Game::NewSaveGame(const std::string& folder, const std::string& title)
+bool Game::NewSaveGame(const std::string& folder, const std::string& title) const
 {
     return OverwriteSaveGame(GetUnusedSaveGameName(folder), title);
 }

@@ -14,13 +14,6 @@
 
 namespace
 {
-    // Scripts name the sides from the user's point of view: the user plays
-    // team 0 in every mission that has a script.
-    const char* GetTriggerTeamWord(Team team)
-    {
-        return team == TEAM_ALLIES ? "user" : "cpu";
-    }
-
     int ClampToInt(int64_t value)
     {
         return static_cast<int>(std::min<int64_t>(std::max<int64_t>(value, std::numeric_limits<int>::min()),
@@ -142,6 +135,15 @@ void Game::FireUnitTypeDestroyedTrigger(Team team, UnitType unitType)
 {
     FireTrigger(std::string("every-") + GetTriggerTeamWord(team) + "-" + Unit::GetUnitFilePrefix(unitType) +
                 "-destroyed");
+}
+
+// Scripts name the sides from the user's point of view: the user plays team
+// 0 in every mission that has a script. The word follows the team, never who
+// sits at this computer, so that both computers of a network match fire the
+// same triggers.
+const char* Game::GetTriggerTeamWord(Team team)
+{
+    return team == TEAM_ALLIES ? "user" : "cpu";
 }
 
 void Game::AddDialog(const GameEvent::Dialog& dialog)

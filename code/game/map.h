@@ -31,6 +31,11 @@ public:
 
     int GetTileCountX() const { return mTileCountX; }
     int GetTileCountY() const { return mTileCountY; }
+    // Whether the tile lies on the board (off-limits tiles included).
+    bool IsOnMap(int tileX, int tileY) const
+    {
+        return tileX >= 0 && tileX < mTileCountX && tileY >= 0 && tileY < mTileCountY;
+    }
 
     // Reads outside the board give the nearest border tile, so drawing code
     // can ask about the tiles just beyond the edge.

@@ -3,14 +3,15 @@
 #include "ai/ai_player.h"
 #include "data_stream/data_stream.h"
 #include "game/deck.h"
+#include "game/game_control.h"
 #include "utils/assert.h"
 
 Player::Player(Team team, Type type, Deck* deck, Game* game)
     : mTeam(team), mType(type), mDeck(deck), mAiPlayer(nullptr), mMoney(0), mDisableFogOfWar(false)
 {
     ASSERT(deck);
-    if (mType == TYPE_CPU)
-        mAiPlayer = new AiPlayer(game, mTeam);
+    if (mType == TYPE_CPU && game)
+        mAiPlayer = new AiPlayer(GameControl(*game), mTeam);
 }
 
 Player::Player(DataStream& stream, Game* game, bool& ok)
@@ -27,8 +28,8 @@ Player::Player(DataStream& stream, Game* game, bool& ok)
     if (stream.HadShortRead() || (mTeam != TEAM_ALLIES && mTeam != TEAM_AXIS) ||
         (mType != TYPE_LOCAL_USER && mType != TYPE_REMOTE_USER && mType != TYPE_CPU))
         return;
-    if (mType == TYPE_CPU)
-        mAiPlayer = new AiPlayer(game, mTeam);
+    if (mType == TYPE_CPU && game)
+        mAiPlayer = new AiPlayer(GameControl(*game), mTeam);
     mDeck = Deck::Load(stream);
     if (!mDeck)
         return;

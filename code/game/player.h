@@ -19,7 +19,9 @@ public:
         TYPE_CPU = 2
     };
 
-    // Takes ownership of the deck, which must be given.
+    // Takes ownership of the deck, which must be given. The match is the one
+    // the computer opponent plays in; a player made without one (only to
+    // write its record) has no opponent.
     Player(Team team, Type type, Deck* deck, Game* game);
     // Reads the player record; `ok` tells whether it was whole and sound.
     Player(DataStream& stream, Game* game, bool& ok);

@@ -33,6 +33,33 @@ private:
     std::vector<std::string> mLines;
 };
 
+// Keeps each command as a line and hands it to the match as well, which
+// applies it in a later update.
+class ApplyingRecorder : public CommandRecorder
+{
+public:
+    explicit ApplyingRecorder(Game& game) : mGame(game) {}
+
+    void Add(const GameCommand::MoveUnit& command) override { Keep(command); }
+    void Add(const GameCommand::Attack& command) override { Keep(command); }
+    void Add(const GameCommand::Wait& command) override { Keep(command); }
+    void Add(const GameCommand::MergeUnits& command) override { Keep(command); }
+    void Add(const GameCommand::LoadUnitForTransport& command) override { Keep(command); }
+    void Add(const GameCommand::UnloadUnitFromTransport& command) override { Keep(command); }
+    void Add(const GameCommand::BuyUnit& command) override { Keep(command); }
+    void Add(const GameCommand::EndTurn& command) override { Keep(command); }
+
+private:
+    template <typename C>
+    void Keep(const C& command)
+    {
+        CommandRecorder::Add(command);
+        mGame.AddCommand(command);
+    }
+
+    Game& mGame;
+};
+
 // A small all-grass board whose match has people on both sides, so that
 // only the test's own opponent thinks. The allies' turn is in progress.
 // Rows 0 and the last are off limits, as are column 0 of even rows and the

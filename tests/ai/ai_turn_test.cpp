@@ -36,7 +36,7 @@ namespace
         std::unique_ptr<Game> game = board.Load();
         ASSERT_TRUE(game);
         CommandRecorder recorder;
-        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        AiPlayer ai(*game, TEAM_ALLIES, recorder);
         SeedRandom(1);
         EXPECT_EQ(PlayTurn(ai, recorder), turn.expected) << turn.what;
     }
@@ -144,7 +144,7 @@ namespace
         std::unique_ptr<Game> game = board.Load();
         ASSERT_TRUE(game);
         CommandRecorder recorder;
-        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        AiPlayer ai(*game, TEAM_ALLIES, recorder);
         ai.Update();
         ASSERT_EQ(ai.GetTurnPlan().GetUnits(), (std::vector<UnitId>{1, 0, 4, 3, 2}));
 
@@ -177,7 +177,7 @@ namespace
         std::unique_ptr<Game> game = board.Load();
         ASSERT_TRUE(game);
         CommandRecorder recorder;
-        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        AiPlayer ai(*game, TEAM_ALLIES, recorder);
 
         for (unsigned seed = 1; seed <= 20; ++seed)
         {
@@ -193,32 +193,6 @@ namespace
             EXPECT_EQ(Random(), next) << "seed " << seed;
         }
     }
-
-    // Keeps each command as a line and hands it to the match as well.
-    class ApplyingRecorder : public CommandRecorder
-    {
-    public:
-        explicit ApplyingRecorder(Game& game) : mGame(game) {}
-
-        void Add(const GameCommand::MoveUnit& command) override { Keep(command); }
-        void Add(const GameCommand::Attack& command) override { Keep(command); }
-        void Add(const GameCommand::Wait& command) override { Keep(command); }
-        void Add(const GameCommand::MergeUnits& command) override { Keep(command); }
-        void Add(const GameCommand::LoadUnitForTransport& command) override { Keep(command); }
-        void Add(const GameCommand::UnloadUnitFromTransport& command) override { Keep(command); }
-        void Add(const GameCommand::BuyUnit& command) override { Keep(command); }
-        void Add(const GameCommand::EndTurn& command) override { Keep(command); }
-
-    private:
-        template <typename C>
-        void Keep(const C& command)
-        {
-            CommandRecorder::Add(command);
-            mGame.AddCommand(command);
-        }
-
-        Game& mGame;
-    };
 
     // Whole turns whose commands the match applies as they come, one think
     // step after the match has shown everything before it, as in a match.
@@ -251,7 +225,7 @@ namespace
         std::unique_ptr<Game> game = board.Load();
         ASSERT_TRUE(game);
         ApplyingRecorder recorder(*game);
-        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        AiPlayer ai(*game, TEAM_ALLIES, recorder);
         SeedRandom(1);
 
         EXPECT_EQ(PlayAppliedTurn(*game, ai, recorder), (std::vector<std::string>{"Attack 1 2", "Wait 0", "EndTurn"}));
@@ -268,7 +242,7 @@ namespace
         std::unique_ptr<Game> game = board.Load();
         ASSERT_TRUE(game);
         ApplyingRecorder recorder(*game);
-        AiPlayer ai(game.get(), TEAM_ALLIES, recorder);
+        AiPlayer ai(*game, TEAM_ALLIES, recorder);
         SeedRandom(1);
 
         EXPECT_EQ(PlayAppliedTurn(*game, ai, recorder), (std::vector<std::string>{"Buy 0 3,3", "EndTurn"}));

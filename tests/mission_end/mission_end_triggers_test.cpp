@@ -5,6 +5,7 @@
 #include "game/campaign_progress.h"
 #include "game/game.h"
 #include "game/map.h"
+#include "game/team.h"
 
 #include <gtest/gtest.h>
 
@@ -191,5 +192,58 @@ TEST_F(MissionEndTriggersTest, CampaignWinTellsFirstFromLaterWins)
             << storedStars << " stars";
         mLog.reset();
         mGame.reset();
+    }
+}
+
+// The city trigger names the side that took the city by its team, "user" for
+// the allies and "cpu" for the axis, whoever sits at this computer: both
+// computers of a network match fire the same trigger.
+TEST_F(MissionEndTriggersTest, CityTriggerNamesTheCapturingTeamWhoeverPlaysHere)
+{
+    TestPaths::WriteWholeFile(mFolder + "/data/scripts/test.txt", "trigger user-captured-1-cities\nsay a \"user\"\n"
+                                                                  "trigger cpu-captured-1-cities\nsay a \"cpu\"\n");
+    TestMissionValues mission;
+    mission.mScript = "data/scripts/test.txt";
+    struct CityCase
+    {
+        const char* mName;
+        Player::Type mAllies;
+        Player::Type mAxis;
+        Team mCapturer;
+        const char* mDialog;
+    };
+    const CityCase cases[] = {
+        {"the allies take it, the allies play here", Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER, TEAM_ALLIES,
+         "Dialog a user"},
+        {"the allies take it, the axis play here", Player::TYPE_REMOTE_USER, Player::TYPE_LOCAL_USER, TEAM_ALLIES,
+         "Dialog a user"},
+        {"the axis take it, the allies play here", Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER, TEAM_AXIS,
+         "Dialog a cpu"},
+        {"the axis take it, the axis play here", Player::TYPE_REMOTE_USER, Player::TYPE_LOCAL_USER, TEAM_AXIS,
+         "Dialog a cpu"},
+    };
+    for (const CityCase& city : cases)
+    {
+        SCOPED_TRACE(city.mName);
+        // A full-health infantry on a neutral city takes it at its first turn
+        // start.
+        TestBoard board(10, 10);
+        board.GetMap().SetTerrainType(4, 4, TERRAIN_TYPE_CITY);
+        board.AddUnit(UNIT_TYPE_INFANTRY, city.mCapturer, 4, 4);
+        board.AddUnit(UNIT_TYPE_TANK, GetOppositeTeam(city.mCapturer), 8, 8);
+        std::unique_ptr<Game> game = board.Start(city.mAllies, city.mAxis, mission);
+        ASSERT_TRUE(game);
+        GameEventLog log(*game);
+        Lines lines = Settle(*game, log);
+        if (city.mCapturer == TEAM_AXIS)
+            lines = Apply(*game, log, GameCommand::EndTurn());
+        ASSERT_EQ(game->GetMap()->GetOwner(4, 4), city.mCapturer);
+        Lines dialogs;
+        for (const std::string& line : lines)
+        {
+            if (line.compare(0, 6, "Dialog") == 0)
+                dialogs.push_back(line);
+        }
+        EXPECT_EQ(dialogs, Lines({city.mDialog}));
     }
 }

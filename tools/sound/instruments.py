@@ -72,7 +72,7 @@ def _vibrato(n, rate, depth, delay, rng):
 
 
 def sustained(name, attack, release, decay=0.4, sustain=0.8, vibrato=0.004, scoop=0.0,
-              flare=0.3, breath=0.0, voices=1, detune=0.0):
+              flare=0.3, breath=0.0, voices=1, detune=0.0, gain=1.0):
     """A blown or bowed voice: held at a level while the gate is open."""
     def voice(freq, gate, velocity, rng):
         n = samples(gate + release)
@@ -94,7 +94,7 @@ def sustained(name, attack, release, decay=0.4, sustain=0.8, vibrato=0.004, scoo
         if breath:
             air = bandpass(noise(rng, n), low=freq * 0.9, high=freq * 4.0, order=1)
             out += breath * air / (np.std(air) + 1e-9) * (0.3 + np.exp(-t / 0.06))
-        return out * level * (0.35 + 0.65 * velocity)
+        return gain * out * level * (0.35 + 0.65 * velocity)
     return voice
 
 
@@ -138,7 +138,9 @@ def bell(ratios=(1.0, 2.76, 5.40, 8.93), gains=(1.0, 0.5, 0.25, 0.12), ring=1.2)
 
 # --- drums ----------------------------------------------------------------------
 
-def snare(tone=1.0, length=0.22):
+# Drums are short, so each is made louder at its peak than a held note: a
+# part's volume then means about the same weight in the band for both.
+def snare(tone=1.0, length=0.22, gain=2.5):
     def voice(freq, gate, velocity, rng):
         n = samples(length)
         t = times(n)
@@ -146,7 +148,7 @@ def snare(tone=1.0, length=0.22):
         wires *= np.exp(-t / (0.05 + 0.05 * velocity))
         shell = (np.sin(2 * np.pi * 185 * tone * t) + 0.6 * np.sin(2 * np.pi * 330 * tone * t)) * np.exp(-t / 0.035)
         hit = 0.55 * wires / (np.max(np.abs(wires)) + 1e-9) + 0.45 * shell
-        return hit * np.clip(t / 0.0008, 0, 1) * (0.15 + 0.85 * velocity)
+        return gain * hit * np.clip(t / 0.0008, 0, 1) * (0.15 + 0.85 * velocity)
     return voice
 
 
@@ -162,7 +164,7 @@ def bass_drum(pitch=55.0, length=0.9):
     return voice
 
 
-def cymbal(length=2.2, low=3000.0):
+def cymbal(length=2.2, low=3000.0, gain=3.0):
     def voice(freq, gate, velocity, rng):
         n = samples(length)
         t = times(n)
@@ -173,7 +175,7 @@ def cymbal(length=2.2, low=3000.0):
         wash = bandpass(hiss + 0.15 * metal, low=low, high=14000.0, order=2)
         wash /= np.max(np.abs(wash)) + 1e-9
         shape = np.exp(-t / (0.35 * length)) * (0.6 + 0.4 * np.exp(-t / 0.05))
-        return wash * shape * np.clip(t / 0.003, 0, 1) * (0.2 + 0.8 * velocity)
+        return gain * wash * shape * np.clip(t / 0.003, 0, 1) * (0.2 + 0.8 * velocity)
     return voice
 
 
@@ -205,7 +207,7 @@ VOICES = {
     'strings_short': sustained('strings', 0.012, 0.1, decay=0.12, sustain=0.5, vibrato=0.0, flare=0.2,
                                voices=2, detune=8.0),
     'choir': sustained('choir', 0.25, 0.5, decay=1.0, sustain=0.95, vibrato=0.005, flare=0.0,
-                       voices=3, detune=12.0),
+                       voices=3, detune=12.0, gain=3.0),
     'organ': sustained('organ', 0.05, 0.15, decay=1.0, sustain=1.0, vibrato=0.0, flare=0.0, voices=2, detune=4.0),
     'pizzicato': plucked(partials=10, decay=0.35, brightness=1.4, body=0.4),
     'harp': plucked(partials=12, decay=1.2, brightness=1.6, body=0.3),

@@ -159,6 +159,12 @@ class Score:
                 self.play(part, start, pitch(one) + transpose, beats, level, gate)
         return beat
 
+    def together(self, beat, lines):
+        """Several parts' lines from one beat, each (part, text, velocity):
+        a chord for the whole band. Drums take any note."""
+        for part, text, velocity in lines:
+            self.melody(part, beat, text, velocity)
+
     def rhythm(self, part, beat, pattern, step, velocity=0.8, midi=60, accent=0.2):
         """Drum pattern: one character a step of step beats; 'x' a hit, 'X'
         an accented one, 'o' a soft one, anything else a rest."""
@@ -233,7 +239,9 @@ class Score:
             sound = cache.get(key)
             if sound is None:
                 rng = np.random.default_rng(zlib.crc32(repr(key).encode()))
-                sound = VOICES[part.voice](frequency(midi), held, velocity, rng)
+                # Ringing voices (drums, bells) stop where their buffer ends,
+                # still faintly sounding: a short fade keeps that from ticking.
+                sound = synth.fade(VOICES[part.voice](frequency(midi), held, velocity, rng), fade_out=0.03)
                 cache[key] = sound
             start = beat * beat_length + (self.rng.normal(0, humanise) if beat > 0 else 0.0)
             start_sample = max(0, int(round(start * synth.SR)))

@@ -8,7 +8,7 @@ from score import Score, held_bass, progression
 TEMPO = 132
 BAR = 4
 LOOPS = True
-HALL = dict(room_size=0.85, wet=0.38)
+HALL = dict(room_size=0.8, wet=0.38)
 
 A_CHORDS = "Em:4 D:4 C:4 D:4 Em:4 Am:4 B7:4 Em:4"
 A_TUNE = ("e4:2 g4:1 b4:1 | a4:3/2 g4:1/2 f#4:2 | e4:1 g4:1 c5:2 | b4:1 a4:1 f#4:2 |"
@@ -141,12 +141,9 @@ def compose():
     score.melody('trumpet', beat, "e5:2 g5:1 b5:1 | c6:4 | a5:2 f#5:2", 0.85)
     drums(beat, 3, 0.85)
     beat += 3 * BAR
-    for part, notes, level in (('horns', "[e4g4b4]:1>", 1.0), ('trumpet', "[b4e5]:1>", 1.0),
-                               ('trombone', "[e3b3]:1>", 1.0), ('tuba', "e2:1>", 1.0),
-                               ('pad', "[e3g3b3e4]:1", 0.8), ('basses', "e2:1", 0.8), ('choir', "[g4b4e5]:1", 0.6)):
-        score.melody(part, beat, notes, level)
-    score.play('timpani', beat, 40, 1, 1.0)
-    score.play('war_drum', beat, 60, 1, 1.0)
-    score.play('cymbal', beat, 60, 1, 0.9)
+    score.together(beat, (('horns', "[e4g4b4]:1>", 1.0), ('trumpet', "[b4e5]:1>", 1.0),
+                          ('trombone', "[e3b3]:1>", 1.0), ('tuba', "e2:1>", 1.0),
+                          ('pad', "[e3g3b3e4]:1", 0.8), ('basses', "e2:1", 0.8), ('choir', "[g4b4e5]:1", 0.6),
+                          ('timpani', "e2:1", 1.0), ('war_drum', "c4:1", 1.0), ('cymbal', "c4:1", 0.9)))
     beat += BAR
     return score, beat

@@ -10,7 +10,7 @@ from pieces.british import FIRST, FIRST_CHORDS
 TEMPO = 140
 BAR = 4
 LOOPS = True
-HALL = dict(room_size=0.85, wet=0.36)
+HALL = dict(room_size=0.8, wet=0.36)
 
 A_CHORDS = "Fm:4 Fm:4 Db:4 Eb:4 Fm:4 Bbm:4 C7:4 Fm:4"
 A_TUNE = ("ab4:2 f4:1 g4:1 | ab4:2 c5:2 | bb4:1 ab4:1 g4:1 f4:1 | g4:4 |"
@@ -143,13 +143,10 @@ def compose():
     score.melody('trombone', beat, "bb3:2 d4:2 | c4:2 bb3:2", 0.9)
     drums(beat, 2, 0.9)
     beat += 2 * BAR
-    for part, notes, level in (('trumpet', "[c5f5a5]:1>", 1.0), ('cornet', "[a4c5]:1>", 0.95),
-                               ('trombone', "[f3a3c4]:1>", 1.0), ('horns', "[a3c4f4]:1>", 0.95),
-                               ('tuba', "f2:1>", 1.0), ('pad', "[f3a3c4f4]:1", 0.8),
-                               ('basses', "f2:1", 0.85), ('choir', "[a4c5f5]:1", 0.7)):
-        score.melody(part, beat, notes, level)
-    score.play('timpani', beat, 41, 1, 1.0)
-    score.play('war_drum', beat, 60, 1, 1.0)
-    score.play('cymbal', beat, 60, 1, 1.0)
+    score.together(beat, (('trumpet', "[c5f5a5]:1>", 1.0), ('cornet', "[a4c5]:1>", 0.95),
+                          ('trombone', "[f3a3c4]:1>", 1.0), ('horns', "[a3c4f4]:1>", 0.95),
+                          ('tuba', "f2:1>", 1.0), ('pad', "[f3a3c4f4]:1", 0.8),
+                          ('basses', "f2:1", 0.85), ('choir', "[a4c5f5]:1", 0.7),
+                          ('timpani', "f2:1", 1.0), ('war_drum', "c4:1", 1.0), ('cymbal', "c4:1", 1.0)))
     beat += BAR
     return score, beat

@@ -8,7 +8,7 @@ from score import Score, held_bass, progression
 TEMPO = 132
 BAR = 3
 LOOPS = True
-HALL = dict(room_size=0.88, wet=0.42)
+HALL = dict(room_size=0.8, wet=0.42)
 
 A_CHORDS = ("Dm:3 Dm:3 C:3 C:3 Bb:3 F:3 Gm:3 A:3 "
             "Dm:3 Dm:3 C:3 G/B:3 Bb:3 Gm:3 A:3 A:3")

@@ -30,7 +30,7 @@ BRIDGE_LOW = ("c3:6 | d3:6 | eb3:6 | d3:6 | c3:3 eb3:3 | d3:3 bb2:3 | ab2:6 | d3
 
 def compose():
     score = Score(TEMPO, seed=1917)
-    score.part('gallop', 'strings_short', volume=0.38, pan=-0.25, reverb=0.25)
+    score.part('gallop', 'strings_short', volume=0.28, pan=-0.25, reverb=0.25)
     score.part('basses', 'strings', volume=0.3, pan=0.0, reverb=0.3)
     score.part('pad', 'strings', volume=0.18, pan=0.2, reverb=0.45)
     score.part('trumpet', 'trumpet', volume=0.45, pan=0.15, reverb=0.35)
@@ -152,12 +152,9 @@ def compose():
     score.melody('trombone', beat, "g3:3 a3:1 bb3:2 | g3:3 eb3:3 | d3:6", 0.85)
     drums(beat, 3, 0.85)
     beat += 3 * BAR
-    for part, notes, level in (('trumpet', "[bb4d5g5]:2>", 1.0), ('cornet', "[g4d5]:2>", 0.9),
-                               ('trombone', "[g2d3g3]:2>", 1.0), ('horns', "[bb3d4]:2>", 0.9),
-                               ('pad', "[g3bb3d4]:2", 0.7), ('basses', "g2:2", 0.8)):
-        score.melody(part, beat, notes, level)
-    score.play('cymbal', beat, 60, 3, 1.0)
-    score.play('bass_drum', beat, 60, 3, 1.0)
-    score.play('timpani', beat, 43, 2, 1.0)
+    score.together(beat, (('trumpet', "[bb4d5g5]:2>", 1.0), ('cornet', "[g4d5]:2>", 0.9),
+                          ('trombone', "[g2d3g3]:2>", 1.0), ('horns', "[bb3d4]:2>", 0.9),
+                          ('pad', "[g3bb3d4]:2", 0.7), ('basses', "g2:2", 0.8), ('cymbal', "c4:3", 1.0),
+                          ('bass_drum', "c4:3", 1.0), ('timpani', "g2:2", 1.0)))
     beat += BAR
     return score, beat

@@ -62,13 +62,13 @@ def compose():
     score.part('trumpet', 'trumpet', volume=0.42, pan=0.2, reverb=0.3)
     score.part('horns', 'horn', volume=0.26, pan=0.35, reverb=0.35, gate=0.8)
     score.part('trombone', 'trombone', volume=0.45, pan=-0.3, reverb=0.3)
-    score.part('tuba', 'tuba', volume=0.6, pan=0.0, reverb=0.15, gate=0.7)
+    score.part('tuba', 'tuba', volume=0.45, pan=0.0, reverb=0.15, gate=0.7)
     score.part('clarinet', 'clarinet', volume=0.35, pan=-0.4, reverb=0.3)
     score.part('piccolo', 'piccolo', volume=0.22, pan=0.45, reverb=0.3)
     score.part('bells', 'glockenspiel', volume=0.12, pan=0.5, reverb=0.3)
-    score.part('snare', 'snare', volume=0.22, pan=0.1, reverb=0.15)
+    score.part('snare', 'snare', volume=0.3, pan=0.1, reverb=0.15)
     score.part('bass_drum', 'bass_drum', volume=0.45, pan=0.0, reverb=0.2)
-    score.part('cymbal', 'cymbal', volume=0.13, pan=-0.1, reverb=0.2)
+    score.part('cymbal', 'cymbal', volume=0.15, pan=-0.1, reverb=0.2)
 
     def band(beat, chords, loud, horns_low=55, tuba_ceiling=46):
         changes = progression(chords)
@@ -158,13 +158,10 @@ def compose():
     drums(beat, 15, 'x.xx x.xX', cymbal_every=1, level=0.78)
     beat += 15 * BAR
     # The final bar: one full chord, then a breath before the fanfare.
-    for part, notes, level in (('trumpet', "[eb5g5]:1/4>", 1.0), ('cornet', "[bb4eb5]:1/4>", 0.95),
-                               ('trombone', "[eb3g3bb3]:1/4>", 0.95), ('horns', "[g4bb4]:1/4>", 0.9),
-                               ('tuba', "eb2:1/4>", 1.0), ('clarinet', "eb5:1/4>", 0.8),
-                               ('piccolo', "eb6:1/4>", 0.7)):
-        score.melody(part, beat, notes, level)
-    score.play('cymbal', beat, 60, 1, 1.0)
-    score.play('bass_drum', beat, 60, 1, 1.0)
-    score.play('snare', beat, 60, 1, 1.0)
+    score.together(beat, (('trumpet', "[eb5g5]:1/4>", 1.0), ('cornet', "[bb4eb5]:1/4>", 0.95),
+                          ('trombone', "[eb3g3bb3]:1/4>", 0.95), ('horns', "[g4bb4]:1/4>", 0.9),
+                          ('tuba', "eb2:1/4>", 1.0), ('clarinet', "eb5:1/4>", 0.8),
+                          ('piccolo', "eb6:1/4>", 0.7), ('cymbal', "c4:1", 1.0),
+                          ('bass_drum', "c4:1", 1.0), ('snare', "c4:1", 1.0)))
     beat += BAR
     return score, beat

@@ -8,7 +8,7 @@ from score import Score, arpeggio, held_bass, progression
 TEMPO = 76
 BAR = 4
 LOOPS = True
-HALL = dict(room_size=0.82, wet=0.4)
+HALL = dict(room_size=0.78, wet=0.4)
 
 A_CHORDS = "Dm:4 Bb:4 Gm:4 A:4 Dm:4 F/C:4 Gm/Bb:4 A7:4"
 A_TUNE = ("d4:3/2 e4:1/2 f4:1 a4:1 | bb4:2 a4:1 g4:1 | g4:3/2 a4:1/2 bb4:1 d5:1 | c#5:3 r:1 |"

@@ -1,0 +1,452 @@
+#include "game_view/game_view.h"
+
+#include "audio/audio_sys.h"
+#include "game/game.h"
+#include "game/map.h"
+#include "game/mission_info.h"
+#include "game/player.h"
+#include "game/team.h"
+#include "game/unit.h"
+#include "game_view/camera.h"
+#include "game_view/game_view_state.h"
+#include "game_view/map_view.h"
+#include "game_view/unit_view.h"
+#include "gui/gui.h"
+#include "gui/transitions/transition.h"
+#include "gui/transitions/wipe.h"
+#include "input/mouse.h"
+#include "rendering/render_sys.h"
+#include "utils/assert.h"
+
+#include <algorithm>
+
+namespace
+{
+    bool UnitViewSortFunc(const UnitView* a, const UnitView* b)
+    {
+        int ax = 0;
+        int ay = 0;
+        int bx = 0;
+        int by = 0;
+        a->GetScreenPos(ax, ay);
+        b->GetScreenPos(bx, by);
+        return ay < by || (ay == by && ax < bx);
+    }
+}
+
+GameView::GameView(Game* game, bool addToGui)
+    : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
+      mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mSkipDialog(false), mWipe(nullptr),
+      mMapVisible(true)
+{
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    mMapView = new MapView(this, game->GetMap());
+    mCamera = new Camera(renderSys->GetScreenSizeX(), renderSys->GetScreenSizeY());
+    mTileUnitViews.resize(mMapView->GetTileCountX() * mMapView->GetTileCountY());
+
+    for (int i = 0; i < game->GetUnitCount(); ++i)
+    {
+        const Unit* unit = game->GetUnitByIndex(i);
+        if (!unit->IsInTransport())
+            AddUnitView(unit);
+    }
+
+    if (addToGui)
+    {
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(this);
+        if (const MissionInfo* mission = game->GetMissionInfo())
+            AudioSys::GetSingleton()->PlayMusic("data/music/" + mission->GetMusicFilename(), true);
+    }
+
+    // Half a tile of the map's edge may leave the screen.
+    const int sideBarHeight = 0;
+    mCamera->SetConstraints(mMapView->GetTileSizeX() / 2, mMapView->GetTileSizeY() / 2,
+                            mMapView->GetSizeX() - mMapView->GetTileSizeX() / 2,
+                            mMapView->GetSizeY() + sideBarHeight - mMapView->GetTileSizeY() / 2);
+
+    SortUnitViews();
+    RegisterForEvents();
+    // Wipes away the screen that started the battle.
+    mWipe = new Wipe(true);
+}
+
+GameView::~GameView()
+{
+    delete mWipe;
+    delete mNextState;
+    for (UnitView* unitView : mUnitViews)
+        delete unitView;
+    for (UnitView* unitView : mDeadUnitViews)
+        delete unitView;
+    delete mMapView;
+    delete mCamera;
+    delete mGame;
+}
+
+void GameView::RegisterForEvents()
+{
+    EventQueue* queue = mGame->GetOutgoingEventQueue();
+    ListenToEvent<GameEvent::MissionReady>(this, queue);
+    ListenToEvent<GameEvent::TurnReady>(this, queue);
+    ListenToEvent<GameEvent::TurnStarted>(this, queue);
+    ListenToEvent<GameEvent::UnitRepaired>(this, queue);
+    ListenToEvent<GameEvent::GotMoneyFromCities>(this, queue);
+    ListenToEvent<GameEvent::UnitCreated>(this, queue);
+    ListenToEvent<GameEvent::UnitDestroyed>(this, queue);
+    ListenToEvent<GameEvent::UnitMoved>(this, queue);
+    ListenToEvent<GameEvent::UnitDoneTurn>(this, queue);
+    ListenToEvent<GameEvent::UnitsMerged>(this, queue);
+    ListenToEvent<GameEvent::UnitLoadedForTransport>(this, queue);
+    ListenToEvent<GameEvent::UnitUnloadedFromTransport>(this, queue);
+    ListenToEvent<GameEvent::BattleResult>(this, queue);
+    ListenToEvent<GameEvent::MoveUndone>(this, queue);
+    ListenToEvent<GameEvent::BuildingCaptureStart>(this, queue);
+    ListenToEvent<GameEvent::BuildingCaptureEnd>(this, queue);
+    ListenToEvent<GameEvent::BuildingCaptured>(this, queue);
+    ListenToEvent<GameEvent::MissionOver>(this, queue);
+    ListenToEvent<GameEvent::Dialog>(this, queue);
+    ListenToEvent<GameEvent::EndDialog>(this, queue);
+    ListenToEvent<GameEvent::CardPlayed>(this, queue);
+    ListenToEvent<GameEvent::CardReceived>(this, queue);
+    ListenToEvent<GameEvent::ScrollTo>(this, queue);
+}
+
+// --- The frame -------------------------------------------------------------------
+
+void GameView::Update(float dt)
+{
+    if (mNextState)
+        SwitchState();
+    GroupWidget::Update(dt);
+    mGame->Update(mUpdateGame);
+    UpdateUnitViews(dt);
+    mMapView->Update(dt);
+    ScrollByScreenEdge(dt);
+    mCamera->Update(dt);
+    SortUnitViews();
+    if (mWipe && !mWipe->IsComplete())
+        mWipe->Update(dt);
+}
+
+void GameView::SwitchState()
+{
+    if (mState)
+    {
+        mState->OnExit();
+        RemoveChild(mState, true);
+    }
+    mState = mNextState;
+    mNextState = nullptr;
+    AddChild(mState);
+    SetDisabled(false);
+    mState->OnEnter();
+}
+
+void GameView::UpdateUnitViews(float dt)
+{
+    for (size_t i = 0; i < mUnitViews.size();)
+    {
+        UnitView* unitView = mUnitViews[i];
+        unitView->Update(dt);
+        if (unitView->IsDead())
+        {
+            mUnitViews.erase(mUnitViews.begin() + i);
+            mDeadUnitViews.push_back(unitView);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void GameView::ScrollByScreenEdge(float dt)
+{
+    const Player* player = mGame->GetPlayer(mGame->GetCurrentTeam());
+    if (!mScrollingEnabled || player->GetType() == Player::TYPE_CPU || !mCamera->IsAtDest())
+        return;
+    const int scrollGutterSize = 5;
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    const int x = Mouse::GetSingleton()->GetX();
+    const int y = Mouse::GetSingleton()->GetY();
+    if (x < scrollGutterSize)
+        mCamera->ScrollLeft(dt);
+    if (x >= renderSys->GetScreenSizeX() - scrollGutterSize - 1)
+        mCamera->ScrollRight(dt);
+    if (y < scrollGutterSize)
+        mCamera->ScrollForward(dt);
+    if (y >= renderSys->GetScreenSizeY() - scrollGutterSize - 1)
+        mCamera->ScrollBackward(dt);
+}
+
+void GameView::Render() const
+{
+    if (mMapVisible)
+    {
+        mMapView->Render(false, false);
+        mMapView->RenderAboveUnits();
+    }
+    GroupWidget::Render();
+    if (mWipe && !mWipe->IsComplete())
+        mWipe->Render();
+}
+
+bool GameView::OnMouseMove(int x, int y)
+{
+    return GroupWidget::OnMouseMove(x, y);
+}
+
+bool GameView::OnKeyDown(int key, char ascii)
+{
+    return GroupWidget::OnKeyDown(key, ascii);
+}
+
+bool GameView::IsWipeComplete() const
+{
+    return !mWipe || mWipe->IsComplete();
+}
+
+// --- States and views --------------------------------------------------------------
+
+Team GameView::GetViewTeam() const
+{
+    const Team current = mGame->GetCurrentTeam();
+    return mGame->IsCurrentTeamLocalUser() ? current : GetOppositeTeam(current);
+}
+
+void GameView::SetState(GameViewState* state)
+{
+    ASSERT(state != 0);
+    ASSERT(mNextState == 0);
+    mNextState = state;
+    SetDisabled(true);
+}
+
+void GameView::AddUnitView(const Unit* unit)
+{
+    mUnitViews.push_back(new UnitView(this, unit));
+}
+
+UnitView* GameView::GetUnitView(UnitId unitId) const
+{
+    for (UnitView* unitView : mUnitViews)
+        if (unitView->GetUnitId() == unitId)
+            return unitView;
+    return nullptr;
+}
+
+int GameView::GetTileIndex(int tileX, int tileY) const
+{
+    ASSERT(tileX >= 0 && tileX < GetGame().GetMap()->GetTileCountX() && tileY >= 0 &&
+           tileY < GetGame().GetMap()->GetTileCountY());
+    return tileY * mMapView->GetTileCountX() + tileX;
+}
+
+const std::vector<UnitView*>& GameView::GetUnitViews(int tileX, int tileY) const
+{
+    return mTileUnitViews[GetTileIndex(tileX, tileY)];
+}
+
+void GameView::MoveUnitViewToTop(UnitView* unitView)
+{
+    auto found = std::find(mUnitViews.begin(), mUnitViews.end(), unitView);
+    if (found == mUnitViews.end())
+        return;
+    mUnitViews.erase(found);
+    mUnitViews.push_back(unitView);
+}
+
+void GameView::RemoveUnitView(UnitView* unitView)
+{
+    auto found = std::find(mUnitViews.begin(), mUnitViews.end(), unitView);
+    if (found == mUnitViews.end())
+        ASSERT(false);
+    mUnitViews.erase(found);
+    // The tile lists are rebuilt at the next sort; until then they must not
+    // hand out a view its new owner may already have deleted.
+    for (std::vector<UnitView*>& tileViews : mTileUnitViews)
+        tileViews.erase(std::remove(tileViews.begin(), tileViews.end(), unitView), tileViews.end());
+}
+
+void GameView::RefreshUnitViews()
+{
+    for (int i = 0; i < mGame->GetUnitCount(); ++i)
+        if (UnitView* unitView = GetUnitView(mGame->GetUnitByIndex(i)->GetUnitId()))
+            unitView->Refresh();
+}
+
+void GameView::SortUnitViews()
+{
+    for (std::vector<UnitView*>& tileViews : mTileUnitViews)
+        tileViews.clear();
+    std::sort(mUnitViews.begin(), mUnitViews.end(), UnitViewSortFunc);
+    // Walkers are drawn over the views standing on the tile they pass.
+    for (UnitView* unitView : mUnitViews)
+    {
+        int tileX = 0;
+        int tileY = 0;
+        unitView->GetTile(tileX, tileY);
+        std::vector<UnitView*>& tileViews = mTileUnitViews[GetTileIndex(tileX, tileY)];
+        if (unitView->IsFollowingPath())
+            tileViews.push_back(unitView);
+        else
+            tileViews.insert(tileViews.begin(), unitView);
+    }
+}
+
+bool GameView::SelectUnusedUnit(bool backwards, const Unit* from)
+{
+    const int count = mGame->GetUnitCount();
+    if (count == 0)
+        return false;
+    int start = 0;
+    for (int i = 0; i < count && from; ++i)
+    {
+        if (mGame->GetUnitByIndex(i) == from)
+        {
+            start = i;
+            break;
+        }
+    }
+    for (int k = 0; k < count; ++k)
+    {
+        int i = backwards ? start - k - 1 : start + k + 1;
+        if (i < 0)
+            i += count;
+        i %= count;
+        const Unit* unit = mGame->GetUnitByIndex(i);
+        if (unit->GetTeam() != mGame->GetCurrentTeam() || unit->IsInTransport() || unit->IsDoneTurn())
+            continue;
+        UnitView* unitView = GetUnitView(unit->GetUnitId());
+        if (!unitView)
+            continue;
+        const Vector3& position = unitView->GetWorldPos();
+        mCamera->SetTarget(position.GetX(), position.GetY(), position.GetZ(), false);
+        return true;
+    }
+    return false;
+}
+
+// --- Game events ---------------------------------------------------------------------
+// Handlers only queue states; the switch happens in Update.
+
+void GameView::ReceiveEvent(const GameEvent::MissionReady&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::TurnReady&)
+{
+    RefreshUnitViews();
+}
+
+void GameView::ReceiveEvent(const GameEvent::TurnStarted&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitRepaired&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitCreated& event)
+{
+    const Unit* unit = mGame->GetUnit(event.GetUnitId());
+    if (unit && !unit->IsInTransport() && !GetUnitView(event.GetUnitId()))
+        AddUnitView(unit);
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitDestroyed& event)
+{
+    // A unit without a view (one carried in a transport) has nothing to fade.
+    if (UnitView* unitView = GetUnitView(event.GetUnitId()))
+        unitView->DoAction(UnitView::ACTION_DIE);
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitMoved&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitDoneTurn& event)
+{
+    if (UnitView* unitView = GetUnitView(event.GetUnitId()))
+    {
+        unitView->SetDisabled(event.IsDoneTurn());
+        unitView->DoAction(UnitView::ACTION_IDLE_RANDOM_PHASE);
+    }
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitsMerged&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitLoadedForTransport&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::UnitUnloadedFromTransport& event)
+{
+    const Unit* unit = mGame->GetUnit(event.GetUnitId());
+    if (unit && !GetUnitView(event.GetUnitId()))
+        AddUnitView(unit);
+    if (UnitView* transport = GetUnitView(event.GetFromUnitId()))
+        transport->Refresh();
+}
+
+void GameView::ReceiveEvent(const GameEvent::BattleResult&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::MoveUndone& event)
+{
+    if (UnitView* unitView = GetUnitView(event.GetUnitId()))
+    {
+        unitView->TeleportToTile(event.GetTileX(), event.GetTileY());
+        unitView->DoAction(UnitView::ACTION_IDLE_RANDOM_PHASE);
+    }
+}
+
+void GameView::ReceiveEvent(const GameEvent::BuildingCaptureStart& event)
+{
+    mMapView->SetCapturing(event.GetTileX(), event.GetTileY(), event.GetCapturingTeam());
+}
+
+void GameView::ReceiveEvent(const GameEvent::BuildingCaptureEnd& event)
+{
+    mMapView->SetCapturing(event.GetTileX(), event.GetTileY(), TEAM_NOBODY);
+}
+
+void GameView::ReceiveEvent(const GameEvent::BuildingCaptured&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::MissionOver&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::Dialog&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::EndDialog&)
+{
+    mSkipDialog = false;
+}
+
+void GameView::ReceiveEvent(const GameEvent::CardPlayed&)
+{
+    RefreshUnitViews();
+    mMapView->UpdateFogOfWar();
+}
+
+void GameView::ReceiveEvent(const GameEvent::CardReceived&)
+{
+}
+
+void GameView::ReceiveEvent(const GameEvent::ScrollTo& event)
+{
+    int x = 0;
+    int y = 0;
+    mMapView->GetTileCenter(event.GetTileX(), event.GetTileY(), x, y);
+    mCamera->SetTarget(static_cast<float>(x), static_cast<float>(y), 0.0f, false);
+}

@@ -1,0 +1,5 @@
+#include "game_view/map_canvas.h"
+
+MapCanvas::~MapCanvas()
+{
+}

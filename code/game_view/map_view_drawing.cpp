@@ -1,0 +1,424 @@
+// The drawing half of MapView: terrain pictures and their joins, building
+// flags, the ten render passes, owners, capture marks and fog of war.
+#include "game_view/map_view.h"
+
+#include "game/game.h"
+#include "game/map.h"
+#include "game_view/camera.h"
+#include "game_view/game_view.h"
+#include "game_view/map_canvas.h"
+#include "game_view/missing_content_log.h"
+#include "game_view/screen_map_canvas.h"
+#include "game_view/terrain_joins.h"
+#include "game_view/terrain_picture_names.h"
+#include "game_view/terrain_picture_set.h"
+#include "game_view/terrain_variations.h"
+#include "game_view/unit_view.h"
+#include "gui/widgets/text_widget.h"
+#include "rendering/animation.h"
+#include "rendering/animation_player.h"
+#include "rendering/image.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
+#include "utils/assert.h"
+#include "utils/math.h"
+
+namespace
+{
+    const char* const GRID_OUTLINE = "data/gui/hex_outline.png";
+    const char* const ALLIED_MARKER = "data/mini_map2/allied_unit.png";
+    const char* const CENTRAL_MARKER = "data/mini_map2/central_unit.png";
+    // A join that no picture covers; its tile shows the plain variation.
+    const char* const NO_JOIN = "xxx";
+
+    // The pass in which each terrain is drawn: water and roads first,
+    // bridges over them, trees, mountains and buildings with the units.
+    int GetLayer(TerrainType terrain)
+    {
+        static const int layers[TERRAIN_TYPE_COUNT] = {0, 4, 4, 1, 1, 1, 4, 4, 4, 4, 4, 3};
+        return layers[terrain];
+    }
+
+    const int UNIT_PASS = 4;
+    const int GRID_PASS = 2;
+    const int INDICATOR_PASS = 3;
+    const int FOG_PASS = 8;
+    const int COST_PASS = 9;
+}
+
+// --- Terrain pictures ----------------------------------------------------------
+
+const TerrainPictureSet& MapView::GetCurrentSet() const
+{
+    return mRenderingMini ? *mTerrainMini : *mTerrain;
+}
+
+const char* MapView::GetTerrainFolder() const
+{
+    return mRenderingMini ? "data/terrain_mini/" : "data/terrain/";
+}
+
+int MapView::GetNumVariations(TerrainType terrain, Team team) const
+{
+    return GetCurrentSet().GetNumVariations(terrain, team);
+}
+
+int MapView::GetVariation(int tileX, int tileY, TerrainType terrain, Team team) const
+{
+    return TerrainVariations::Choose(GetCurrentSet().GetProbabilities(terrain, team),
+                                     mTileInfos[GetIndex(tileX, tileY)].mRandomValue);
+}
+
+const Image* MapView::GetTerrainImage(int tileX, int tileY, TerrainType terrain, Team team) const
+{
+    return GetCurrentSet().GetImage(terrain, team, GetVariation(tileX, tileY, terrain, team));
+}
+
+void MapView::UpdateTerrainImages(float dt)
+{
+    const bool mini = mRenderingMini;
+    mTerrain->Update(dt);
+    mTerrainMini->Update(dt);
+    mLakeTransitionPlayer->Update(dt);
+    mRiverToLakePlayer->Update(dt);
+    mRenderingMini = mini;
+}
+
+std::string MapView::GetSuffix(int tileX, int tileY, TerrainType a, TerrainType b) const
+{
+    return TerrainJoins::GetSuffix(TerrainJoins::GetNeighbourMask(*mMap, tileX, tileY, a, b));
+}
+
+std::string MapView::GetRoadSuffix(int tileX, int tileY) const
+{
+    return GetSuffix(tileX, tileY, TERRAIN_TYPE_ROAD, TERRAIN_TYPE_BRIDGE);
+}
+
+std::string MapView::GetRiverSuffix(int tileX, int tileY) const
+{
+    return GetSuffix(tileX, tileY, TERRAIN_TYPE_RIVER, TERRAIN_TYPE_BRIDGE);
+}
+
+std::string MapView::GetBridgeSuffix(int tileX, int tileY) const
+{
+    return GetSuffix(tileX, tileY, TERRAIN_TYPE_BRIDGE, TERRAIN_TYPE_ROAD);
+}
+
+const Image* MapView::FindImage(const std::string& path, bool log) const
+{
+    const Image* image = RenderSys::GetSingleton()->GetImageManager()->GetImage(path);
+    if (!image && log)
+        MissingContentLog::Report(path);
+    return image;
+}
+
+const Image* MapView::FindJoinImage(const std::string& path, const std::string& suffix) const
+{
+    return FindImage(path, suffix != NO_JOIN);
+}
+
+const Image* MapView::GetRoadTileImage(int tileX, int tileY) const
+{
+    const std::string suffix = GetRoadSuffix(tileX, tileY);
+    if (const Image* image = FindJoinImage(TerrainPictureNames::GetRoad(GetTerrainFolder(), suffix), suffix))
+        return image;
+    return GetTerrainImage(tileX, tileY, TERRAIN_TYPE_ROAD, mMap->GetOwner(tileX, tileY));
+}
+
+void MapView::RenderTerrainImage(const Image* image, int tileX, int tileY, bool flipX, bool flipY,
+                                 MapCanvas& canvas) const
+{
+    if (!image)
+        return;
+    int x = 0;
+    int y = 0;
+    GetTileCenterScreenCoords(tileX, tileY, x, y);
+    canvas.DrawImage(*image, x - (image->GetSizeX() + 1) / 2, y - (image->GetSizeY() + 1) / 2, flipX, flipY, 1.0f,
+                      1.0f, 1.0f, 1.0f);
+}
+
+void MapView::RenderRoadTile(int tileX, int tileY, MapCanvas& canvas) const
+{
+    RenderTerrainImage(GetRoadTileImage(tileX, tileY), tileX, tileY, false, false, canvas);
+}
+
+void MapView::RenderRiverTile(int tileX, int tileY, MapCanvas& canvas) const
+{
+    const TerrainPictureSet& set = GetCurrentSet();
+    const int variation = GetVariation(tileX, tileY, TERRAIN_TYPE_RIVER, TEAM_NOBODY);
+    const std::string suffix = GetRiverSuffix(tileX, tileY);
+    const std::string& frame = set.GetFrameName(TERRAIN_TYPE_RIVER, TEAM_NOBODY, variation);
+    const Image* image = FindJoinImage(TerrainPictureNames::GetRiver(GetTerrainFolder(), suffix, frame), suffix);
+    if (!image)
+        image = set.GetImage(TERRAIN_TYPE_RIVER, TEAM_NOBODY, variation);
+    RenderTerrainImage(image, tileX, tileY, false, false, canvas);
+}
+
+void MapView::RenderBridgeTile(int tileX, int tileY, MapCanvas& canvas) const
+{
+    RenderRiverTile(tileX, tileY, canvas);
+    const std::string suffix = GetBridgeSuffix(tileX, tileY);
+    const Image* image = FindJoinImage(TerrainPictureNames::GetBridge(GetTerrainFolder(), suffix), suffix);
+    if (!image)
+        image = GetTerrainImage(tileX, tileY, TERRAIN_TYPE_BRIDGE, TEAM_NOBODY);
+    RenderTerrainImage(image, tileX, tileY, false, false, canvas);
+}
+
+void MapView::RenderLakeTile(int tileX, int tileY, MapCanvas& canvas) const
+{
+    TerrainJoins::ShorePiece pieces[TerrainJoins::MAX_SHORE_PIECES];
+    const int count = TerrainJoins::GetShorePieces(TerrainJoins::GetShoreMask(*mMap, tileX, tileY), pieces);
+    const std::string& frame = mLakeTransitionPlayer->GetImageName();
+    for (int i = 0; i < count; ++i)
+    {
+        const Image* image = FindImage(TerrainPictureNames::GetLakeShore(GetTerrainFolder(), pieces[i].mName, frame),
+                                       true);
+        RenderTerrainImage(image, tileX, tileY, pieces[i].mFlipX, pieces[i].mFlipY, canvas);
+    }
+    RenderRiverToLakeTransition(tileX, tileY, canvas);
+}
+
+void MapView::RenderRiverToLakeTransition(int tileX, int tileY, MapCanvas& canvas) const
+{
+    const std::string& frame = mRiverToLakePlayer->GetImageName();
+    for (int d = 0; d < DIRECTION_COUNT; ++d)
+    {
+        const Direction direction = static_cast<Direction>(d);
+        if (!TerrainJoins::HasRiverMouth(*mMap, tileX, tileY, direction))
+            continue;
+        const std::string path = TerrainPictureNames::GetRiverMouth(
+            GetTerrainFolder(), TerrainJoins::GetRiverMouthSuffix(direction), frame);
+        RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, canvas);
+    }
+}
+
+void MapView::RenderBuildingFlag(int tileX, int tileY, MapCanvas& canvas) const
+{
+    const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
+    const std::string path =
+        TerrainPictureNames::GetFlag(GetTerrainFolder(), info.mOwner, info.mCapturingTeam != TEAM_NOBODY);
+    RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, canvas);
+}
+
+void MapView::RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const
+{
+    const TerrainType terrain = mMap->GetTerrainType(tileX, tileY);
+    switch (terrain)
+    {
+    case TERRAIN_TYPE_ROAD:
+        RenderRoadTile(tileX, tileY, canvas);
+        break;
+    case TERRAIN_TYPE_RIVER:
+        RenderRiverTile(tileX, tileY, canvas);
+        break;
+    case TERRAIN_TYPE_BRIDGE:
+        RenderBridgeTile(tileX, tileY, canvas);
+        break;
+    case TERRAIN_TYPE_LAKE:
+        RenderLakeTile(tileX, tileY, canvas);
+        break;
+    case TERRAIN_TYPE_CAPITAL_CITY:
+        // A captured capital keeps the look of its first owner; only its
+        // flag tells who holds it now.
+        RenderTerrainImage(GetTerrainImage(tileX, tileY, terrain, mTileInfos[GetIndex(tileX, tileY)].mOriginalOwner),
+                           tileX, tileY, false, false, canvas);
+        break;
+    default:
+        RenderTerrainImage(GetTerrainImage(tileX, tileY, terrain, TEAM_NOBODY), tileX, tileY, false, false, canvas);
+        break;
+    }
+}
+
+// --- The render passes -----------------------------------------------------------
+
+void MapView::Render(bool mini, bool dim) const
+{
+    ScreenMapCanvas canvas;
+    Render(mini, dim, canvas);
+}
+
+void MapView::GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int& lastY) const
+{
+    firstX = 0;
+    firstY = 0;
+    lastX = mTileCountX - 1;
+    lastY = mTileCountY - 1;
+    int tileX = 0;
+    int tileY = 0;
+    if (mini || !Pick(0, 0, tileX, tileY))
+        return;
+    // Only the tiles that can touch the screen; a hex reaches half a row
+    // beyond its box, hence the margins.
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    const int startX = tileX - 1;
+    const int startY = tileY - 1;
+    const int endX = startX + (renderSys->GetScreenSizeX() - 1) / mTileSizeX + 2;
+    const int endY = startY + (renderSys->GetScreenSizeY() - 1) / mHalfWidth + 2;
+    firstX = Clamped(0, startX, mTileCountX - 1);
+    firstY = Clamped(0, startY, mTileCountY - 1);
+    lastX = Clamped(0, endX, mTileCountX - 1);
+    lastY = Clamped(0, endY, mTileCountY - 1);
+}
+
+void MapView::Render(bool mini, bool dim, MapCanvas& canvas) const
+{
+    mRenderingMini = mini;
+    int firstX = 0;
+    int firstY = 0;
+    int lastX = 0;
+    int lastY = 0;
+    GetTileRange(mini, firstX, firstY, lastX, lastY);
+    // Rows top-down and each row right to left: a lower row covers the one
+    // above, a left neighbour its right one.
+    for (int pass = 0; pass < RENDER_PASS_COUNT; ++pass)
+        for (int y = firstY; y <= lastY; ++y)
+            for (int x = lastX; x >= firstX; --x)
+                RenderTile(pass, x, y, mini, dim, canvas);
+    mRenderingMini = false;
+}
+
+void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const
+{
+    const TerrainType terrain = mMap->GetTerrainType(tileX, tileY);
+    const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
+    canvas.BeginTile(pass, tileX, tileY);
+    if (pass == 0)
+    {
+        // Everything stands on grass, except lakes.
+        const Image* base = nullptr;
+        if (terrain == TERRAIN_TYPE_LAKE || terrain == TERRAIN_TYPE_GRASS)
+            base = GetTerrainImage(tileX, tileY, terrain, TEAM_NOBODY);
+        else
+            base = GetCurrentSet().GetImage(TERRAIN_TYPE_GRASS, TEAM_NOBODY, 0);
+        RenderTerrainImage(base, tileX, tileY, false, false, canvas);
+    }
+    else if (GetLayer(terrain) == pass)
+    {
+        RenderTerrainImage(tileX, tileY, canvas);
+    }
+
+    if (pass == FOG_PASS && mShowFogOfWar && info.mFog)
+        RenderTerrainImage(FindImage(TerrainPictureNames::GetFog(GetTerrainFolder()), true), tileX, tileY, false,
+                           false, canvas);
+    if (pass == GRID_PASS && !mini && mShowGridLines)
+        RenderTerrainImage(FindImage(GRID_OUTLINE, true), tileX, tileY, false, false, canvas);
+    if (pass == INDICATOR_PASS && !mini)
+        RenderIndicator(tileX, tileY, canvas);
+    if (pass == UNIT_PASS)
+    {
+        RenderUnits(tileX, tileY, mini, dim, canvas);
+        if (Map::CanBeOwned(terrain))
+            RenderBuildingFlag(tileX, tileY, canvas);
+    }
+    if (pass == COST_PASS && !mini && !info.mMovementCostText->GetText().empty())
+        canvas.DrawWidget(*info.mMovementCostText);
+}
+
+void MapView::RenderIndicator(int tileX, int tileY, MapCanvas& canvas) const
+{
+    const AnimationPlayer* player = mIndicatorPlayers[GetIndex(tileX, tileY)];
+    const Animation* animation = player->GetAnimation();
+    if (!animation || player->GetImageName().empty())
+        return;
+    RenderTerrainImage(FindImage(animation->GetFolderName() + "/" + player->GetImageName(), true), tileX, tileY,
+                       false, false, canvas);
+}
+
+void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const
+{
+    for (const UnitView* view : mGameView->GetUnitViews(tileX, tileY))
+    {
+        if (!mini)
+        {
+            canvas.DrawUnit(*view);
+            continue;
+        }
+        if (!view->CanBeSeen())
+            continue;
+        const Image* marker = FindImage(view->GetTeam() == TEAM_ALLIES ? ALLIED_MARKER : CENTRAL_MARKER, true);
+        if (!marker)
+            continue;
+        int x = 0;
+        int y = 0;
+        view->GetScreenPos(x, y);
+        const float shade = dim ? 0.5f : 1.0f;
+        canvas.DrawImage(*marker, x - marker->GetSizeX() / 2, y - marker->GetSizeY() / 2, false, false, shade, shade,
+                          shade, 1.0f);
+    }
+}
+
+void MapView::RenderAboveUnits() const
+{
+    for (int y = 0; y < mTileCountY; ++y)
+        for (int x = mTileCountX - 1; x >= 0; --x)
+            for (const UnitView* view : mGameView->GetUnitViews(x, y))
+                view->RenderAboveMap();
+}
+
+// --- Owners and capture -------------------------------------------------------------
+
+void MapView::UpdateOwners()
+{
+    for (int y = 0; y < mTileCountY; ++y)
+        for (int x = 0; x < mTileCountX; ++x)
+            mTileInfos[GetIndex(x, y)].mOwner = mMap->GetOwner(x, y);
+}
+
+void MapView::SetOriginalOwners()
+{
+    for (int y = 0; y < mTileCountY; ++y)
+        for (int x = 0; x < mTileCountX; ++x)
+            mTileInfos[GetIndex(x, y)].mOriginalOwner = mMap->GetOwner(x, y);
+}
+
+void MapView::SetOwner(int tileX, int tileY, Team team, bool alsoOriginal)
+{
+    if (!Map::CanBeOwned(mMap->GetTerrainType(tileX, tileY)))
+        return;
+    AssertOnMap(tileX, tileY);
+    TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
+    info.mOwner = team;
+    if (alsoOriginal)
+        info.mOriginalOwner = team;
+}
+
+Team MapView::GetOwner(int tileX, int tileY) const
+{
+    AssertOnMap(tileX, tileY);
+    return mTileInfos[GetIndex(tileX, tileY)].mOwner;
+}
+
+Team MapView::GetOriginalOwner(int tileX, int tileY) const
+{
+    AssertOnMap(tileX, tileY);
+    return mTileInfos[GetIndex(tileX, tileY)].mOriginalOwner;
+}
+
+void MapView::SetCapturing(int tileX, int tileY, Team team)
+{
+    AssertOnMap(tileX, tileY);
+    mTileInfos[GetIndex(tileX, tileY)].mCapturingTeam = team;
+}
+
+Team MapView::GetCapturing(int tileX, int tileY) const
+{
+    AssertOnMap(tileX, tileY);
+    return mTileInfos[GetIndex(tileX, tileY)].mCapturingTeam;
+}
+
+// --- Fog of war ------------------------------------------------------------------------
+
+void MapView::UpdateFogOfWar()
+{
+    const Game& game = mGameView->GetGame();
+    const Team viewTeam = mGameView->GetViewTeam();
+    for (int y = 0; y < mTileCountY; ++y)
+        for (int x = 0; x < mTileCountX; ++x)
+            mTileInfos[GetIndex(x, y)].mFog = game.IsInFogOfWar(x, y, viewTeam);
+}
+
+bool MapView::GetFogOfWar(int tileX, int tileY) const
+{
+    AssertOnMap(tileX, tileY);
+    return mTileInfos[GetIndex(tileX, tileY)].mFog;
+}

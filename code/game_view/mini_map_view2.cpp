@@ -1,0 +1,35 @@
+#include "game_view/mini_map_view2.h"
+
+#include "game_view/camera.h"
+#include "game_view/game_view.h"
+#include "game_view/map_view.h"
+#include "game_view/mini_map_frame.h"
+
+#include <GL/gl.h>
+
+MiniMapView2::MiniMapView2(GameView* gameView, int sizeX, int sizeY)
+    : MiniMapWidget(gameView, sizeX, sizeY,
+                    MiniMapLayout::FitScaled(sizeX, sizeY, gameView->GetMapView()->GetSizeX(),
+                                             gameView->GetMapView()->GetSizeY()))
+{
+}
+
+void MiniMapView2::Render() const
+{
+    if (!mShown)
+        return;
+    MiniMapFrame::FillBlack(GetX(), GetY(), GetSizeX(), GetSizeY());
+
+    // The map's drawing subtracts the camera's offsets; the transform adds
+    // them back, so the whole map lands in the widget whatever the view.
+    const Camera* camera = mGameView->GetCamera();
+    glPushMatrix();
+    glTranslatef(static_cast<float>(GetX() + mLayout.GetOffsetX()), static_cast<float>(GetY() + mLayout.GetOffsetY()),
+                 0.0f);
+    glScalef(mLayout.GetScale(), mLayout.GetScale(), 1.0f);
+    glTranslatef(static_cast<float>(camera->GetScrollOffsetX()), static_cast<float>(camera->GetScrollOffsetY()), 0.0f);
+    mGameView->GetMapView()->Render(true, mFlash.IsDim());
+    glPopMatrix();
+
+    RenderCameraFrame();
+}

@@ -1,0 +1,112 @@
+#include "mission_texts.h"
+
+#include "support/test_paths.h"
+#include "utils/parser.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+std::string MissionFile::Get(const std::string& key) const
+{
+    for (const auto& line : mLines)
+    {
+        if (line.first == key)
+            return line.second;
+    }
+    return std::string();
+}
+
+std::vector<MissionFile> ReadMissionFiles(const std::string& kind)
+{
+    std::vector<MissionFile> missions;
+    for (const auto& entry : std::filesystem::directory_iterator(TestPaths::Source("data/missions/" + kind)))
+    {
+        if (entry.path().extension() != ".mis")
+            continue;
+        MissionFile mission;
+        mission.mStem = entry.path().stem().string();
+        mission.mPath = "data/missions/" + kind + "/" + entry.path().filename().string();
+        std::istringstream lines(TestPaths::ReadWholeFile(entry.path().string()));
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            const size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                mission.mStrayLines.push_back(line);
+            else
+                mission.mLines.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+        }
+        missions.push_back(mission);
+    }
+    std::sort(missions.begin(), missions.end(),
+              [](const MissionFile& a, const MissionFile& b) { return a.mPath < b.mPath; });
+    return missions;
+}
+
+std::vector<ScriptLine> ReadScriptLines(const std::string& path, bool& ok)
+{
+    // The grammar of the game's script reader: "trigger" and a name open a
+    // command list; each command is a keyword and its arguments.
+    std::vector<ScriptLine> lines;
+    Parser parser(path);
+    std::string trigger;
+    ok = false;
+    for (;;)
+    {
+        if (parser.Error())
+            return lines;
+        const std::string word = parser.ReadString();
+        if (word.empty() && parser.EndOfFile())
+        {
+            ok = true;
+            return lines;
+        }
+        if (word == "trigger")
+        {
+            trigger = parser.ReadString();
+            continue;
+        }
+        ScriptLine line{trigger, word, {}};
+        if (word == "say")
+        {
+            line.mArguments.push_back(parser.ReadString());
+            line.mArguments.push_back(parser.ReadQuotedString());
+        }
+        else if (word == "give-card")
+        {
+            line.mArguments.push_back(parser.ReadQuotedString());
+        }
+        else if (word == "set-turn-limit")
+        {
+            line.mArguments.push_back(std::to_string(parser.ReadInt()));
+        }
+        else if (word == "scroll-to")
+        {
+            line.mArguments.push_back(std::to_string(parser.ReadInt()));
+            line.mArguments.push_back(std::to_string(parser.ReadInt()));
+        }
+        else if (word != "end-dialog" && word != "set-user-wins" && word != "set-user-loses")
+        {
+            return lines;
+        }
+        lines.push_back(line);
+    }
+}
+
+std::vector<std::string> ReadTutorialSections(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> sections(1);
+    std::string word;
+    while (file >> word)
+    {
+        if (word == ">")
+            sections.emplace_back();
+        else
+            sections.back() += (sections.back().empty() ? "" : " ") + word;
+    }
+    sections.erase(std::remove(sections.begin(), sections.end(), std::string()), sections.end());
+    return sections;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CampaignProgress;
+class MissionInfo;
+
+// A shipped mission as the play tests take it.
+struct ShippedMission
+{
+    // As the game names it, relative to the game's folder.
+    std::string mPath;
+    // The seed on which the computer wins it for the allies (with five stars,
+    // in the campaign); 0 for a mission that nobody has measured yet.
+    unsigned mWinningSeed;
+};
+
+// The missions of data/missions/<kind>/ in file order, less those that
+// CORVELLAN_MISSION_FILTER leaves out. The working folder must be the game's.
+std::vector<ShippedMission> ShippedMissions(const std::string& kind);
+
+// The mission's winning seed (when it has one), then seeds 1 to
+// CORVELLAN_MISSION_SEEDS (2 when it is not set).
+std::vector<unsigned> SeedsToPlay(const ShippedMission& mission);
+
+// The last turn a win may come in: the mission's turn limit, or for a
+// mission without one the cap that its play is held to.
+int TurnCap(const MissionInfo& mission);
+
+// A new campaign as the new-campaign screen makes it: its first card,
+// "Poison Gas", in the deck (mission 1 tells the commander to put it there).
+CampaignProgress* NewCampaignWithFirstCard();

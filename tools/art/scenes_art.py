@@ -1,0 +1,781 @@
+"""The large pictures and the effects: the splash screen and its stars, the
+Allied flag behind the menus, the campaign map with its flags, stars and
+selection ring, the commanders' portraits, the capture and ambush banners,
+the repair and heal effects and the objects of the menu backdrop (biplanes,
+zeppelins, explosions, smoke, confetti, fireworks).
+"""
+
+import math
+import os
+import re
+
+import cairo
+
+from paint import (BRASS, BRASS_DARK, BRASS_LIGHT, FIRE, FIRE_DARK, FIRE_HOT, FOREST, FOREST_DARK, GRASS,
+                   GRASS_DARK, GRASS_LIGHT, LEATHER, OUTLINE, PAPER, PAPER_DARK, ROCK, ROCK_DARK, ROCK_LIGHT,
+                   SAND, SKIN, SKIN_SHADE, SMOKE, SNOW, STEEL, STEEL_DARK, STEEL_LIGHT, WATER, WATER_DARK,
+                   WATER_LIGHT, WHITE, Canvas, ellipse, fill_outlined, hex_colour, insignia, line, lit_fill, mix,
+                   paint_noise, polygon, rng, rounded_rect, save_anim, save_png, set_colour, shade, star_points,
+                   team_colours, with_alpha)
+import unit_art
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# ---------------------------------------------------------------------------
+# The splash screen: a night sky seen through a window of clouds over the
+# front, transparent where the drifting stars are meant to show.
+
+
+def make_splash(out):
+    canvas = Canvas(1024, 768)
+    cr = canvas.cr
+    # The sky is left transparent above the horizon's glow, so the game's
+    # star images drift behind it; the land and the title are opaque.
+    glow = cairo.LinearGradient(0, 380, 0, 560)
+    glow.add_color_stop_rgba(0, 0.1, 0.12, 0.2, 0.0)
+    glow.add_color_stop_rgba(1, 0.55, 0.3, 0.2, 0.9)
+    cr.rectangle(0, 380, 1024, 180)
+    cr.set_source(glow)
+    cr.fill()
+    random_source = rng("splash-hills")
+    # Far hills, near hills, and the line of the trenches.
+    for depth, (base, colour) in enumerate(((540, hex_colour("#2a2c34")), (600, hex_colour("#1c1d22")),
+                                            (660, hex_colour("#121214")))):
+        points = [(0, 768), (0, base)]
+        for x in range(0, 1025, 32):
+            points.append((x, base - random_source.uniform(0, 40 - depth * 10)))
+        points.append((1024, 768))
+        polygon(cr, points)
+        set_colour(cr, colour)
+        cr.fill()
+    # Searchlights and a zeppelin's silhouette in them.
+    for x0, angle in ((180, -0.45), (820, 0.35)):
+        cr.move_to(x0, 640)
+        cr.line_to(x0 + math.sin(angle) * 700 - 40, 640 - math.cos(angle) * 700)
+        cr.line_to(x0 + math.sin(angle) * 700 + 40, 640 - math.cos(angle) * 700)
+        cr.close_path()
+        beam = cairo.LinearGradient(x0, 640, x0 + math.sin(angle) * 700, 0)
+        beam.add_color_stop_rgba(0, 1, 0.95, 0.8, 0.35)
+        beam.add_color_stop_rgba(1, 1, 0.95, 0.8, 0.0)
+        cr.set_source(beam)
+        cr.fill()
+    ellipse(cr, 640, 250, 120, 30)
+    set_colour(cr, hex_colour("#0e0f12"))
+    cr.fill()
+    polygon(cr, [(530, 240), (505, 210), (545, 232)])
+    cr.fill()
+    polygon(cr, [(530, 260), (505, 290), (545, 268)])
+    cr.fill()
+    rounded_rect(cr, 610, 278, 50, 12, 4)
+    cr.fill()
+    return [save_png(canvas.surface, out, "splash/splash.png")]
+
+
+def make_stars(out):
+    written = []
+    for name, size in (("star_small", 8), ("star_medium", 16), ("star_large", 32)):
+        canvas = Canvas(size, size)
+        cr = canvas.cr
+        c = size / 2.0
+        glow = cairo.RadialGradient(c, c, 0, c, c, c)
+        glow.add_color_stop_rgba(0, 1, 1, 0.95, 1)
+        glow.add_color_stop_rgba(0.25, 1, 0.97, 0.85, 0.8)
+        glow.add_color_stop_rgba(1, 1, 0.95, 0.8, 0)
+        cr.set_source(glow)
+        cr.paint()
+        if size >= 16:
+            for angle in (0, math.pi / 2):
+                line(cr, [(c - c * 0.95 * math.cos(angle), c - c * 0.95 * math.sin(angle)),
+                          (c + c * 0.95 * math.cos(angle), c + c * 0.95 * math.sin(angle))], (1, 1, 0.95, 0.7),
+                     max(1.0, size / 16.0))
+        written.append(save_png(canvas.surface, out, "splash/%s.png" % name))
+    return written
+
+
+# ---------------------------------------------------------------------------
+# The Allied flag that waves behind the menus (the backdrop bends it).
+
+
+def make_allied_flag(out):
+    canvas = Canvas(1024, 768)
+    cr = canvas.cr
+    colours = team_colours("allies")
+    cr.rectangle(0, 0, 1024, 768)
+    set_colour(cr, colours["main"])
+    cr.fill()
+    paint_noise(cr, 1024, 768, 96, "flag-cloth", 0.18)
+    # Three bands: the field, a white band with the diamond, the field.
+    cr.rectangle(0, 300, 1024, 168)
+    set_colour(cr, hex_colour("#f2efe6"))
+    cr.fill()
+    for y in (296, 468):
+        cr.rectangle(0, y, 1024, 4)
+        set_colour(cr, colours["dark"])
+        cr.fill()
+    insignia(cr, "allies", 512, 384, 300)
+    polygon(cr, star_points(512, 384, 40, 16))
+    fill_outlined(cr, hex_colour("#f2efe6"), 3)
+    return [save_png(canvas.surface, out, "flags/allies.png")]
+
+
+# ---------------------------------------------------------------------------
+# The campaign map: the continent of the letters, four regions as
+# docs/campaign.md places them, opaque everywhere.
+
+
+def campaign_regions():
+    """The regions' boxes from docs/campaign.md's table."""
+    path = os.path.join(HERE, "..", "..", "docs", "campaign.md")
+    regions = {}
+    with open(path, encoding="utf-8") as doc:
+        for row in doc:
+            match = re.match(r"\|\s*([A-Z][^|]*?)\s*\|\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\|", row)
+            if match:
+                name = match.group(1).split(":")[0].strip().lower()
+                regions[name] = tuple(int(match.group(i)) for i in range(2, 6))
+    assert set(regions) == {"eastern front", "western front", "northern front", "final assault"}, regions
+    return regions
+
+
+def _blob(cr, box, seed, roughness=0.12, points=40):
+    x, y, w, h = box
+    random_source = rng("coast", seed)
+    cx, cy = x + w / 2.0, y + h / 2.0
+    result = []
+    offsets = [random_source.uniform(-roughness, roughness) for _ in range(points)]
+    for i in range(points):
+        angle = i * 2 * math.pi / points
+        smooth = (offsets[i - 1] + 2 * offsets[i] + offsets[(i + 1) % points]) / 4.0
+        r = 1.0 + smooth
+        # A rounded rectangle's radius in this direction.
+        c, s = math.cos(angle), math.sin(angle)
+        k = 1.0 / max(abs(c) ** 4 + abs(s) ** 4, 1e-6) ** 0.25
+        result.append((cx + c * w / 2.0 * k * r, cy + s * h / 2.0 * k * r))
+    polygon(cr, result)
+    return result
+
+
+def make_campaign_map(out):
+    regions = campaign_regions()
+    canvas = Canvas(1024, 768)
+    cr = canvas.cr
+    # The sea, with a chart's grid.
+    sea = cairo.LinearGradient(0, 0, 1024, 768)
+    sea.add_color_stop_rgba(0, *hex_colour("#5f8fa8"))
+    sea.add_color_stop_rgba(1, *hex_colour("#3d6a86"))
+    cr.set_source(sea)
+    cr.paint()
+    paint_noise(cr, 1024, 768, 48, "campaign-sea", 0.2)
+    for x in range(0, 1024, 64):
+        line(cr, [(x + 0.5, 0), (x + 0.5, 768)], with_alpha(WHITE, 0.07), 1)
+    for y in range(0, 768, 64):
+        line(cr, [(0, y + 0.5), (1024, y + 0.5)], with_alpha(WHITE, 0.07), 1)
+    land = hex_colour("#b9b07a")
+
+    def region_box(name, grow):
+        x, y, w, h = regions[name]
+        return (x - grow, y - grow, w + 2 * grow, h + 2 * grow)
+
+    # The mainland covers the east, west and centre regions; the island the north.
+    east = region_box("eastern front", 6)
+    west = region_box("western front", 6)
+    centre = region_box("final assault", 10)
+    mainland = (west[0], min(east[1], west[1]), east[0] + east[2] - west[0], max(east[1] + east[3],
+                                                                              west[1] + west[3]) - min(east[1],
+                                                                                                       west[1]))
+    island = region_box("northern front", 4)
+    for box, seed in ((mainland, "mainland"), (island, "island")):
+        cr.save()
+        cr.translate(4, 5)
+        _blob(cr, box, seed, 0.05)
+        set_colour(cr, with_alpha(OUTLINE, 0.35))
+        cr.fill()
+        cr.restore()
+        _blob(cr, box, seed, 0.05)
+        set_colour(cr, hex_colour("#e8dca8"))
+        cr.set_line_width(10)
+        cr.stroke_preserve()
+        set_colour(cr, land)
+        cr.fill_preserve()
+        cr.save()
+        cr.clip()
+        paint_noise(cr, 1024, 768, 64, "campaign-land-" + seed, 0.3)
+        cr.restore()
+        _blob(cr, box, seed, 0.05)
+        set_colour(cr, shade(land, -0.5))
+        cr.set_line_width(1.5)
+        cr.stroke()
+    # Each region's land, painted as the letters tell it.
+    cr.save()
+    _blob(cr, mainland, "mainland", 0.05)
+    cr.clip()
+
+    def tint(box, colour, seed, alpha=0.55):
+        _blob(cr, box, seed, 0.18)
+        set_colour(cr, with_alpha(colour, alpha))
+        cr.fill()
+
+    tint(regions["eastern front"], GRASS, "east")
+    tint(regions["western front"], hex_colour("#a4a86a"), "west")
+    tint(regions["final assault"], hex_colour("#8c6f58"), "centre", 0.65)
+    random_source = rng("campaign-features")
+    # Eastern farmland: field strips and woods.
+    ex, ey, ew, eh = regions["eastern front"]
+    for _ in range(40):
+        x = random_source.uniform(ex + 20, ex + ew - 40)
+        y = random_source.uniform(ey + 20, ey + eh - 30)
+        cr.save()
+        cr.translate(x, y)
+        cr.rotate(random_source.uniform(-0.4, 0.4))
+        cr.rectangle(0, 0, random_source.uniform(16, 34), random_source.uniform(8, 16))
+        set_colour(cr, with_alpha(random_source.choice([GRASS_LIGHT, hex_colour("#d8c878"), GRASS_DARK]), 0.55))
+        cr.fill()
+        cr.restore()
+    for _ in range(26):
+        x = random_source.uniform(ex + 20, ex + ew - 20)
+        y = random_source.uniform(ey + 20, ey + eh - 20)
+        ellipse(cr, x, y, 7, 6)
+        set_colour(cr, with_alpha(FOREST, 0.85))
+        cr.fill()
+    # Western hills.
+    wx, wy, ww, wh = regions["western front"]
+    for _ in range(30):
+        x = random_source.uniform(wx + 20, wx + ww - 20)
+        y = random_source.uniform(wy + 30, wy + wh - 10)
+        cr.move_to(x - 12, y)
+        cr.curve_to(x - 6, y - 10, x + 6, y - 10, x + 12, y)
+        set_colour(cr, with_alpha(ROCK_DARK, 0.6))
+        cr.set_line_width(2)
+        cr.stroke()
+    # The heartland's mountains ring.
+    mx, my, mw, mh = regions["final assault"]
+    for i in range(18):
+        angle = i * 2 * math.pi / 18
+        x = mx + mw / 2.0 + math.cos(angle) * mw * 0.42
+        y = my + mh / 2.0 + math.sin(angle) * mh * 0.42
+        polygon(cr, [(x - 9, y + 6), (x, y - 10), (x + 9, y + 6)])
+        set_colour(cr, ROCK)
+        cr.fill_preserve()
+        set_colour(cr, with_alpha(OUTLINE, 0.6))
+        cr.set_line_width(1)
+        cr.stroke()
+        polygon(cr, [(x - 3, y - 4.5), (x, y - 10), (x + 3, y - 4.5)])
+        set_colour(cr, SNOW)
+        cr.fill()
+    # Rivers from the heartland to the coasts.
+    for points in (((mx + mw / 2.0, my + mh * 0.6), (ex + 60, ey + eh * 0.55), (ex + ew, ey + eh * 0.6)),
+                   ((mx + mw / 2.0, my + mh * 0.4), (wx + ww - 40, wy + wh * 0.35), (wx - 10, wy + wh * 0.5))):
+        cr.move_to(*points[0])
+        cr.curve_to(points[0][0], points[1][1], points[1][0], points[1][1], points[2][0], points[2][1])
+        set_colour(cr, with_alpha(WATER_DARK, 0.9))
+        cr.set_line_width(3)
+        cr.stroke()
+    cr.restore()
+    # The island's southern ports and its hills.
+    ix, iy, iw, ih = regions["northern front"]
+    cr.save()
+    _blob(cr, island, "island", 0.05)
+    cr.clip()
+    tint(regions["northern front"], GRASS_DARK, "north", 0.5)
+    for i in range(5):
+        x = ix + 60 + i * (iw - 120) / 4.0
+        line(cr, [(x, iy + ih - 6), (x, iy + ih + 6)], OUTLINE, 3)
+    cr.restore()
+    # Capitals: the Allied one on the eastern coast, the Central fortress in the heart.
+    for x, y, team in ((ex + ew - 40, ey + eh * 0.3, "allies"), (mx + mw / 2.0, my + mh / 2.0, "axis")):
+        ellipse(cr, x, y, 12, 12)
+        fill_outlined(cr, PAPER, 2)
+        polygon(cr, star_points(x, y, 9, 4))
+        fill_outlined(cr, team_colours(team)["main"], 1)
+    # A compass rose in the sea, and the chart's frame.
+    cx, cy = 96, 110
+    polygon(cr, star_points(cx, cy, 34, 8, points=4))
+    fill_outlined(cr, with_alpha(PAPER, 0.85), 1.5)
+    polygon(cr, star_points(cx, cy, 20, 6, points=4, rotation=-math.pi / 4))
+    fill_outlined(cr, with_alpha(BRASS, 0.9), 1.2)
+    cr.rectangle(3, 3, 1018, 762)
+    set_colour(cr, hex_colour("#3a2e20"))
+    cr.set_line_width(6)
+    cr.stroke()
+    cr.rectangle(8, 8, 1008, 752)
+    set_colour(cr, with_alpha(BRASS, 0.7))
+    cr.set_line_width(1.5)
+    cr.stroke()
+    return [save_png(canvas.surface, out, "gui/campaign_map/map.png")]
+
+
+FLAG_W, FLAG_H = 110, 76
+
+
+def _mission_flag(cr, team, wave, raised):
+    """A mission's flag on the campaign map: a pole on a little mound, its
+    flag waving; raised runs 0 (bare pole) to 1 (at the top)."""
+    colours = team_colours(team)
+    ellipse(cr, 58, 66, 22, 6)
+    set_colour(cr, (0, 0, 0, 0.3))
+    cr.fill()
+    ellipse(cr, 55, 63, 18, 5)
+    fill_outlined(cr, hex_colour("#7a6a48"), 1.2)
+    line(cr, [(46, 63), (46, 10)], OUTLINE, 3.4)
+    line(cr, [(46, 63), (46, 10)], hex_colour("#d8d2bf"), 1.6)
+    ellipse(cr, 46, 9, 2.4, 2.4)
+    fill_outlined(cr, BRASS, 1)
+    top = 12 + (1 - raised) * 36
+    points = []
+    for i in range(9):
+        x = 47 + i * 4
+        points.append((x, top + 2.5 * math.sin(wave + i * 0.7) * (i / 8.0)))
+    bottom = [(x, y + 18) for x, y in reversed(points)]
+    polygon(cr, points + bottom)
+    lit_fill(cr, colours["main"], 47, top, 80, top + 18, 0.25, 0.3)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(1.2)
+    cr.stroke()
+    insignia(cr, team, 63, top + 9 + 1.2 * math.sin(wave + 3), 11)
+
+
+def make_campaign_flags(out):
+    written = []
+    for team in ("allies", "axis"):
+        folder = "gui/campaign_map/flag/%s/" % team
+        idle = []
+        for frame in range(8):
+            canvas = Canvas(FLAG_W, FLAG_H)
+            _mission_flag(canvas.cr, team, frame * math.pi / 4, 1.0)
+            name = "idle%d.png" % frame
+            written.append(save_png(canvas.surface, out, folder + name))
+            idle.append((name, 6))
+        written.append(save_anim(out, folder + "idle.anim", idle))
+        capture = []
+        for frame in range(12):
+            canvas = Canvas(FLAG_W, FLAG_H)
+            _mission_flag(canvas.cr, team, frame * math.pi / 4, frame / 11.0)
+            name = "capture%d.png" % frame
+            written.append(save_png(canvas.surface, out, folder + name))
+            capture.append((name, 5))
+        written.append(save_anim(out, folder + "capture.anim", capture))
+    # The stars under a flag: off, on, and the moment one is won.
+    folder = "gui/campaign_map/flag/star/"
+    frames = {}
+    for name, scale, glow in (("off1", 1.0, 0), ("on1", 1.0, 0), ("on2", 1.0, 0.5), ("show1", 0.3, 1.0),
+                              ("show2", 0.6, 1.0), ("show3", 0.9, 0.9), ("show4", 1.25, 0.7), ("show5", 1.1, 0.4),
+                              ("show6", 1.0, 0.2)):
+        canvas = Canvas(16, 16)
+        cr = canvas.cr
+        if glow:
+            halo = cairo.RadialGradient(8, 8, 0, 8, 8, 8)
+            halo.add_color_stop_rgba(0, 1, 0.95, 0.6, 0.8 * glow)
+            halo.add_color_stop_rgba(1, 1, 0.95, 0.6, 0)
+            cr.set_source(halo)
+            cr.paint()
+        polygon(cr, star_points(8, 8.5, 7.2 * scale, 3.0 * scale))
+        if name.startswith("off"):
+            fill_outlined(cr, hex_colour("#4a4842"), 1.0)
+        else:
+            fill_outlined(cr, BRASS_LIGHT if name == "on2" else BRASS, 1.0)
+        written.append(save_png(canvas.surface, out, folder + name + ".png"))
+        frames[name] = name + ".png"
+    written.append(save_anim(out, folder + "off.anim", [(frames["off1"], 60)]))
+    written.append(save_anim(out, folder + "on.anim", [(frames["on1"], 50), (frames["on2"], 10)]))
+    written.append(save_anim(out, folder + "show.anim", [(frames["show%d" % i], 4) for i in range(1, 7)]))
+    # The ring round the chosen flag.
+    folder = "gui/campaign_map/flag/selection/"
+    ring = []
+    for frame in range(8):
+        canvas = Canvas(FLAG_W, FLAG_H)
+        cr = canvas.cr
+        t = frame / 8.0
+        grow = 2.0 * math.sin(t * 2 * math.pi)
+        ellipse(cr, 55, 63, 40 + grow, 11 + grow * 0.3)
+        set_colour(cr, OUTLINE)
+        cr.set_line_width(4.5)
+        cr.stroke()
+        cr.set_dash([10, 6], t * 16)
+        ellipse(cr, 55, 63, 40 + grow, 11 + grow * 0.3)
+        set_colour(cr, BRASS_LIGHT)
+        cr.set_line_width(2.5)
+        cr.stroke()
+        cr.set_dash([])
+        name = "selection%d.png" % (frame + 1)
+        written.append(save_png(canvas.surface, out, folder + name))
+        ring.append((name, 6))
+    written.append(save_anim(out, folder + "selection.anim", ring))
+    # The quit button.
+    canvas = Canvas(40, 40)
+    cr = canvas.cr
+    rounded_rect(cr, 3, 3, 35, 35, 7)
+    set_colour(cr, (0, 0, 0, 0.4))
+    cr.fill()
+    rounded_rect(cr, 1.5, 1.5, 35, 35, 7)
+    lit_fill(cr, hex_colour("#8a2f24"), 0, 0, 40, 40, 0.3, 0.35)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(1.3)
+    cr.stroke()
+    for a, b in (((12, 12), (27, 27)), ((12, 27), (27, 12))):
+        line(cr, [a, b], OUTLINE, 5)
+        line(cr, [a, b], PAPER, 2.8)
+    written.append(save_png(canvas.surface, out, "gui/campaign_map/quit.png"))
+    return written
+
+
+# ---------------------------------------------------------------------------
+# Portraits of the commanders who speak in the missions.
+
+PORTRAITS = {
+    # name: (team, cap colour, moustache, age lines, rank stars)
+    "sergeant": ("allies", "cloth", True, 0, 0),
+    "colonel": ("allies", "main", True, 1, 2),
+    "general": ("allies", "dark", True, 2, 3),
+    "air_marshal": ("allies", "light", False, 1, 3),
+    "admiral": ("allies", "navy", True, 2, 4),
+    "enemy_general": ("axis", "dark", True, 2, 3),
+}
+
+
+def make_portrait(out, name):
+    team, cap, moustache, age, stars = PORTRAITS[name]
+    colours = team_colours(team)
+    canvas = Canvas(160, 200)
+    cr = canvas.cr
+    background = cairo.LinearGradient(0, 0, 160, 200)
+    background.add_color_stop_rgba(0, *shade(colours["light"], -0.1))
+    background.add_color_stop_rgba(1, *colours["dark"])
+    rounded_rect(cr, 0, 0, 160, 200, 6)
+    cr.set_source(background)
+    cr.fill()
+    cr.save()
+    rounded_rect(cr, 0, 0, 160, 200, 6)
+    cr.clip()
+    paint_noise(cr, 160, 200, 20, "portrait-" + name, 0.2)
+    uniform = colours["cloth"] if name == "sergeant" else shade(colours["main"], -0.2)
+    if name == "admiral":
+        uniform = hex_colour("#1e2a44")
+    # Shoulders and tunic.
+    cr.move_to(10, 200)
+    cr.curve_to(14, 150, 50, 140, 80, 140)
+    cr.curve_to(110, 140, 146, 150, 150, 200)
+    cr.close_path()
+    lit_fill(cr, uniform, 10, 140, 150, 200)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(2)
+    cr.stroke()
+    polygon(cr, [(66, 142), (80, 168), (94, 142)])
+    fill_outlined(cr, PAPER, 1.5)
+    for i in range(stars):
+        polygon(cr, star_points(36 + i * 9, 162, 4, 1.8))
+        fill_outlined(cr, BRASS, 0.8)
+    if name != "sergeant":
+        line(cr, [(30, 176), (58, 172)], BRASS, 3)
+    insignia(cr, team, 118, 170, 16)
+    # Neck, face, ears.
+    cr.rectangle(68, 118, 24, 28)
+    fill_outlined(cr, SKIN_SHADE, 1.5)
+    ellipse(cr, 80, 100, 30, 36)
+    lit_fill(cr, SKIN, 50, 64, 110, 136, 0.15, 0.25)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(2)
+    cr.stroke()
+    for ex in (50, 110):
+        ellipse(cr, ex, 102, 5, 8)
+        fill_outlined(cr, SKIN_SHADE, 1.5)
+    for ex in (68, 92):
+        ellipse(cr, ex, 98, 4, 2.6)
+        set_colour(cr, WHITE)
+        cr.fill()
+        ellipse(cr, ex + 1, 98, 2, 2.2)
+        set_colour(cr, OUTLINE)
+        cr.fill()
+        line(cr, [(ex - 6, 90 - (1 if name == "enemy_general" else 0)), (ex + 6, 90 + (2 if name == "enemy_general"
+                                                                                       and ex < 80 else 0))],
+             hex_colour("#5a4530") if age < 2 else hex_colour("#b8b4a8"), 2.4)
+    line(cr, [(80, 100), (77, 112), (82, 113)], SKIN_SHADE, 1.6)
+    for i in range(age):
+        line(cr, [(60, 80 + i * 4), (72, 79 + i * 4)], with_alpha(SKIN_SHADE, 0.8), 1)
+    if moustache:
+        hair = hex_colour("#5a4530") if age < 2 else hex_colour("#d8d4c8")
+        cr.move_to(64, 121)
+        cr.curve_to(70, 114, 78, 116, 80, 118)
+        cr.curve_to(82, 116, 90, 114, 96, 121)
+        cr.curve_to(88, 119, 82, 122, 80, 121)
+        cr.curve_to(78, 122, 72, 119, 64, 121)
+        fill_outlined(cr, hair, 1)
+    line(cr, [(72, 126), (88, 126)], shade(SKIN_SHADE, -0.2), 1.6)
+    # The cap: peaked, in the rank's colour, with a badge.
+    cap_colour = {"cloth": colours["cloth"], "main": colours["main"], "dark": colours["dark"],
+                  "light": hex_colour("#5b7fa8"), "navy": hex_colour("#1e2a44")}[cap]
+    cr.move_to(44, 78)
+    cr.curve_to(40, 50, 120, 46, 116, 78)
+    cr.close_path()
+    lit_fill(cr, cap_colour, 40, 46, 116, 78)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(2)
+    cr.stroke()
+    rounded_rect(cr, 44, 72, 72, 9, 3)
+    fill_outlined(cr, shade(cap_colour, -0.35), 1.5)
+    cr.move_to(46, 80)
+    cr.curve_to(60, 92, 100, 92, 114, 80)
+    cr.close_path()
+    fill_outlined(cr, OUTLINE, 1)
+    insignia(cr, team, 80, 64, 14)
+    cr.restore()
+    rounded_rect(cr, 1, 1, 158, 198, 6)
+    set_colour(cr, BRASS)
+    cr.set_line_width(2)
+    cr.stroke()
+    return [save_png(canvas.surface, out, "portraits/%s.png" % name)]
+
+
+# ---------------------------------------------------------------------------
+# Banners: "Captured!", "Capturing..." and "Ambushed!" are written by the
+# game in black on the light plate that starts at (74, 26).
+
+
+def _banner(symbol_draw, colour):
+    canvas = Canvas(192, 64)
+    cr = canvas.cr
+    rounded_rect(cr, 3, 3, 188, 60, 8)
+    set_colour(cr, (0, 0, 0, 0.45))
+    cr.fill()
+    rounded_rect(cr, 1, 1, 188, 60, 8)
+    lit_fill(cr, colour, 0, 0, 192, 64, 0.25, 0.35)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(1.5)
+    cr.stroke()
+    rounded_rect(cr, 70, 22, 114, 32, 4)
+    fill_outlined(cr, PAPER, 1.2)
+    symbol_draw(cr)
+    return canvas
+
+
+def make_banners(out):
+    def flag_symbol(raised):
+        def draw(cr):
+            line(cr, [(24, 54), (24, 10)], OUTLINE, 4)
+            line(cr, [(24, 54), (24, 10)], PAPER, 2)
+            top = 12 if raised else 28
+            polygon(cr, [(25, top), (56, top + 4), (52, top + 11), (56, top + 18), (25, top + 16)])
+            fill_outlined(cr, BRASS_LIGHT, 1.2)
+        return draw
+
+    def ambush_symbol(cr):
+        polygon(cr, star_points(34, 32, 22, 9, points=8))
+        fill_outlined(cr, FIRE, 1.4)
+        for a, b in (((26, 32), (42, 32)),):
+            line(cr, [(34, 20), (34, 36)], OUTLINE, 5)
+            line(cr, [(34, 20), (34, 36)], PAPER, 2.6)
+        ellipse(cr, 34, 43, 2.6, 2.6)
+        fill_outlined(cr, PAPER, 1.2)
+
+    written = []
+    written.append(save_png(_banner(flag_symbol(True), hex_colour("#4a6a3a")).surface, out,
+                            "capturing/captured.png"))
+    written.append(save_png(_banner(flag_symbol(False), STEEL).surface, out, "capturing/capturing.png"))
+    written.append(save_png(_banner(ambush_symbol, hex_colour("#8a2f24")).surface, out, "ambushed/ambushed.png"))
+    return written
+
+
+def make_repair_effects(out):
+    """Rising crosses (a medic's heal) and sparks round a spanner (a
+    mechanic's repair), looping over eight frames."""
+    written = []
+    for kind in ("heal", "repair"):
+        frames = []
+        for frame in range(8):
+            canvas = Canvas(64, 64)
+            cr = canvas.cr
+            t = frame / 8.0
+            if kind == "heal":
+                for i in range(3):
+                    phase = (t + i / 3.0) % 1.0
+                    x = 18 + i * 14
+                    y = 54 - phase * 44
+                    alpha = math.sin(phase * math.pi)
+                    for a, b in (((x - 5, y), (x + 5, y)), ((x, y - 5), (x, y + 5))):
+                        line(cr, [a, b], with_alpha(OUTLINE, alpha), 5.5)
+                        line(cr, [a, b], with_alpha(hex_colour("#e04a3a"), alpha), 3.2)
+                ellipse(cr, 32, 32, 22 + 4 * math.sin(t * 2 * math.pi), 22 + 4 * math.sin(t * 2 * math.pi))
+                set_colour(cr, with_alpha(WHITE, 0.25))
+                cr.set_line_width(2)
+                cr.stroke()
+            else:
+                cr.save()
+                cr.translate(32, 32)
+                cr.rotate(math.sin(t * 2 * math.pi) * 0.5)
+                line(cr, [(-14, 14), (8, -8)], OUTLINE, 7)
+                line(cr, [(-14, 14), (8, -8)], STEEL_LIGHT, 4)
+                cr.arc(11, -11, 7, 0, 2 * math.pi)
+                set_colour(cr, OUTLINE)
+                cr.set_line_width(6)
+                cr.stroke()
+                cr.arc(11, -11, 7, 0, 2 * math.pi)
+                set_colour(cr, STEEL_LIGHT)
+                cr.set_line_width(3.5)
+                cr.stroke()
+                polygon(cr, [(12, -20), (20, -12), (15, -8), (8, -15)])
+                set_colour(cr, (0, 0, 0, 0))
+                cr.set_operator(cairo.OPERATOR_CLEAR)
+                cr.fill()
+                cr.set_operator(cairo.OPERATOR_OVER)
+                cr.restore()
+                random_source = rng("sparks", frame)
+                for _ in range(6):
+                    angle = random_source.uniform(0, 2 * math.pi)
+                    r0 = random_source.uniform(8, 16)
+                    r1 = r0 + random_source.uniform(6, 12)
+                    line(cr, [(32 + r0 * math.cos(angle), 32 + r0 * math.sin(angle)),
+                              (32 + r1 * math.cos(angle), 32 + r1 * math.sin(angle))],
+                         with_alpha(FIRE_HOT, 0.9), 1.5)
+            name = "%s%d.png" % (kind, frame)
+            written.append(save_png(canvas.surface, out, "repair/" + name))
+            frames.append((name, 5))
+        written.append(save_anim(out, "repair/%s.anim" % kind, frames))
+    return written
+
+
+# ---------------------------------------------------------------------------
+# The backdrop's objects.
+
+
+def _scaled_unit(folder, team, pose, width, height, zoom, dy=0.0):
+    placement = unit_art.fit(folder)
+    sprite = unit_art.render_unit(folder, team, pose, placement=placement, shadow=False)
+    left, top, right, bottom = unit_art.opaque_box(sprite.surface, 10)
+    canvas = Canvas(width, height)
+    cr = canvas.cr
+    scale = min((width - 2) / float(right - left), (height - 2) / float(bottom - top)) * zoom
+    cr.translate(width / 2.0, height / 2.0 + dy)
+    cr.scale(scale, scale)
+    cr.translate(-(left + right) / 2.0, -(top + bottom) / 2.0)
+    cr.set_source_surface(sprite.surface, 0, 0)
+    cr.get_source().set_filter(cairo.FILTER_GOOD)
+    cr.paint()
+    return canvas
+
+
+def make_backdrop_aircraft(out, team):
+    written = []
+    folder = "menu_scene/fighter/%s/" % team
+    for kind, count, duration in (("fly", 6, 4), ("attack", 6, 4)):
+        frames = []
+        for step in range(count):
+            pose = unit_art.Pose("idle" if kind == "fly" else "attack", step if kind == "fly" else 1 + step % 3,
+                                 count)
+            canvas = _scaled_unit("fighter", team, pose, 96, 48, 1.0)
+            name = "%s%d.png" % (kind, step)
+            written.append(save_png(canvas.surface, out, folder + name))
+            frames.append((name, duration))
+        written.append(save_anim(out, folder + kind + ".anim", frames))
+    folder = "menu_scene/zeppelin/%s/" % team
+    frames = []
+    for step in range(8):
+        canvas = _scaled_unit("zeppelin", team, unit_art.Pose("idle", step, 8), 256, 96, 1.0)
+        name = "fly%d.png" % step
+        written.append(save_png(canvas.surface, out, folder + name))
+        frames.append((name, 8))
+    written.append(save_anim(out, folder + "fly.anim", frames))
+    return written
+
+
+def make_backdrop_effects(out):
+    written = []
+
+    def animation(folder, name, size, count, duration, draw):
+        frames = []
+        for step in range(count):
+            canvas = Canvas(*size)
+            draw(canvas.cr, step / float(count), step)
+            file_name = "%s%d.png" % (name, step)
+            written.append(save_png(canvas.surface, out, folder + file_name))
+            frames.append((file_name, duration))
+        written.append(save_anim(out, folder + name + ".anim", frames))
+
+    def explode(cr, t, step):
+        radius = 6 + 24 * t
+        alpha = 1.0 - t * 0.8
+        random_source = rng("explode", step)
+        smoke = SMOKE if t > 0.5 else shade(SMOKE, -0.3)
+        for _ in range(7):
+            angle = random_source.uniform(0, 2 * math.pi)
+            r = radius * random_source.uniform(0.3, 0.8)
+            ellipse(cr, 32 + r * math.cos(angle), 32 + r * math.sin(angle), radius * 0.45, radius * 0.45)
+            set_colour(cr, with_alpha(smoke, alpha * 0.8))
+            cr.fill()
+        if t < 0.6:
+            fire = cairo.RadialGradient(32, 32, 0, 32, 32, radius * (1 - t))
+            fire.add_color_stop_rgba(0, *FIRE_HOT)
+            fire.add_color_stop_rgba(0.5, *FIRE)
+            fire.add_color_stop_rgba(1, *with_alpha(FIRE_DARK, 0))
+            cr.set_source(fire)
+            cr.paint()
+
+    def smoke(colour):
+        def draw(cr, t, step):
+            radius = 5 + 9 * t
+            alpha = 0.85 * (1 - t)
+            for dx, dy, r in ((0, 0, 1.0), (-0.5, 0.3, 0.7), (0.5, 0.2, 0.75), (0.1, -0.45, 0.7)):
+                ellipse(cr, 16 + dx * radius, 16 + dy * radius, radius * r, radius * r)
+            set_colour(cr, with_alpha(colour, alpha))
+            cr.fill()
+        return draw
+
+    def confetti(cr, t, step):
+        # White, so that the backdrop can colour each piece.
+        cr.translate(4, 4)
+        cr.rotate(t * 2 * math.pi)
+        cr.scale(1, abs(math.cos(t * 2 * math.pi)) * 0.8 + 0.2)
+        cr.rectangle(-3, -2, 6, 4)
+        set_colour(cr, WHITE)
+        cr.fill()
+
+    def rocket(cr, t, step):
+        flicker = 1 + 0.3 * math.sin(step * 2.1)
+        polygon(cr, [(0, 4), (8 * flicker, 1), (8 * flicker, 7)])
+        set_colour(cr, with_alpha(FIRE, 0.9))
+        cr.fill()
+        rounded_rect(cr, 7, 2, 12, 4, 1)
+        fill_outlined(cr, hex_colour("#c04a3a"), 0.8)
+        polygon(cr, [(19, 2), (23.5, 4), (19, 6)])
+        fill_outlined(cr, PAPER, 0.8)
+
+    def firework(colours):
+        def draw(cr, t, step):
+            radius = 2 + 6 * t
+            alpha = 1.0 if t < 0.6 else 1.0 - (t - 0.6) * 2.2
+            for i in range(8):
+                angle = i * math.pi / 4 + (0.2 if colours[0] == WHITE else 0)
+                x, y = 8 + radius * math.cos(angle), 8 + radius * math.sin(angle)
+                ellipse(cr, x, y, 1.2, 1.2)
+                set_colour(cr, with_alpha(colours[i % 2], max(0.1, alpha)))
+                cr.fill()
+        return draw
+
+    animation("menu_scene/explosion/neutral/", "explode", (64, 64), 8, 4, explode)
+    animation("menu_scene/smoke/neutral/", "white_smoke", (32, 32), 6, 6, smoke(hex_colour("#e8e6e0")))
+    animation("menu_scene/smoke/neutral/", "black_smoke", (32, 32), 6, 6, smoke(hex_colour("#3a3632")))
+    animation("menu_scene/confetti/neutral/", "confetti", (8, 8), 6, 5, confetti)
+    animation("menu_scene/fireworks_rocket/neutral/", "rocket", (24, 8), 4, 4, rocket)
+    animation("menu_scene/fireworks1/neutral/", "fw-a", (16, 16), 6, 5, firework((hex_colour("#ff6a5a"), WHITE)))
+    animation("menu_scene/fireworks1/neutral/", "fw-b", (16, 16), 6, 5, firework((hex_colour("#ffd35a"),
+                                                                                   hex_colour("#ff9a3a"))))
+    animation("menu_scene/fireworks2/neutral/", "fw-a", (16, 16), 6, 5, firework((hex_colour("#7ab8ff"), WHITE)))
+    animation("menu_scene/fireworks2/neutral/", "fw-b", (16, 16), 6, 5, firework((hex_colour("#9aff8a"),
+                                                                                   hex_colour("#f4f0e2"))))
+    return written
+
+
+def jobs():
+    result = [
+        ("scenes-splash", 8, make_splash, ()),
+        ("scenes-stars", 0, make_stars, ()),
+        ("scenes-allied-flag", 10, make_allied_flag, ()),
+        ("scenes-campaign-map", 14, make_campaign_map, ()),
+        ("scenes-campaign-flags", 3, make_campaign_flags, ()),
+        ("scenes-banners", 1, make_banners, ()),
+        ("scenes-repair", 1, make_repair_effects, ()),
+        ("scenes-backdrop-effects", 2, make_backdrop_effects, ()),
+    ]
+    for name in sorted(PORTRAITS):
+        result.append(("scenes-portrait-" + name, 1, make_portrait, (name,)))
+    for team in ("allies", "axis"):
+        result.append(("scenes-backdrop-" + team, 3, make_backdrop_aircraft, (team,)))
+    return result
