@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "audio/audio_sys.h"
+#include "frontend/campaign_menu_screen.h"
 #include "frontend/credits_screen.h"
 #include "frontend/settings_screen.h"
 #include "frontend/widget_test_screen.h"
@@ -30,6 +31,7 @@ namespace
     };
 
     const Destination DESTINATIONS[] = {
+        {"Campaign", MainMenuScreen::CAMPAIGN_ID, [] { return static_cast<GroupWidget*>(new CampaignMenuScreen()); }},
         {"Settings", MainMenuScreen::SETTINGS_ID, [] { return static_cast<GroupWidget*>(new SettingsScreen()); }},
         {"Credits", MainMenuScreen::CREDITS_ID, [] { return static_cast<GroupWidget*>(new CreditsScreen()); }},
         {nullptr, MainMenuScreen::WIDGET_TEST_ID, [] { return static_cast<GroupWidget*>(new TestScreen()); }},

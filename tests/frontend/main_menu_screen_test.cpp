@@ -51,7 +51,8 @@ TEST_F(MainMenuTest, ShowsItsItemsInTheTypewriterFaceCentredUnderTheLogo)
     const TextMenuWidget* items = menu->GetMenu();
 
     // The items shown now, top to bottom, with the ids the menu reports.
-    const Item shown[] = {{"Settings", MainMenuScreen::SETTINGS_ID},
+    const Item shown[] = {{"Campaign", MainMenuScreen::CAMPAIGN_ID},
+                          {"Settings", MainMenuScreen::SETTINGS_ID},
                           {"Credits", MainMenuScreen::CREDITS_ID},
                           {"Exit", MainMenuScreen::EXIT_ID}};
     const int lineHeight = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 36)->GetHeight();

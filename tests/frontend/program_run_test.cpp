@@ -1,8 +1,10 @@
 #include "frontend_fixture.h"
 
+#include "frontend/campaign_menu_screen.h"
 #include "frontend/credits_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/settings_screen.h"
+#include "frontend/start_new_campaign_screen.h"
 #include "game/game_settings.h"
 #include "gui/gui.h"
 #include "gui/widgets/button_group_widget.h"
@@ -99,7 +101,7 @@ namespace
     };
 }
 
-TEST_F(ProgramRunTest, SplashMenuSettingsCreditsAndExitByMouseAndKeys)
+TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
 {
     // What the program will show, drawn here first.
     MainMenuScreen* menu = new MainMenuScreen();
@@ -108,6 +110,26 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsAndExitByMouseAndKeys)
     const Spot settingsItem = CentreOf(menu->GetMenu()->GetItemWidget(MainMenuScreen::SETTINGS_ID));
     const Spot creditsItem = CentreOf(menu->GetMenu()->GetItemWidget(MainMenuScreen::CREDITS_ID));
     const Spot exitItem = CentreOf(menu->GetMenu()->GetItemWidget(MainMenuScreen::EXIT_ID));
+    const Spot campaignItem = CentreOf(menu->GetMenu()->GetItemWidget(MainMenuScreen::CAMPAIGN_ID));
+    Clear();
+
+    CampaignMenuScreen* campaignMenu = new CampaignMenuScreen();
+    const Picture campaignMenuReference = Reference(campaignMenu, "campaign-menu");
+    const Box campaignMenuBox = BoxOf(campaignMenu->GetMenu());
+    const Spot newCampaignItem = CentreOf(campaignMenu->GetMenu()->GetItemWidget(CampaignMenuScreen::NEW_CAMPAIGN_ID));
+    Clear();
+
+    StartNewCampaignScreen* letter = new StartNewCampaignScreen();
+    const Picture letterReference = Reference(letter, "new-campaign");
+    // The letter's top, above the name field, whose caret blinks.
+    const Box letterBox{letter->GetX(), letter->GetY(), letter->GetSizeX(), letter->GetNameField()->GetY() - letter->GetY()};
+    const Spot okButton = CentreOf(letter->GetOkButton());
+    Type("Wellington");
+    Frame();
+    const Picture namedReference = Show("reference-new-campaign-named");
+    // The row of the name and the colon after it.
+    const Box nameBox{letter->GetX(), letter->GetNameField()->GetY(), letter->GetSizeX(),
+                      letter->GetNameField()->GetSizeY()};
     Clear();
 
     SettingsScreen* settings = new SettingsScreen();
@@ -196,6 +218,18 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsAndExitByMouseAndKeys)
     credits.SavePng(ScreenshotPath("frontend-run-credits"));
     ASSERT_TRUE(input.Key("Escape"));
     ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-credits"));
+
+    // A new campaign: the campaign map (for now a stand-in that returns to
+    // the main menu) takes it over, and nothing is saved yet.
+    ASSERT_TRUE(ClickAt(program, campaignItem));
+    ASSERT_TRUE(WaitForScreen(program, campaignMenuReference, campaignMenuBox, "campaign-menu"));
+    ASSERT_TRUE(ClickAt(program, newCampaignItem));
+    ASSERT_TRUE(WaitForScreen(program, letterReference, letterBox, "new-campaign"));
+    ASSERT_TRUE(input.Type("Wellington"));
+    ASSERT_TRUE(WaitForScreen(program, namedReference, nameBox, "new-campaign-named"));
+    ASSERT_TRUE(ClickAt(program, okButton));
+    ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-campaign"));
+    EXPECT_TRUE(fs::is_empty(folder + "/data/savegames/campaign"));
 
     // "Exit", "Yes": the program ends with status 0.
     ASSERT_TRUE(ClickAt(program, exitItem));
