@@ -1,6 +1,7 @@
 #include "frontend/campaign_menu_screen.h"
 
 #include "frontend/main_menu_screen.h"
+#include "frontend/screen_destination.h"
 #include "frontend/start_new_campaign_screen.h"
 #include "gui/gui.h"
 #include "gui/widgets/frame_widget.h"
@@ -10,17 +11,8 @@
 
 namespace
 {
-    typedef GroupWidget* (*ScreenMaker)();
-
-    struct Destination
-    {
-        const char* text;
-        int id;
-        ScreenMaker make;
-    };
-
     // The menu's lines, in this order, and where each leads.
-    const Destination DESTINATIONS[] = {
+    const ScreenDestination DESTINATIONS[] = {
         {"New Campaign", CampaignMenuScreen::NEW_CAMPAIGN_ID,
          [] { return static_cast<GroupWidget*>(new StartNewCampaignScreen()); }},
         {"Back", CampaignMenuScreen::BACK_ID, [] { return static_cast<GroupWidget*>(new MainMenuScreen()); }},
@@ -33,7 +25,7 @@ CampaignMenuScreen::CampaignMenuScreen()
     RenderSys* renderSys = RenderSys::GetSingleton();
     mMenu = new TextMenuWidget(0, 0, renderSys->GetFontManager()->GetFont("typewriter", 30));
     mMenu->SetListener(this);
-    for (const Destination& destination : DESTINATIONS)
+    for (const ScreenDestination& destination : DESTINATIONS)
         mMenu->AddItem(destination.text, destination.id);
     mMenu->SetX((renderSys->GetScreenSizeX() - mMenu->GetSizeX()) / 2);
     mMenu->SetY((renderSys->GetScreenSizeY() - mMenu->GetSizeY()) / 2);
@@ -48,13 +40,5 @@ CampaignMenuScreen::CampaignMenuScreen()
 
 void CampaignMenuScreen::TextMenuWidget_Activated(int id)
 {
-    for (const Destination& destination : DESTINATIONS)
-    {
-        if (destination.id != id)
-            continue;
-        GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
-        screens->RemoveChild(this, true);
-        screens->AddChild(destination.make(), ADD_AT_END);
-        return;
-    }
+    OpenDestination(this, DESTINATIONS, id);
 }

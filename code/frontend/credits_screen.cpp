@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/main_menu_screen.h"
+#include "frontend/screen_destination.h"
 #include "gui/gui.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
@@ -200,7 +201,5 @@ bool CreditsScreen::OnKeyDown(int key, char ascii)
 void CreditsScreen::Exit()
 {
     Gui::GetSingleton()->HideMenuScene();
-    GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
-    screens->RemoveChild(this, true);
-    screens->AddChild(new MainMenuScreen(), ADD_AT_END);
+    ReplaceScreen(this, new MainMenuScreen());
 }

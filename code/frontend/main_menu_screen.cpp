@@ -5,6 +5,7 @@
 #include "audio/audio_sys.h"
 #include "frontend/campaign_menu_screen.h"
 #include "frontend/credits_screen.h"
+#include "frontend/screen_destination.h"
 #include "frontend/settings_screen.h"
 #include "frontend/widget_test_screen.h"
 #include "gui/gui.h"
@@ -19,18 +20,9 @@
 
 namespace
 {
-    typedef GroupWidget* (*ScreenMaker)();
-
     // Where each id leads. An entry with a text is a line of the menu, in
     // this order; one without is answered but not shown.
-    struct Destination
-    {
-        const char* text;
-        int id;
-        ScreenMaker make;
-    };
-
-    const Destination DESTINATIONS[] = {
+    const ScreenDestination DESTINATIONS[] = {
         {"Campaign", MainMenuScreen::CAMPAIGN_ID, [] { return static_cast<GroupWidget*>(new CampaignMenuScreen()); }},
         {"Settings", MainMenuScreen::SETTINGS_ID, [] { return static_cast<GroupWidget*>(new SettingsScreen()); }},
         {"Credits", MainMenuScreen::CREDITS_ID, [] { return static_cast<GroupWidget*>(new CreditsScreen()); }},
@@ -49,7 +41,7 @@ MainMenuScreen::MainMenuScreen()
 
     mMenu = new TextMenuWidget(0, 0, renderSys->GetFontManager()->GetFont("typewriter", MENU_POINT_SIZE));
     mMenu->SetListener(this);
-    for (const Destination& destination : DESTINATIONS)
+    for (const ScreenDestination& destination : DESTINATIONS)
     {
         if (destination.text != nullptr)
             mMenu->AddItem(destination.text, destination.id);
@@ -78,19 +70,9 @@ MainMenuScreen::MainMenuScreen()
 void MainMenuScreen::TextMenuWidget_Activated(int id)
 {
     if (id == EXIT_ID)
-    {
         DisplayExitPopup();
-        return;
-    }
-    for (const Destination& destination : DESTINATIONS)
-    {
-        if (destination.id != id)
-            continue;
-        GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
-        screens->RemoveChild(this, true);
-        screens->AddChild(destination.make(), ADD_AT_END);
-        return;
-    }
+    else
+        OpenDestination(this, DESTINATIONS, id);
 }
 
 void MainMenuScreen::DisplayExitPopup()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/main_menu_screen.h"
+#include "frontend/screen_destination.h"
 #include "frontend/settings_screen_listener.h"
 #include "game/game_settings.h"
 #include "gui/gui.h"
@@ -176,7 +177,5 @@ void SettingsScreen::PopupWidget_ItemActivated(PopupWidget* popup, int)
 
 void SettingsScreen::ReturnToMainMenu()
 {
-    GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
-    screens->RemoveChild(this, true);
-    screens->AddChild(new MainMenuScreen(), ADD_AT_END);
+    ReplaceScreen(this, new MainMenuScreen());
 }

@@ -2,6 +2,7 @@
 
 #include "audio/audio_sys.h"
 #include "frontend/main_menu_screen.h"
+#include "frontend/screen_destination.h"
 #include "gui/gui.h"
 #include "gui/transitions/fade.h"
 #include "gui/widgets/image_widget.h"
@@ -132,9 +133,6 @@ void SplashScreen::Exit()
 {
     // The piece may still be playing; the main menu brings its own music.
     AudioSys::GetSingleton()->StopMusic();
-    Gui* gui = Gui::GetSingleton();
-    GroupWidget* screens = gui->GetTopLevelGroupWidget();
-    screens->RemoveChild(this, true);
-    screens->AddChild(new MainMenuScreen(), ADD_AT_END);
-    gui->ShowMousePointer(true);
+    ReplaceScreen(this, new MainMenuScreen());
+    Gui::GetSingleton()->ShowMousePointer(true);
 }

@@ -4,6 +4,7 @@
 
 #include "campaign_view/campaign_view.h"
 #include "frontend/campaign_menu_screen.h"
+#include "frontend/screen_destination.h"
 #include "game/campaign_progress.h"
 #include "game/card_factory.h"
 #include "gui/gui.h"
@@ -108,9 +109,7 @@ void StartNewCampaignScreen::PopupWidget_ItemActivated(PopupWidget* popup, int)
 
 void StartNewCampaignScreen::Back()
 {
-    GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
-    screens->RemoveChild(this, true);
-    screens->AddChild(new CampaignMenuScreen(), ADD_AT_END);
+    ReplaceScreen(this, new CampaignMenuScreen());
 }
 
 void StartNewCampaignScreen::ShowEnterNamePopup()

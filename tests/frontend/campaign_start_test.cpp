@@ -26,10 +26,7 @@ namespace
     protected:
         StartNewCampaignScreen* OpenLetter()
         {
-            StartNewCampaignScreen* letter = new StartNewCampaignScreen();
-            Screens()->AddChild(letter);
-            Frame();
-            return letter;
+            return Put(new StartNewCampaignScreen());
         }
 
         void ClickOk(const StartNewCampaignScreen* letter)
@@ -62,9 +59,7 @@ namespace
 
 TEST_F(CampaignStartTest, CampaignMenuLeadsToTheLetterOrBack)
 {
-    MainMenuScreen* main = new MainMenuScreen();
-    Screens()->AddChild(main);
-    Frame();
+    MainMenuScreen* main = Put(new MainMenuScreen());
     // The main menu now leads into the campaign, first of its items.
     const ClickableTextWidget* campaign = main->GetMenu()->GetItemWidget(MainMenuScreen::CAMPAIGN_ID);
     ASSERT_NE(nullptr, campaign);

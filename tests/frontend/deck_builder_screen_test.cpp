@@ -34,9 +34,7 @@ namespace
             DeckBuilderScreen* panel = new DeckBuilderScreen(mProgress.get());
             panel->SetX(40);
             panel->SetY(120);
-            Screens()->AddChild(panel);
-            Frame();
-            return panel;
+            return Put(panel);
         }
 
         static const ClickableTextWidget* Line(const DeckBuilderScreen* panel, int line)

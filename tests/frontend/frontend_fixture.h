@@ -31,6 +31,14 @@ protected:
     static std::string PathOf(const std::string& relative);
 
     GroupWidget* Screens() const;
+    // Puts the screen on the top-level group and runs a frame.
+    template <typename T>
+    T* Put(T* screen)
+    {
+        Screens()->AddChild(screen);
+        Frame();
+        return screen;
+    }
     // The only screen of that type on the top-level group, null when there
     // is none or more than one.
     template <typename T>

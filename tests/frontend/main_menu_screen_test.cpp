@@ -22,10 +22,7 @@ namespace
     protected:
         MainMenuScreen* Open()
         {
-            MainMenuScreen* menu = new MainMenuScreen();
-            Screens()->AddChild(menu);
-            Frame();
-            return menu;
+            return Put(new MainMenuScreen());
         }
 
         void ClickItem(const MainMenuScreen* menu, int id)
@@ -46,7 +43,6 @@ namespace
 
 TEST_F(MainMenuTest, ShowsItsItemsInTheTypewriterFaceCentredUnderTheLogo)
 {
-    Gui::GetSingleton()->HideMenuScene();
     MainMenuScreen* menu = Open();
     const TextMenuWidget* items = menu->GetMenu();
 
@@ -89,8 +85,11 @@ TEST_F(MainMenuTest, ShowsItsItemsInTheTypewriterFaceCentredUnderTheLogo)
     EXPECT_EQ(500, delay);
     EXPECT_EQ(30, interval);
     EXPECT_EQ("data/music/british.mp3", AudioSys::GetSingleton()->GetCurrentMusicName());
+    Show("main-menu");
 
-    const Picture shot = Show("main-menu");
+    // Without the backdrop, the screen's own pixels.
+    Gui::GetSingleton()->HideMenuScene();
+    const Picture shot = Show("main-menu-alone");
     // The logo at (0, 20): drawn pixels there, none above it.
     EXPECT_TRUE(RegionNear(shot, 0, 0, 1024, 20, Rgb{0, 0, 0}, 8, 0.99));
     EXPECT_FALSE(RegionNear(shot, 0, 20, 1024, 150, Rgb{0, 0, 0}, 8, 0.9));
@@ -117,6 +116,8 @@ TEST_F(MainMenuTest, KeysDoNothing)
 TEST_F(MainMenuTest, ExitAsksAndNoRestoresTheMenuExactly)
 {
     MainMenuScreen* menu = Open();
+    // The backdrop moves on between two pictures; the screen must not.
+    Gui::GetSingleton()->HideMenuScene();
     const Picture before = Show("main-menu-before-exit");
 
     ClickItem(menu, MainMenuScreen::EXIT_ID);

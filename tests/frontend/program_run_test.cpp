@@ -10,8 +10,10 @@
 #include "gui/widgets/button_group_widget.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/horizontal_slider_widget.h"
+#include "gui/widgets/image_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
+#include "gui/widgets/text_widget.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -113,6 +115,14 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     const Spot campaignItem = CentreOf(menu->GetMenu()->GetItemWidget(MainMenuScreen::CAMPAIGN_ID));
     Clear();
 
+    // The first page's heading, which the underline grows under to its
+    // width in the first second.
+    CreditsScreen* credits = new CreditsScreen();
+    const Box underline{credits->GetHeading()->GetX(), credits->GetUnderline()->GetY(),
+                        credits->GetHeading()->GetSizeX(), 1};
+    Reference(credits, "credits");
+    Clear();
+
     CampaignMenuScreen* campaignMenu = new CampaignMenuScreen();
     const Picture campaignMenuReference = Reference(campaignMenu, "campaign-menu");
     const Box campaignMenuBox = BoxOf(campaignMenu->GetMenu());
@@ -207,15 +217,18 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
 
     // The credits over the victory scene, left with Escape.
     ASSERT_TRUE(ClickAt(program, creditsItem));
-    Picture credits;
+    Picture creditsShot;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            credits = program.TakeScreenshot();
-            // The first heading, white, right of the middle.
-            return credits.ShareNear(600, 250, 240, 100, Rgb{255, 255, 255}, 16) > 0.02;
+            creditsShot = program.TakeScreenshot();
+            // The heading's underline, pure white at its full width; nothing
+            // of the backdrop is that white.
+            return RegionNear(creditsShot, underline.x, underline.y, underline.w, 1, Rgb{255, 255, 255}, 6) &&
+                   !RegionNear(creditsShot, underline.x, underline.y + 3, underline.w, 1, Rgb{255, 255, 255}, 6,
+                               0.5);
         },
         WAIT_MS, 50));
-    credits.SavePng(ScreenshotPath("frontend-run-credits"));
+    creditsShot.SavePng(ScreenshotPath("frontend-run-credits"));
     ASSERT_TRUE(input.Key("Escape"));
     ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-credits"));
 

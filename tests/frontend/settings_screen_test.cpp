@@ -34,10 +34,7 @@ namespace
     protected:
         SettingsScreen* Open()
         {
-            SettingsScreen* screen = new SettingsScreen();
-            Screens()->AddChild(screen);
-            Frame();
-            return screen;
+            return Put(new SettingsScreen());
         }
 
         // Drags the slider's handle from its middle by dx pixels, checking
