@@ -91,7 +91,8 @@ TEST_F(CreditsTest, EachPageFadesInHeadingUnderlineAndLinesInTurn)
             Frame(DT);
             t += DT;
             ASSERT_LT(t, 30.0f);
-            if (credits->GetPage() != page || Find<CreditsScreen>() == nullptr)
+            // The end of the last page deletes the screen in that frame.
+            if (Find<CreditsScreen>() == nullptr || credits->GetPage() != page)
             {
                 times.ended = t;
                 break;
