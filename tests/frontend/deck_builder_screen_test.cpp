@@ -98,6 +98,19 @@ namespace
         std::unique_ptr<CampaignProgress> mProgress;
     };
 
+    // How much of the widget's place looks like the place 40 pixels left of
+    // it, on the same rows.
+    double ShareLikeLeftOf(const Picture& shot, const Widget* widget)
+    {
+        int alike = 0;
+        for (int y = widget->GetY(); y < widget->GetY() + widget->GetSizeY(); ++y)
+        {
+            for (int x = widget->GetX(); x < widget->GetX() + widget->GetSizeX(); ++x)
+                alike += shot.IsNear(x, y, shot.GetRgb(x - 40, y), 24) ? 1 : 0;
+        }
+        return static_cast<double>(alike) / (widget->GetSizeX() * widget->GetSizeY());
+    }
+
     struct ListCase
     {
         const char* label;
@@ -139,6 +152,13 @@ TEST_F(DeckBuilderTest, ListsTheOwnedCardsWithAScrollBarPastTwelve)
         }
 
         const Picture shot = Show(std::string("deck-builder-") + c.label);
+        if (c.cards == 1)
+        {
+            // The box of the filled line draws; that of the empty line below
+            // leaves the list's background, like the place left of it.
+            EXPECT_LT(ShareLikeLeftOf(shot, Box(panel, 0)), 0.5);
+            EXPECT_GT(ShareLikeLeftOf(shot, Box(panel, 1)), 0.9);
+        }
         if (c.cards == 0)
         {
             // A box of an empty line neither draws nor takes a click.
