@@ -19,15 +19,17 @@ if(NOT CORVELLAN_SYSTEM_PYTHON)
   message(FATAL_ERROR "The content scripts need Debian's /usr/bin/python3 (with python3-cairo)")
 endif()
 
-set(CORVELLAN_MANIFEST_DIR ${CMAKE_BINARY_DIR}/content)
-file(MAKE_DIRECTORY ${CORVELLAN_MANIFEST_DIR})
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/content)
 
 # corvellan_generated_content(<name> COMMAND <command...> DEPENDS <files...>)
 # adds the target <name>_content, built by default, and returns the manifest's
 # path in <name>_MANIFEST.
 function(corvellan_generated_content name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "COMMAND;DEPENDS")
-  set(manifest ${CORVELLAN_MANIFEST_DIR}/${name}.manifest)
+  # Worked out here, not in a variable of this file: the file is read once,
+  # in the first folder that includes it, and a variable set there is not
+  # seen by the other folders that call this function.
+  set(manifest ${CMAKE_BINARY_DIR}/content/${name}.manifest)
   if(CORVELLAN_CONTENT_FROM)
     set(source_manifest ${CORVELLAN_CONTENT_FROM}/content/${name}.manifest)
     add_custom_command(OUTPUT ${manifest}

@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth python3
+  xvfb xauth xdotool x11-utils libx11-dev libpng-dev python3
   python3-numpy lame libmad0-dev"
 missing=""
 for package in $PACKAGES; do

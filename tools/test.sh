@@ -6,6 +6,10 @@
 set -e
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh
+# data/tables.txt is written by tools/make_tables.py (standard library only,
+# any Python 3): a hand edit of the file, or a change of the script that was
+# not written out, fails here.
+python3 tools/make_tables.py --check
 JOBS=$(nproc)
 
 build_and_test() {

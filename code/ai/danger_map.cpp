@@ -86,7 +86,7 @@ DangerMap::Danger DangerMap::GetDanger(int tileX, int tileY) const
 {
     ASSERT(!mDanger.empty());
     const Map* map = mGame->GetMap();
-    if (tileX < 0 || tileX >= map->GetTileCountX() || tileY < 0 || tileY >= map->GetTileCountY())
+    if (!map->IsOnMap(tileX, tileY))
         return DANGER_NONE;
     // Every threat that could reach the tile is marked before it answers.
     for (size_t index = 0; index < mUnmarkedThreats.size();)

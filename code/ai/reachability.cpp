@@ -34,7 +34,7 @@ bool Reachability::IsInReach(const Unit* unit, const std::vector<int>& parts, in
     const int startY = unit->GetTileY();
     if (tileX == startX && tileY == startY)
         return true;
-    if (tileX < 0 || tileX >= map->GetTileCountX() || tileY < 0 || tileY >= map->GetTileCountY())
+    if (!map->IsOnMap(tileX, tileY))
         return false;
     const int part = parts[static_cast<size_t>(tileY * map->GetTileCountX() + tileX)];
     if (part < 0)
@@ -46,7 +46,7 @@ bool Reachability::IsInReach(const Unit* unit, const std::vector<int>& parts, in
         int nextX = 0;
         int nextY = 0;
         Map::GetNextTile(startX, startY, static_cast<Direction>(direction), nextX, nextY);
-        if (nextX < 0 || nextX >= map->GetTileCountX() || nextY < 0 || nextY >= map->GetTileCountY())
+        if (!map->IsOnMap(nextX, nextY))
             continue;
         if (parts[static_cast<size_t>(nextY * map->GetTileCountX() + nextX)] == part)
             return true;

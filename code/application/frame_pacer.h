@@ -8,8 +8,8 @@ class FrameClock;
 class FramePacer
 {
 public:
-    static const unsigned int MIN_FRAME_MS = 16;
-    static const unsigned int MAX_STEP_MS = 66;
+    static constexpr unsigned int MIN_FRAME_MS = 16;
+    static constexpr unsigned int MAX_STEP_MS = 66;
 
     // The clock is not owned.
     explicit FramePacer(FrameClock& clock);

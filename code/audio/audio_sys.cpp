@@ -124,6 +124,14 @@ int AudioSys::PlaySound(const std::string& file, bool loop)
     return channel;
 }
 
+bool AudioSys::IsPlayingSound(int channel, const std::string& file) const
+{
+    if (channel < 0 || channel >= CHANNEL_COUNT)
+        return false;
+    auto found = mSounds.find(file);
+    return found != mSounds.end() && found->second && Mix_Playing(channel) && Mix_GetChunk(channel) == found->second;
+}
+
 void AudioSys::QueueSound(const std::string& file, float delay)
 {
     mDelayedSounds.push_back(DelayedSound{file, delay, 0.0f});

@@ -17,8 +17,8 @@ struct Mix_Chunk;
 class AudioSys : public VolumeSink
 {
 public:
-    static const int MAX_VOLUME = 128;
-    static const int CHANNEL_COUNT = 32;
+    static constexpr int MAX_VOLUME = 128;
+    static constexpr int CHANNEL_COUNT = 32;
 
     // Opens the audio device unless it is open; false when it cannot be.
     static bool Initialize();
@@ -48,6 +48,10 @@ public:
     // sound that did not play) is ignored, never taken as every channel.
     void StopChannel(int channel);
     void FadeOutChannel(int channel, int ms);
+    // True while the channel still plays this file's sound: once a sound
+    // ends, the mixer hands its channel to the next sound, so whoever
+    // started it asks before stopping it. False for a negative channel.
+    bool IsPlayingSound(int channel, const std::string& file) const;
 
     // Once per frame: plays the delayed sounds that are due, in the order
     // they were queued, and starts a waiting track once the fade has ended.

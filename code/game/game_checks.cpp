@@ -2,6 +2,7 @@
 
 #include "game/card.h"
 #include "game/deck.h"
+#include "game/machine_gun_cone.h"
 #include "game/map.h"
 #include "game/path.h"
 #include "game/path_finder_a_star.h"
@@ -18,11 +19,6 @@
 
 namespace
 {
-    bool IsOnMap(const Map& map, int tileX, int tileY)
-    {
-        return tileX >= 0 && tileX < map.GetTileCountX() && tileY >= 0 && tileY < map.GetTileCountY();
-    }
-
     bool IsUnitType(UnitType unitType)
     {
         return unitType >= 0 && unitType < UNIT_TYPE_COUNT;
@@ -81,13 +77,9 @@ bool Game::CanAttackUnit(const Unit* attacker, const Unit* defender, bool counte
         return false;
     if (Unit::ChooseGun(attacker, defender->GetUnitType(), distance, counterattack) == Unit::GUN_NONE)
         return false;
-    if (attacker->GetUnitType() == UNIT_TYPE_MACHINE_GUN)
-    {
-        TileList cone;
-        GetListOfTilesThatMachineGunCanPotentiallyAttack(attacker, cone);
-        if (!cone.Contains(defender->GetTileX(), defender->GetTileY()))
-            return false;
-    }
+    if (attacker->GetUnitType() == UNIT_TYPE_MACHINE_GUN &&
+        !MachineGunCone(*attacker).Contains(defender->GetTileX(), defender->GetTileY()))
+        return false;
     return CanUnitAttack(attacker, defender);
 }
 
@@ -126,7 +118,7 @@ bool Game::CanBuyUnit(const GameCommand::BuyUnit& command) const
     const int tileX = command.GetTileX();
     const int tileY = command.GetTileY();
     const UnitType unitType = command.GetUnitType();
-    if (!IsOnMap(*mMap, tileX, tileY) || !IsUnitType(unitType))
+    if (!mMap->IsOnMap(tileX, tileY) || !IsUnitType(unitType))
         return false;
     // The screens offer only the team's own buildings, but a command from
     // the other computer could name any factory on the board.
@@ -215,7 +207,7 @@ bool Game::CanUnloadUnitFromTransport(const GameCommand::UnloadUnitFromTransport
     int tileX = 0;
     int tileY = 0;
     Map::GetNextTile(carrier->GetTileX(), carrier->GetTileY(), direction, tileX, tileY);
-    if (!IsOnMap(*mMap, tileX, tileY) || mMap->GetUnitId(tileX, tileY) != INVALID_UNIT_ID ||
+    if (!mMap->IsOnMap(tileX, tileY) || mMap->GetUnitId(tileX, tileY) != INVALID_UNIT_ID ||
         mMap->IsOffLimits(tileX, tileY))
         return false;
 
@@ -337,24 +329,9 @@ void Game::GetListOfTilesThatUnitCanPotentiallyAttack(const Unit* unit, TileList
 void Game::GetListOfTilesThatMachineGunCanPotentiallyAttack(const Unit* unit, TileList& tiles) const
 {
     ASSERT(unit->GetUnitType() == UNIT_TYPE_MACHINE_GUN);
-    const int range = unit->GetMaxAttackRange();
-    const int tileX = unit->GetTileX();
-    const int tileY = unit->GetTileY();
-    // Odd rows sit half a tile to the right, so the row below an even row
-    // starts one column further left.
-    const int shift = tileY % 2 == 0 ? 1 : 0;
-    for (int row = 1; row <= range; ++row)
-    {
-        for (int column = 0; column <= row; ++column)
-        {
-            const int coneX = tileX + column - (row + shift) / 2;
-            const int coneY = tileY + row;
-            // Near the bottom edge the cone runs off the board; the screens
-            // and the fog look up every listed tile.
-            if (IsOnMap(*mMap, coneX, coneY))
-                tiles.push_back(Tile(coneX, coneY));
-        }
-    }
+    // Only tiles on the board: the screens and the fog look up every listed
+    // tile.
+    MachineGunCone(*unit).AppendTiles(*mMap, tiles);
 }
 
 void Game::GetListOfPossibleUnloadUnitCommands(UnitId unitId,

@@ -17,7 +17,7 @@ class CampaignProgress;
 //   - a panel or view that only shows the match: `const Game&` (GetGame());
 //   - a state, the side bar, the chat window, the computer opponent: a
 //     GameControl;
-//   - the map editor's terrain painting: a MapPainter (game/map_painter.h);
+//   - the map editor's terrain painting: a TerrainPainter (game/terrain_painter.h);
 //   - the battle screen, which owns the match and runs its frames, and the
 //     rules themselves (cards, scripts, command handlers): the Game.
 //

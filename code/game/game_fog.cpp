@@ -1,31 +1,11 @@
 #include "game/game.h"
 
+#include "game/machine_gun_cone.h"
 #include "game/map.h"
 #include "game/path.h"
 #include "game/unit.h"
 #include "utils/assert.h"
 #include "utils/math.h"
-
-namespace
-{
-    bool IsOnMap(const Map& map, int tileX, int tileY)
-    {
-        return tileX >= 0 && tileX < map.GetTileCountX() && tileY >= 0 && tileY < map.GetTileCountY();
-    }
-
-    // A machine gun watches only where it can fire: a cone that opens down
-    // the board, r + 1 tiles wide in the row r below the gun, for each r up
-    // to its range. The gun's own tile is not part of it.
-    bool IsInMachineGunCone(const Unit* machineGun, int tileX, int tileY)
-    {
-        const int rowsBelow = tileY - machineGun->GetTileY();
-        if (rowsBelow < 1 || rowsBelow > machineGun->GetMaxAttackRange())
-            return false;
-        const int evenRowShift = machineGun->GetTileY() % 2 == 0 ? 1 : 0;
-        const int firstX = machineGun->GetTileX() - (rowsBelow + evenRowShift) / 2;
-        return tileX >= firstX && tileX <= firstX + rowsBelow;
-    }
-}
 
 void Game::UpdateFogOfWar()
 {
@@ -47,7 +27,7 @@ void Game::UpdateFogOfWar()
 bool Game::IsInFogOfWar(int tileX, int tileY, Team team) const
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    ASSERT(IsOnMap(*mMap, tileX, tileY));
+    ASSERT(mMap->IsOnMap(tileX, tileY));
     return mFogGrids[team][tileY * mMap->GetTileCountX() + tileX] != 0;
 }
 
@@ -55,7 +35,7 @@ bool Game::IsInFogOfWarInternal(int tileX, int tileY, Team team) const
 {
     if (!mGameOptions.GetFogOfWar() || GetPlayer(team)->GetDisableFogOfWar())
         return false;
-    if (!IsOnMap(*mMap, tileX, tileY) || mMap->GetOwner(tileX, tileY) == team)
+    if (!mMap->IsOnMap(tileX, tileY) || mMap->GetOwner(tileX, tileY) == team)
         return false;
     for (const Unit* unit : mUnits)
     {
@@ -70,8 +50,9 @@ bool Game::UnitLiftsFogOfWar(const Unit* unit, int tileX, int tileY, Team team) 
     if (unit->GetTeam() != team || unit->IsInTransport())
         return false;
 
+    // A machine gun watches only where it can fire.
     if (unit->GetUnitType() == UNIT_TYPE_MACHINE_GUN)
-        return IsInMachineGunCone(unit, tileX, tileY);
+        return MachineGunCone(*unit).Contains(tileX, tileY);
 
     int viewX = unit->GetTileX();
     int viewY = unit->GetTileY();

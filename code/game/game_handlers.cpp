@@ -26,7 +26,7 @@ void Game::ReceiveEvent(const GameCommand::CreateUnit& command)
     const int tileY = command.GetTileY();
     const int unitType = command.GetUnitType();
     const int team = command.GetTeam();
-    if (tileX < 0 || tileX >= mMap->GetTileCountX() || tileY < 0 || tileY >= mMap->GetTileCountY())
+    if (!mMap->IsOnMap(tileX, tileY))
         return;
     if (unitType < 0 || unitType >= UNIT_TYPE_COUNT || (team != TEAM_ALLIES && team != TEAM_AXIS))
         return;

@@ -133,7 +133,7 @@ void Map::SetTerrainType(int tileX, int tileY, TerrainType terrainType)
 
 UnitId Map::GetUnitId(int tileX, int tileY) const
 {
-    if (tileX < 0 || tileX >= mTileCountX || tileY < 0 || tileY >= mTileCountY)
+    if (!IsOnMap(tileX, tileY))
         return INVALID_UNIT_ID;
     return mUnitIds[GetIndex(tileX, tileY)];
 }

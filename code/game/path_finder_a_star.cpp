@@ -15,7 +15,7 @@ namespace
     const int MAX_COST = 1 << 24;
 }
 
-PathFinderAStar::PathFinderAStar() : mTileCountX(0), mTileCountZ(0)
+PathFinderAStar::PathFinderAStar() : mMap(nullptr), mTileCountX(0)
 {
 }
 
@@ -66,18 +66,13 @@ int PathFinderAStar::Heuristic(int x1, int z1, int x2, int z2) const
 
 void PathFinderAStar::Reset(const Game& game)
 {
-    mTileCountX = game.GetMap()->GetTileCountX();
-    mTileCountZ = game.GetMap()->GetTileCountY();
-    const size_t tileCount = static_cast<size_t>(mTileCountX) * static_cast<size_t>(mTileCountZ);
+    mMap = game.GetMap();
+    mTileCountX = mMap->GetTileCountX();
+    const size_t tileCount = static_cast<size_t>(mTileCountX) * static_cast<size_t>(mMap->GetTileCountY());
     mNodes.clear();
     mOpenList.clear();
     mClosedTiles.assign(tileCount, 0);
     mOpenNodeOfTile.assign(tileCount, -1);
-}
-
-bool PathFinderAStar::IsOnMap(int x, int z) const
-{
-    return x >= 0 && x < mTileCountX && z >= 0 && z < mTileCountZ;
 }
 
 int PathFinderAStar::GetTileIndex(int x, int z) const
@@ -98,7 +93,7 @@ int PathFinderAStar::TakeCheapestOpenNode()
 
     // The first path may start off the map; no other node can end there.
     const Node& node = mNodes[nodeIndex];
-    if (IsOnMap(node.mX, node.mZ))
+    if (mMap->IsOnMap(node.mX, node.mZ))
     {
         const int tile = GetTileIndex(node.mX, node.mZ);
         mClosedTiles[tile] = 1;
@@ -119,7 +114,7 @@ void PathFinderAStar::Expand(int nodeIndex, int targetX, int targetZ, const Game
         int x = 0;
         int z = 0;
         Map::GetNextTile(current.mX, current.mZ, static_cast<Direction>(direction), x, z);
-        if (!IsOnMap(x, z) || map.IsOffLimits(x, z))
+        if (!map.IsOnMap(x, z) || map.IsOffLimits(x, z))
             continue;
         int stepCost = unit->GetMovementCost(map.GetTerrainType(x, z));
         if (stepCost <= 0)
@@ -162,6 +157,6 @@ void PathFinderAStar::AddNode(const Node& node)
     const int nodeIndex = static_cast<int>(mNodes.size());
     mNodes.push_back(node);
     mOpenList.push_back(nodeIndex);
-    if (IsOnMap(node.mX, node.mZ))
+    if (mMap->IsOnMap(node.mX, node.mZ))
         mOpenNodeOfTile[GetTileIndex(node.mX, node.mZ)] = nodeIndex;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Game;
+class Map;
 class Path;
 class Unit;
 
@@ -51,14 +52,13 @@ public:
 
 private:
     void Reset(const Game& game);
-    bool IsOnMap(int x, int z) const;
     int GetTileIndex(int x, int z) const;
     int TakeCheapestOpenNode();
     void Expand(int nodeIndex, int targetX, int targetZ, const Game& game, const Unit* unit);
     void AddNode(const Node& node);
 
+    const Map* mMap;
     int mTileCountX;
-    int mTileCountZ;
     std::vector<Node> mNodes;
     // Indexes into mNodes, in the order the nodes were opened: of equally
     // promising nodes the first opened is taken.

@@ -147,6 +147,16 @@ private:
         int mRandomValue;
     };
 
+    // The pictures every tile of one drawing may need, looked up once per
+    // drawing instead of once per tile.
+    struct CommonPictures
+    {
+        const Image* mFog;
+        const Image* mGrid;
+        const Image* mMarkers[TEAM_COUNT];
+        const Image* mFlags[TEAM_COUNT + 1][2]; // owner, capturing
+    };
+
     int GetIndex(int tileX, int tileY) const { return tileY * mTileCountX + tileX; }
     bool IsOnMap(int tileX, int tileY) const;
     void AssertOnMap(int tileX, int tileY) const;
@@ -161,7 +171,9 @@ private:
     const Image* FindImage(const std::string& path, bool log) const;
     const Image* FindJoinImage(const std::string& path, const std::string& suffix) const;
     void GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int& lastY) const;
-    void RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const;
+    CommonPictures FindCommonPictures() const;
+    void RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
+                    MapCanvas& canvas) const;
     void RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderTerrainImage(const Image* image, int tileX, int tileY, bool flipX, bool flipY,
                             MapCanvas& canvas) const;
@@ -170,8 +182,9 @@ private:
     void RenderBridgeTile(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderLakeTile(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderRiverToLakeTransition(int tileX, int tileY, MapCanvas& canvas) const;
-    void RenderBuildingFlag(int tileX, int tileY, MapCanvas& canvas) const;
-    void RenderUnits(int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const;
+    void RenderBuildingFlag(int tileX, int tileY, const CommonPictures& pictures, MapCanvas& canvas) const;
+    void RenderUnits(int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
+                     MapCanvas& canvas) const;
     void RenderIndicator(int tileX, int tileY, MapCanvas& canvas) const;
 
     const GameView* mGameView;

@@ -6,6 +6,7 @@
 #include "game/map.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
+#include "game_view/hex_layout.h"
 #include "game_view/map_canvas.h"
 #include "game_view/missing_content_log.h"
 #include "game_view/screen_map_canvas.h"
@@ -192,12 +193,11 @@ void MapView::RenderRiverToLakeTransition(int tileX, int tileY, MapCanvas& canva
     }
 }
 
-void MapView::RenderBuildingFlag(int tileX, int tileY, MapCanvas& canvas) const
+void MapView::RenderBuildingFlag(int tileX, int tileY, const CommonPictures& pictures, MapCanvas& canvas) const
 {
     const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
-    const std::string path =
-        TerrainPictureNames::GetFlag(GetTerrainFolder(), info.mOwner, info.mCapturingTeam != TEAM_NOBODY);
-    RenderTerrainImage(FindImage(path, true), tileX, tileY, false, false, canvas);
+    RenderTerrainImage(pictures.mFlags[info.mOwner][info.mCapturingTeam != TEAM_NOBODY ? 1 : 0], tileX, tileY, false,
+                       false, canvas);
 }
 
 void MapView::RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const
@@ -247,22 +247,38 @@ void MapView::GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int&
     int tileY = 0;
     if (mini || !Pick(0, 0, tileX, tileY))
         return;
-    // Only the tiles that can touch the screen; a hex reaches half a row
-    // beyond its box, hence the margins.
+    // Only the tiles that can touch the screen. A picture reaches at most
+    // half a sprite (48 px) beyond its tile's centre, so one tile more on
+    // every side covers all that shows.
     const RenderSys* renderSys = RenderSys::GetSingleton();
     const int startX = tileX - 1;
     const int startY = tileY - 1;
     const int endX = startX + (renderSys->GetScreenSizeX() - 1) / mTileSizeX + 2;
-    const int endY = startY + (renderSys->GetScreenSizeY() - 1) / mHalfWidth + 2;
+    const int endY = startY + (renderSys->GetScreenSizeY() - 1) / HexLayout::ROW_PITCH + 3;
     firstX = Clamped(0, startX, mTileCountX - 1);
     firstY = Clamped(0, startY, mTileCountY - 1);
     lastX = Clamped(0, endX, mTileCountX - 1);
     lastY = Clamped(0, endY, mTileCountY - 1);
 }
 
+MapView::CommonPictures MapView::FindCommonPictures() const
+{
+    CommonPictures pictures;
+    pictures.mFog = FindImage(TerrainPictureNames::GetFog(GetTerrainFolder()), true);
+    pictures.mGrid = FindImage(GRID_OUTLINE, true);
+    pictures.mMarkers[TEAM_ALLIES] = FindImage(ALLIED_MARKER, true);
+    pictures.mMarkers[TEAM_AXIS] = FindImage(CENTRAL_MARKER, true);
+    for (int owner = TEAM_ALLIES; owner <= TEAM_NOBODY; ++owner)
+        for (int capturing = 0; capturing < 2; ++capturing)
+            pictures.mFlags[owner][capturing] = FindImage(
+                TerrainPictureNames::GetFlag(GetTerrainFolder(), static_cast<Team>(owner), capturing != 0), true);
+    return pictures;
+}
+
 void MapView::Render(bool mini, bool dim, MapCanvas& canvas) const
 {
     mRenderingMini = mini;
+    const CommonPictures pictures = FindCommonPictures();
     int firstX = 0;
     int firstY = 0;
     int lastX = 0;
@@ -273,11 +289,12 @@ void MapView::Render(bool mini, bool dim, MapCanvas& canvas) const
     for (int pass = 0; pass < RENDER_PASS_COUNT; ++pass)
         for (int y = firstY; y <= lastY; ++y)
             for (int x = lastX; x >= firstX; --x)
-                RenderTile(pass, x, y, mini, dim, canvas);
+                RenderTile(pass, x, y, mini, dim, pictures, canvas);
     mRenderingMini = false;
 }
 
-void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const
+void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
+                         MapCanvas& canvas) const
 {
     const TerrainType terrain = mMap->GetTerrainType(tileX, tileY);
     const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
@@ -298,17 +315,16 @@ void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, Ma
     }
 
     if (pass == FOG_PASS && mShowFogOfWar && info.mFog)
-        RenderTerrainImage(FindImage(TerrainPictureNames::GetFog(GetTerrainFolder()), true), tileX, tileY, false,
-                           false, canvas);
+        RenderTerrainImage(pictures.mFog, tileX, tileY, false, false, canvas);
     if (pass == GRID_PASS && !mini && mShowGridLines)
-        RenderTerrainImage(FindImage(GRID_OUTLINE, true), tileX, tileY, false, false, canvas);
+        RenderTerrainImage(pictures.mGrid, tileX, tileY, false, false, canvas);
     if (pass == INDICATOR_PASS && !mini)
         RenderIndicator(tileX, tileY, canvas);
     if (pass == UNIT_PASS)
     {
-        RenderUnits(tileX, tileY, mini, dim, canvas);
+        RenderUnits(tileX, tileY, mini, dim, pictures, canvas);
         if (Map::CanBeOwned(terrain))
-            RenderBuildingFlag(tileX, tileY, canvas);
+            RenderBuildingFlag(tileX, tileY, pictures, canvas);
     }
     if (pass == COST_PASS && !mini && !info.mMovementCostText->GetText().empty())
         canvas.DrawWidget(*info.mMovementCostText);
@@ -324,7 +340,8 @@ void MapView::RenderIndicator(int tileX, int tileY, MapCanvas& canvas) const
                        false, false, canvas);
 }
 
-void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, MapCanvas& canvas) const
+void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
+                          MapCanvas& canvas) const
 {
     for (const UnitView* view : mGameView->GetUnitViews(tileX, tileY))
     {
@@ -335,7 +352,7 @@ void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, MapCanvas& 
         }
         if (!view->CanBeSeen())
             continue;
-        const Image* marker = FindImage(view->GetTeam() == TEAM_ALLIES ? ALLIED_MARKER : CENTRAL_MARKER, true);
+        const Image* marker = pictures.mMarkers[view->GetTeam() == TEAM_ALLIES ? TEAM_ALLIES : TEAM_AXIS];
         if (!marker)
             continue;
         int x = 0;

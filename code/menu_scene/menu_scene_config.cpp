@@ -2,8 +2,33 @@
 
 #include "utils/config_file.h"
 
+#include <fstream>
+
+namespace
+{
+    // The keys in the order the file is written; each names its field.
+    struct Key
+    {
+        const char* name;
+        int MenuSceneConfig::*field;
+    };
+
+    const Key KEYS[] = {
+        {"numAlliedPlanes", &MenuSceneConfig::numAlliedPlanes},
+        {"numCentralPlanes", &MenuSceneConfig::numCentralPlanes},
+        {"numAlliedZeppelins", &MenuSceneConfig::numAlliedZeppelins},
+        {"numCentralZeppelins", &MenuSceneConfig::numCentralZeppelins},
+        {"numFlagPointsX", &MenuSceneConfig::numFlagPointsX},
+        {"numFlagPointsY", &MenuSceneConfig::numFlagPointsY},
+    };
+}
+
 MenuSceneConfig::MenuSceneConfig()
-    : numAlliedPlanes(2), numCentralPlanes(2), numAlliedZeppelins(3), numCentralZeppelins(3), numFlagPointsX(33),
+    : numAlliedPlanes(2),
+      numCentralPlanes(2),
+      numAlliedZeppelins(3),
+      numCentralZeppelins(3),
+      numFlagPointsX(33),
       numFlagPointsY(33)
 {
 }
@@ -11,14 +36,21 @@ MenuSceneConfig::MenuSceneConfig()
 bool MenuSceneConfig::Load(const std::string& path)
 {
     bool ok = false;
-    const ConfigFile file(path, ok);
+    ConfigFile file(path, ok);
     if (!ok)
         return false;
-    file.GetInt("numAlliedPlanes", numAlliedPlanes);
-    file.GetInt("numCentralPlanes", numCentralPlanes);
-    file.GetInt("numAlliedZeppelins", numAlliedZeppelins);
-    file.GetInt("numCentralZeppelins", numCentralZeppelins);
-    file.GetInt("numFlagPointsX", numFlagPointsX);
-    file.GetInt("numFlagPointsY", numFlagPointsY);
+    for (const Key& key : KEYS)
+        file.GetInt(key.name, this->*key.field);
     return true;
+}
+
+bool MenuSceneConfig::Save(const std::string& path) const
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.is_open())
+        return false;
+    for (const Key& key : KEYS)
+        out << key.name << '=' << this->*key.field << '\n';
+    out.close();
+    return !out.fail();
 }

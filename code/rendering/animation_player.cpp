@@ -37,10 +37,16 @@ void AnimationPlayer::Update(float dt)
         {
             const float left = mTime - frame->duration;
             // A time so large (or not a number) that a frame no longer
-            // takes anything from it would never run out: start afresh.
+            // takes anything from it would never run out: a loop starts
+            // afresh where it is, a single play ends.
             if (!(left < mTime))
             {
                 mTime = 0.0f;
+                if (!mLoop)
+                {
+                    mFrameIndex = frameCount - 1;
+                    mComplete = true;
+                }
                 return;
             }
             mTime = left;

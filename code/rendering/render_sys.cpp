@@ -54,20 +54,7 @@ RenderSys::RenderSys(bool& ok)
       mFontsStarted(false)
 {
     ok = false;
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0)
-    {
-        std::printf("%s\n", SDL_GetError());
-        std::fflush(stdout);
-        return;
-    }
-    mVideoStarted = true;
-    if (TTF_Init() < 0)
-        return;
-    mFontsStarted = true;
-
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    mScreen = SDL_SetVideoMode(mActualScreenSizeX, mActualScreenSizeY, 0, SDL_OPENGL | SDL_FULLSCREEN);
-    if (!mScreen)
+    if (!OpenDisplay())
         return;
 
     glMatrixMode(GL_MODELVIEW);
@@ -96,6 +83,24 @@ RenderSys::RenderSys(bool& ok)
     mFontManager = new FontManager();
     mAnimationManager = new AnimationManager();
     ok = true;
+}
+
+bool RenderSys::OpenDisplay()
+{
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0)
+    {
+        std::printf("%s\n", SDL_GetError());
+        std::fflush(stdout);
+        return false;
+    }
+    mVideoStarted = true;
+    if (TTF_Init() < 0)
+        return false;
+    mFontsStarted = true;
+
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    mScreen = SDL_SetVideoMode(mActualScreenSizeX, mActualScreenSizeY, 0, SDL_OPENGL | SDL_FULLSCREEN);
+    return mScreen != nullptr;
 }
 
 RenderSys::~RenderSys()

@@ -51,6 +51,9 @@ private:
     RenderSys(const RenderSys&) = delete;
     RenderSys& operator=(const RenderSys&) = delete;
 
+    // SDL, SDL_ttf and the full-screen OpenGL mode; false when any fails.
+    bool OpenDisplay();
+
     static RenderSys* msSingleton;
 
     SDL_Surface* mScreen;

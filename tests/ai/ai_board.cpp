@@ -66,31 +66,16 @@ std::vector<std::string> CommandRecorder::Take()
     return lines;
 }
 
-AiBoard::AiBoard(int tileCountX, int tileCountY) : mBuilder(tileCountX, tileCountY)
+AiBoard::AiBoard(int tileCountX, int tileCountY) : MatchBuilder(tileCountX, tileCountY)
 {
-    mBuilder.SetPlayerType(TEAM_ALLIES, Player::TYPE_LOCAL_USER);
-    mBuilder.SetPlayerType(TEAM_AXIS, Player::TYPE_LOCAL_USER);
+    SetState(Game::STATE_TURN_IN_PROGRESS);
 }
 
 UnitId AiBoard::Add(UnitType unitType, Team team, int tileX, int tileY, int health)
 {
-    Unit& unit = mBuilder.AddUnit(unitType, team, tileX, tileY);
-    unit.SetHealth(health);
-    mUnits.push_back(&unit);
-    return unit.GetUnitId();
-}
-
-UnitId AiBoard::AddCargo(UnitType unitType, UnitId carrier)
-{
-    Unit& unit = mBuilder.AddCargo(unitType, GetUnit(carrier));
-    mUnits.push_back(&unit);
-    return unit.GetUnitId();
-}
-
-void AiBoard::SetTerrain(int tileX, int tileY, TerrainType terrainType, Team owner)
-{
-    GetMap().SetTerrainType(tileX, tileY, terrainType);
-    GetMap().SetOwner(tileX, tileY, owner);
+    const UnitId unitId = AddUnit(unitType, team, tileX, tileY);
+    GetUnit(unitId).SetHealth(health);
+    return unitId;
 }
 
 std::vector<std::string> PlayTurn(AiPlayer& aiPlayer, CommandRecorder& recorder)

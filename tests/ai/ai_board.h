@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/ai_command_sink.h"
-#include "support/battle_match.h"
+#include "support/match_builder.h"
 
 #include <memory>
 #include <string>
@@ -64,25 +64,14 @@ private:
 // only the test's own opponent thinks. The allies' turn is in progress.
 // Rows 0 and the last are off limits, as are column 0 of even rows and the
 // last column of odd rows.
-class AiBoard
+class AiBoard : public MatchBuilder
 {
 public:
     AiBoard(int tileCountX = 12, int tileCountY = 8);
 
-    Map& GetMap() { return mBuilder.GetMap(); }
     UnitId Add(UnitType unitType, Team team, int tileX, int tileY, int health = 10);
-    UnitId AddCargo(UnitType unitType, UnitId carrier);
-    Unit& GetUnit(UnitId unitId) { return *mUnits[static_cast<size_t>(unitId)]; }
-    void SetTerrain(int tileX, int tileY, TerrainType terrainType, Team owner = TEAM_NOBODY);
-    void SetMoney(Team team, int money) { mBuilder.SetMoney(team, money); }
-    void SetCurrentTeam(Team team) { mBuilder.SetCurrentTeam(team); }
-    void SetFogOfWar(bool fogOfWar) { mBuilder.SetFogOfWar(fogOfWar); }
 
-    std::unique_ptr<Game> Load() const { return mBuilder.Load(); }
-
-private:
-    BattleMatchBuilder mBuilder;
-    std::vector<Unit*> mUnits;
+    std::unique_ptr<Game> Load() const { return MatchBuilder::Load("battle/versus.mis"); }
 };
 
 // Think steps until the opponent ends its turn (or a generous number of

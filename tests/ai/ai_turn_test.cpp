@@ -1,7 +1,7 @@
 #include "ai_board.h"
 
 #include "ai/ai_player.h"
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
 #include "game/map.h"
 #include "utils/math.h"
 

@@ -1,4 +1,6 @@
-#include "support/battle_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -27,13 +29,14 @@ namespace
         BattleApplyTest() : mTables("tables.txt"), mBuilder(10, 8)
         {
             mBuilder.SetPlayerType(TEAM_AXIS, Player::TYPE_LOCAL_USER);
+            mBuilder.SetState(Game::STATE_TURN_IN_PROGRESS);
         }
 
         void Load()
         {
-            mGame = mBuilder.Load();
+            mGame = mBuilder.Load("battle/versus.mis");
             ASSERT_TRUE(mGame);
-            mLog.reset(new BattleEventLog(*mGame));
+            mLog.reset(new GameEventLog(*mGame));
             RunUpdates(*mGame);
             mLog->Clear();
         }
@@ -46,9 +49,9 @@ namespace
         }
 
         ScopedFixtureTables mTables;
-        BattleMatchBuilder mBuilder;
+        MatchBuilder mBuilder;
         std::unique_ptr<Game> mGame;
-        std::unique_ptr<BattleEventLog> mLog;
+        std::unique_ptr<GameEventLog> mLog;
     };
 }
 
@@ -60,19 +63,19 @@ namespace
 // point. Afterwards: tank 9, infantry 3 with suppression min(3, 2) = 2.
 TEST_F(BattleApplyTest, TheShownResultIsAppliedToBothUnits)
 {
-    Unit& tank = mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, ROW);
+    Unit& tank = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, ROW));
     tank.SetExperience(2);
-    mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, ROW).SetExperience(1);
+    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, ROW)).SetExperience(1);
     Load();
 
     SeedRandom(25);
     const GameEvent::BattleResult expected = mGame->DetermineBattleResult(GameCommand::Attack(0, 1), false);
     Attack(0, 1);
 
-    EXPECT_EQ(mLog->mNames, Names({"BattleResult", "UnitDoneTurn"}));
-    ASSERT_EQ(mLog->mBattleResults.size(), 1u);
-    EXPECT_EQ(mLog->mBattleResults[0].GetAttackerEndHealth(), expected.GetAttackerEndHealth());
-    EXPECT_EQ(mLog->mBattleResults[0].GetDefenderEndHealth(), expected.GetDefenderEndHealth());
+    EXPECT_EQ(mLog->Names(), Names({"BattleResult", "UnitDoneTurn"}));
+    ASSERT_EQ(mLog->Records<GameEvent::BattleResult>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::BattleResult>()[0].GetAttackerEndHealth(), expected.GetAttackerEndHealth());
+    EXPECT_EQ(mLog->Records<GameEvent::BattleResult>()[0].GetDefenderEndHealth(), expected.GetDefenderEndHealth());
     EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
 
     const Unit* attacker = mGame->GetUnit(0);
@@ -88,9 +91,9 @@ TEST_F(BattleApplyTest, TheShownResultIsAppliedToBothUnits)
     EXPECT_TRUE(attacker->HasMovedThisTurn());
     EXPECT_TRUE(attacker->HasAttackedThisTurn());
     EXPECT_TRUE(attacker->IsDoneTurn());
-    ASSERT_EQ(mLog->mDoneTurns.size(), 1u);
-    EXPECT_EQ(mLog->mDoneTurns[0].GetUnitId(), 0);
-    EXPECT_TRUE(mLog->mDoneTurns[0].IsDoneTurn());
+    ASSERT_EQ(mLog->Records<GameEvent::UnitDoneTurn>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitDoneTurn>()[0].GetUnitId(), 0);
+    EXPECT_TRUE(mLog->Records<GameEvent::UnitDoneTurn>()[0].IsDoneTurn());
 }
 
 // An infantry unit of health 1 on an enemy city: attack 55 × 10 / 100 = 5,
@@ -101,14 +104,14 @@ TEST_F(BattleApplyTest, AnAttackerDestroyedByTheAnswerLeavesTheMatch)
 {
     mBuilder.GetMap().SetTerrainType(3, ROW, TERRAIN_TYPE_CITY);
     mBuilder.GetMap().SetOwner(3, ROW, TEAM_AXIS);
-    mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW).SetHealth(1);
+    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW)).SetHealth(1);
     mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, ROW);
     mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 8, 5);
     Load();
 
     Attack(0, 1);
 
-    EXPECT_EQ(mLog->mNames, Names({"BattleResult", "UnitDoneTurn", "UnitDestroyed", "BuildingCaptureEnd"}));
+    EXPECT_EQ(mLog->Names(), Names({"BattleResult", "UnitDoneTurn", "UnitDestroyed", "BuildingCaptureEnd"}));
     EXPECT_EQ(mGame->GetUnit(0), nullptr);
     EXPECT_EQ(mGame->GetMap()->GetUnitId(3, ROW), INVALID_UNIT_ID);
     EXPECT_EQ(mGame->GetUnit(1)->GetHealth(), 10);
@@ -128,10 +131,10 @@ TEST_F(BattleApplyTest, ASurvivingAttackerOnAnEnemyBuildingAnnouncesItsCapture)
 
     Attack(0, 1);
 
-    EXPECT_EQ(mLog->mNames, Names({"BattleResult", "UnitDoneTurn", "BuildingCaptureStart"}));
-    ASSERT_EQ(mLog->mCaptureStarts.size(), 1u);
-    EXPECT_EQ(mLog->mCaptureStarts[0].GetTileX(), 3);
-    EXPECT_EQ(mLog->mCaptureStarts[0].GetCapturingTeam(), TEAM_ALLIES);
+    EXPECT_EQ(mLog->Names(), Names({"BattleResult", "UnitDoneTurn", "BuildingCaptureStart"}));
+    ASSERT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>()[0].GetTileX(), 3);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>()[0].GetCapturingTeam(), TEAM_ALLIES);
 }
 
 // Both fall, the attacker first. Infantry of health 1 with damage
@@ -142,20 +145,20 @@ TEST_F(BattleApplyTest, ASurvivingAttackerOnAnEnemyBuildingAnnouncesItsCapture)
 // 1 + (1 < 90) = 2 points against health 1.
 TEST_F(BattleApplyTest, WhenBothFallTheAttackerLeavesFirst)
 {
-    Unit& attacker = mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW);
+    Unit& attacker = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW));
     attacker.SetHealth(1);
     attacker.SetDamageMultiplier(16);
-    mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, ROW).SetHealth(7);
+    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, ROW)).SetHealth(7);
     mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 8, 5);
     mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 8, 6);
     Load();
 
     Attack(0, 1);
 
-    EXPECT_EQ(mLog->mNames, Names({"BattleResult", "UnitDoneTurn", "UnitDestroyed", "UnitDestroyed"}));
-    ASSERT_EQ(mLog->mDestroyed.size(), 2u);
-    EXPECT_EQ(mLog->mDestroyed[0].GetUnitId(), 0);
-    EXPECT_EQ(mLog->mDestroyed[1].GetUnitId(), 1);
+    EXPECT_EQ(mLog->Names(), Names({"BattleResult", "UnitDoneTurn", "UnitDestroyed", "UnitDestroyed"}));
+    ASSERT_EQ(mLog->Records<GameEvent::UnitDestroyed>().size(), 2u);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitDestroyed>()[0].GetUnitId(), 0);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitDestroyed>()[1].GetUnitId(), 1);
     EXPECT_EQ(mGame->GetGameStats().GetKillsDoneBy(TEAM_ALLIES), 1);
     EXPECT_EQ(mGame->GetGameStats().GetKillsDoneBy(TEAM_AXIS), 1);
 }
@@ -164,13 +167,13 @@ TEST_F(BattleApplyTest, WhenBothFallTheAttackerLeavesFirst)
 // the defender's favour.
 TEST_F(BattleApplyTest, TheLastUnitFallingToTheAnswerLosesTheMission)
 {
-    mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW).SetHealth(1);
+    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW)).SetHealth(1);
     mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, ROW);
     Load();
 
     Attack(0, 1);
 
     EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_MISSION_OVER);
-    ASSERT_EQ(mLog->mMissionsOver.size(), 1u);
-    EXPECT_EQ(mLog->mMissionsOver[0].GetWinner(), TEAM_AXIS);
+    ASSERT_EQ(mLog->Records<GameEvent::MissionOver>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::MissionOver>()[0].GetWinner(), TEAM_AXIS);
 }

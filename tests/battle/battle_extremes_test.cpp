@@ -1,4 +1,6 @@
-#include "support/battle_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
 
 #include "game/game.h"
 #include "utils/math.h"
@@ -62,11 +64,14 @@ TEST_F(BattleExtremesTest, ExtremeTableValuesGiveSoundBattles)
     for (const ExtremeCase& extreme : EXTREME_CASES)
     {
         SCOPED_TRACE(extreme.mName);
-        BattleMatchBuilder builder(10, 8);
-        builder.AddUnit(extreme.mAttackerType, TEAM_ALLIES, 3, ROW).SetDamageMultiplier(extreme.mAttackerMultiplier);
+        MatchBuilder builder(10, 8);
+        builder.SetPlayerType(TEAM_AXIS, Player::TYPE_CPU);
+        builder.SetState(Game::STATE_TURN_IN_PROGRESS);
+        builder.GetUnit(builder.AddUnit(extreme.mAttackerType, TEAM_ALLIES, 3, ROW))
+            .SetDamageMultiplier(extreme.mAttackerMultiplier);
         builder.GetMap().SetTerrainType(4, ROW, extreme.mDefenderTerrain);
         builder.AddUnit(extreme.mDefenderType, TEAM_AXIS, 4, ROW);
-        std::unique_ptr<Game> game = builder.Load();
+        std::unique_ptr<Game> game = builder.Load("battle/versus.mis");
         ASSERT_TRUE(game);
 
         for (bool predict : {true, false})

@@ -1,4 +1,6 @@
-#include "support/battle_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
 
 #include "game/game.h"
 #include "game/card_kinds.h"
@@ -224,13 +226,16 @@ namespace
         void NewMatch()
         {
             mGame.reset();
-            mBuilder.reset(new BattleMatchBuilder(10, 8));
+            mBuilder.reset(new MatchBuilder(10, 8));
+            mBuilder->SetPlayerType(TEAM_AXIS, Player::TYPE_CPU);
+            mBuilder->SetState(Game::STATE_TURN_IN_PROGRESS);
+            mMission = "versus.mis";
         }
 
         Unit& Place(const Fighter& fighter, Team team)
         {
             mBuilder->GetMap().SetTerrainType(fighter.mTileX, ROW, fighter.mTerrain);
-            Unit& unit = mBuilder->AddUnit(fighter.mType, team, fighter.mTileX, ROW);
+            Unit& unit = mBuilder->GetUnit(mBuilder->AddUnit(fighter.mType, team, fighter.mTileX, ROW));
             unit.SetHealth(fighter.mHealth);
             unit.SetExperience(fighter.mExperience);
             unit.SetSuppression(fighter.mSuppression);
@@ -240,7 +245,7 @@ namespace
 
         void Load()
         {
-            mGame = mBuilder->Load();
+            mGame = mBuilder->Load("battle/" + mMission);
             ASSERT_TRUE(mGame);
         }
 
@@ -256,7 +261,9 @@ namespace
         }
 
         ScopedFixtureTables mTables;
-        std::unique_ptr<BattleMatchBuilder> mBuilder;
+        std::unique_ptr<MatchBuilder> mBuilder;
+        // Below tests/fixtures/battle.
+        std::string mMission;
         std::unique_ptr<Game> mGame;
     };
 }
@@ -301,7 +308,7 @@ TEST_F(BattleTest, TheDecisionChangesNothingInTheMatch)
     attacker.SetAmmoGun1(2);
     Place({UNIT_TYPE_INFANTRY, 10, 0, 0, TERRAIN_TYPE_GRASS, 4, 1}, TEAM_AXIS);
     Load();
-    BattleEventLog log(*mGame);
+    GameEventLog log(*mGame);
 
     Fight(0, 1);
     Predict(0, 1);
@@ -314,7 +321,7 @@ TEST_F(BattleTest, TheDecisionChangesNothingInTheMatch)
     EXPECT_EQ(mGame->GetUnit(1)->GetHealth(), 10);
     EXPECT_EQ(mGame->GetUnit(1)->GetSuppression(), 0);
     // Only what the loaded turn announces; no battle, no unit done.
-    EXPECT_EQ(log.mNames, std::vector<std::string>({"TurnReady", "TurnStarted"}));
+    EXPECT_EQ(log.Names(), std::vector<std::string>({"TurnReady", "TurnStarted"}));
 }
 
 // A copy of a unit moved to another tile, as the computer opponent makes to
@@ -366,7 +373,7 @@ TEST_F(BattleTest, ExperienceFollowsTheDifficultyForTheRightSide)
         SCOPED_TRACE(std::string(difficultyCase.mMission) + " difficulty " +
                      std::to_string(difficultyCase.mDifficulty));
         NewMatch();
-        mBuilder->SetMission(difficultyCase.mMission);
+        mMission = difficultyCase.mMission;
         Place({UNIT_TYPE_INFANTRY, 10, 2, 0, TERRAIN_TYPE_GRASS, 3, 1}, TEAM_ALLIES);
         Place({UNIT_TYPE_INFANTRY, 10, 2, 0, TERRAIN_TYPE_GRASS, 4, 1}, TEAM_AXIS);
         Load();

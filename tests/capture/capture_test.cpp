@@ -1,4 +1,6 @@
-#include "support/battle_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -29,7 +31,7 @@ namespace
         {
             mLog.reset();
             mGame.reset();
-            mBuilder.reset(new BattleMatchBuilder(10, 8));
+            mBuilder.reset(new MatchBuilder(10, 8));
             // People on both sides, so that nobody ends a turn unasked.
             mBuilder->SetPlayerType(TEAM_AXIS, Player::TYPE_LOCAL_USER);
             mBuilder->SetState(Game::STATE_START_TURN);
@@ -44,9 +46,9 @@ namespace
         // Reads the match and lets it run its turn start.
         void LoadAndStartTurn()
         {
-            mGame = mBuilder->Load();
+            mGame = mBuilder->Load("battle/versus.mis");
             ASSERT_TRUE(mGame);
-            mLog.reset(new BattleEventLog(*mGame));
+            mLog.reset(new GameEventLog(*mGame));
             RunUpdates(*mGame);
         }
 
@@ -58,9 +60,9 @@ namespace
         }
 
         ScopedFixtureTables mTables;
-        std::unique_ptr<BattleMatchBuilder> mBuilder;
+        std::unique_ptr<MatchBuilder> mBuilder;
         std::unique_ptr<Game> mGame;
-        std::unique_ptr<BattleEventLog> mLog;
+        std::unique_ptr<GameEventLog> mLog;
     };
 }
 
@@ -93,14 +95,14 @@ TEST_F(CaptureTest, OnlyInfantryOnABuildingOfAnotherOwnerAnnouncesACapture)
         mBuilder->AddUnit(announce.mUnitType, TEAM_ALLIES, 4, ROW);
         LoadAndStartTurn();
 
-        ASSERT_EQ(mLog->mCaptureStarts.size(), announce.mAnnounced ? 1u : 0u);
+        ASSERT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>().size(), announce.mAnnounced ? 1u : 0u);
         if (announce.mAnnounced)
         {
-            EXPECT_EQ(mLog->mCaptureStarts[0].GetTileX(), 4);
-            EXPECT_EQ(mLog->mCaptureStarts[0].GetTileY(), ROW);
-            EXPECT_EQ(mLog->mCaptureStarts[0].GetCapturingTeam(), TEAM_ALLIES);
+            EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>()[0].GetTileX(), 4);
+            EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>()[0].GetTileY(), ROW);
+            EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureStart>()[0].GetCapturingTeam(), TEAM_ALLIES);
         }
-        EXPECT_TRUE(mLog->mBuildingsCaptured.empty());
+        EXPECT_TRUE(mLog->Records<GameEvent::BuildingCaptured>().empty());
     }
 }
 
@@ -110,42 +112,42 @@ TEST_F(CaptureTest, OnlyInfantryOnABuildingOfAnotherOwnerAnnouncesACapture)
 TEST_F(CaptureTest, InfantryWearsACityDownOverTwoTurnsAndTakesIt)
 {
     Building(4, ROW, TERRAIN_TYPE_CITY, TEAM_AXIS);
-    Unit& captor = mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW);
+    Unit& captor = mBuilder->GetUnit(mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW));
     captor.SetHealth(6);
     mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 8, 5);
     LoadAndStartTurn();
 
-    ASSERT_EQ(mLog->mBuildingsCaptured.size(), 1u);
-    EXPECT_EQ(mLog->mBuildingsCaptured[0].GetNewHealth(), 4);
-    EXPECT_EQ(mLog->mBuildingsCaptured[0].GetMaxHealth(), 10);
-    EXPECT_EQ(mLog->mBuildingsCaptured[0].GetCapturer(), TEAM_ALLIES);
+    ASSERT_EQ(mLog->Records<GameEvent::BuildingCaptured>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptured>()[0].GetNewHealth(), 4);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptured>()[0].GetMaxHealth(), 10);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptured>()[0].GetCapturer(), TEAM_ALLIES);
     EXPECT_EQ(mGame->GetMap()->GetHealth(4, ROW), 4);
     EXPECT_EQ(mGame->GetMap()->GetOwner(4, ROW), TEAM_AXIS);
     // Not yet the allies' city: no income, no repair.
-    EXPECT_TRUE(mLog->mIncomes.empty());
-    EXPECT_TRUE(mLog->mRepairs.empty());
+    EXPECT_TRUE(mLog->Records<GameEvent::GotMoneyFromCities>().empty());
+    EXPECT_TRUE(mLog->Records<GameEvent::UnitRepaired>().empty());
 
     // The axis still owns the city in its turn, and the capture holds.
     EndTurn();
     EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_AXIS);
     EXPECT_EQ(mGame->GetMap()->GetHealth(4, ROW), 4);
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_AXIS), 1000);
-    EXPECT_TRUE(mLog->mCaptureEnds.empty());
+    EXPECT_TRUE(mLog->Records<GameEvent::BuildingCaptureEnd>().empty());
 
     EndTurn();
-    EXPECT_EQ(mLog->mNames, Names({"TurnReady", "BuildingCaptureStart", "BuildingCaptured", "BuildingCaptureEnd",
+    EXPECT_EQ(mLog->Names(), Names({"TurnReady", "BuildingCaptureStart", "BuildingCaptured", "BuildingCaptureEnd",
                                    "GotMoneyFromCities", "UnitRepaired", "TurnStarted"}));
-    ASSERT_EQ(mLog->mBuildingsCaptured.size(), 1u);
-    EXPECT_EQ(mLog->mBuildingsCaptured[0].GetNewHealth(), 0);
+    ASSERT_EQ(mLog->Records<GameEvent::BuildingCaptured>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptured>()[0].GetNewHealth(), 0);
     EXPECT_EQ(mGame->GetMap()->GetOwner(4, ROW), TEAM_ALLIES);
     // The captor keeps the building at 0 while it stands on it.
     EXPECT_EQ(mGame->GetMap()->GetHealth(4, ROW), 0);
     // Income 1 × 1000, then the repair of 2 points costs 2 × 1000 / 10.
-    ASSERT_EQ(mLog->mIncomes.size(), 1u);
-    EXPECT_EQ(mLog->mIncomes[0].GetTotalMoney(), 1000);
-    ASSERT_EQ(mLog->mRepairs.size(), 1u);
-    EXPECT_EQ(mLog->mRepairs[0].GetHealthGained(), 2);
-    EXPECT_EQ(mLog->mRepairs[0].GetMoneyCost(), 200);
+    ASSERT_EQ(mLog->Records<GameEvent::GotMoneyFromCities>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::GotMoneyFromCities>()[0].GetTotalMoney(), 1000);
+    ASSERT_EQ(mLog->Records<GameEvent::UnitRepaired>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetHealthGained(), 2);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetMoneyCost(), 200);
     EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 8);
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 800);
 }
@@ -158,17 +160,19 @@ TEST_F(CaptureTest, TakingTheCapitalEndsTheMissionBeforeIncomeAndRepair)
     mBuilder->GetMap().SetHealth(4, ROW, 10);
     mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW);
     Building(2, ROW, TERRAIN_TYPE_CITY, TEAM_ALLIES);
-    mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, ROW).SetHealth(5);
+    mBuilder->GetUnit(mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, ROW)).SetHealth(5);
     mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 8, 5);
-    mBuilder->SetElapsedTurns(3);
+    TestStatsValues stats;
+    stats.mElapsedTurns = 3;
+    mBuilder->SetStats(stats);
     LoadAndStartTurn();
 
     // The capture is announced when the match is read, before its turn.
-    EXPECT_EQ(mLog->mNames, Names({"BuildingCaptureStart", "TurnReady", "BuildingCaptured", "BuildingCaptureEnd",
+    EXPECT_EQ(mLog->Names(), Names({"BuildingCaptureStart", "TurnReady", "BuildingCaptured", "BuildingCaptureEnd",
                                    "MissionOver"}));
     EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_MISSION_OVER);
-    ASSERT_EQ(mLog->mMissionsOver.size(), 1u);
-    EXPECT_EQ(mLog->mMissionsOver[0].GetWinner(), TEAM_ALLIES);
+    ASSERT_EQ(mLog->Records<GameEvent::MissionOver>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::MissionOver>()[0].GetWinner(), TEAM_ALLIES);
     EXPECT_EQ(mGame->GetGameStats().GetElapsedTurns(), 2);
     EXPECT_EQ(mGame->GetMap()->GetOwner(4, ROW), TEAM_ALLIES);
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 0);
@@ -195,9 +199,9 @@ TEST_F(CaptureTest, BuildingsNobodyCapturesHealFully)
     Building(8, 5, TERRAIN_TYPE_CAPITAL_CITY, TEAM_AXIS);
     LoadAndStartTurn();
 
-    ASSERT_EQ(mLog->mCaptureEnds.size(), 2u);
-    EXPECT_EQ(mLog->mCaptureEnds[0].GetTileX(), 4);
-    EXPECT_EQ(mLog->mCaptureEnds[1].GetTileX(), 6);
+    ASSERT_EQ(mLog->Records<GameEvent::BuildingCaptureEnd>().size(), 2u);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureEnd>()[0].GetTileX(), 4);
+    EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureEnd>()[1].GetTileX(), 6);
     EXPECT_EQ(mGame->GetMap()->GetHealth(4, ROW), 10);
     EXPECT_EQ(mGame->GetMap()->GetHealth(6, ROW), 10);
     EXPECT_EQ(mGame->GetMap()->GetHealth(2, 5), 5);
@@ -234,10 +238,10 @@ TEST_F(CaptureTest, IncomeIsAThousandPerOwnCityAndNothingElse)
 
         EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), income.mEndMoney);
         EXPECT_EQ(mGame->GetTeamMoney(TEAM_AXIS), 0);
-        ASSERT_EQ(mLog->mIncomes.size(), income.mOwnCities > 0 ? 1u : 0u);
+        ASSERT_EQ(mLog->Records<GameEvent::GotMoneyFromCities>().size(), income.mOwnCities > 0 ? 1u : 0u);
         if (income.mOwnCities > 0)
         {
-            EXPECT_EQ(mLog->mIncomes[0].GetTotalMoney(), income.mOwnCities * 1000);
+            EXPECT_EQ(mLog->Records<GameEvent::GotMoneyFromCities>()[0].GetTotalMoney(), income.mOwnCities * 1000);
         }
     }
 }
@@ -305,12 +309,13 @@ TEST_F(CaptureTest, RepairFollowsNeighboursBuildingsAndTypesAndNeverOverdrawsThe
         Unit* unit = nullptr;
         if (repair.mSetting == INFANTRY_CARRIED_ON_OWN_CAPITAL)
         {
-            Unit& carrier = mBuilder->AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, ROW);
-            unit = &mBuilder->AddCargo(UNIT_TYPE_INFANTRY, carrier);
+            Unit& carrier = mBuilder->GetUnit(mBuilder->AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, ROW));
+            unit = &mBuilder->GetUnit(mBuilder->AddCargo(UNIT_TYPE_INFANTRY, carrier.GetUnitId()));
         }
         else
         {
-            unit = &mBuilder->AddUnit(tank ? UNIT_TYPE_TANK : UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW);
+            const UnitType unitType = tank ? UNIT_TYPE_TANK : UNIT_TYPE_INFANTRY;
+            unit = &mBuilder->GetUnit(mBuilder->AddUnit(unitType, TEAM_ALLIES, 4, ROW));
         }
         unit->SetHealth(repair.mHealth);
         unit->SetAmmoGun1(repair.mAmmo);
@@ -337,7 +342,7 @@ TEST_F(CaptureTest, RepairFollowsNeighboursBuildingsAndTypesAndNeverOverdrawsThe
         const Unit* after = mGame->GetUnit(unit->GetUnitId());
         ASSERT_TRUE(after);
         std::vector<GameEvent::UnitRepaired> repairs;
-        for (const GameEvent::UnitRepaired& event : mLog->mRepairs)
+        for (const GameEvent::UnitRepaired& event : mLog->Records<GameEvent::UnitRepaired>())
         {
             if (event.GetUnitId() == unit->GetUnitId())
                 repairs.push_back(event);

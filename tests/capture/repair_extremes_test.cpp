@@ -1,4 +1,6 @@
-#include "support/battle_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -28,16 +30,16 @@ namespace
 
         void LoadAndStartTurn()
         {
-            mGame = mBuilder.Load();
+            mGame = mBuilder.Load("battle/versus.mis");
             ASSERT_TRUE(mGame);
-            mLog.reset(new BattleEventLog(*mGame));
+            mLog.reset(new GameEventLog(*mGame));
             RunUpdates(*mGame);
         }
 
         ScopedFixtureTables mTables;
-        BattleMatchBuilder mBuilder;
+        MatchBuilder mBuilder;
         std::unique_ptr<Game> mGame;
-        std::unique_ptr<BattleEventLog> mLog;
+        std::unique_ptr<GameEventLog> mLog;
     };
 }
 
@@ -48,15 +50,15 @@ TEST_F(RepairExtremesTest, AHugeRepairHealsToFullAndCostsAtMostTheMoney)
 {
     mBuilder.GetMap().SetTerrainType(4, ROW, TERRAIN_TYPE_CAPITAL_CITY);
     mBuilder.GetMap().SetOwner(4, ROW, TEAM_ALLIES);
-    mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW).SetHealth(5);
+    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW)).SetHealth(5);
     mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, ROW);
     mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, ROW);
     mBuilder.SetMoney(TEAM_ALLIES, 5000);
     LoadAndStartTurn();
 
-    ASSERT_EQ(mLog->mRepairs.size(), 1u);
-    EXPECT_EQ(mLog->mRepairs[0].GetHealthGained(), 5);
-    EXPECT_EQ(mLog->mRepairs[0].GetMoneyCost(), 5000);
+    ASSERT_EQ(mLog->Records<GameEvent::UnitRepaired>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetHealthGained(), 5);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetMoneyCost(), 5000);
     EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 10);
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 0);
 }
@@ -67,16 +69,16 @@ TEST_F(RepairExtremesTest, ANegativeRepairOrPriceNeitherWoundsNorPays)
 {
     mBuilder.GetMap().SetTerrainType(4, ROW, TERRAIN_TYPE_FACTORY);
     mBuilder.GetMap().SetOwner(4, ROW, TEAM_ALLIES);
-    Unit& tank = mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, ROW);
+    Unit& tank = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, ROW));
     tank.SetHealth(5);
     tank.SetAmmoGun1(1);
     mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, ROW);
     mBuilder.SetMoney(TEAM_ALLIES, 5000);
     LoadAndStartTurn();
 
-    ASSERT_EQ(mLog->mRepairs.size(), 1u);
-    EXPECT_EQ(mLog->mRepairs[0].GetHealthGained(), 0);
-    EXPECT_EQ(mLog->mRepairs[0].GetMoneyCost(), 0);
+    ASSERT_EQ(mLog->Records<GameEvent::UnitRepaired>().size(), 1u);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetHealthGained(), 0);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetMoneyCost(), 0);
     EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 5);
     EXPECT_EQ(mGame->GetUnit(0)->GetAmmoGun1(), 4);
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 5000);

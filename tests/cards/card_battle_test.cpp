@@ -1,7 +1,9 @@
 #include "game/card_factory.h"
 #include "game/deck.h"
 #include "game/game.h"
-#include "support/battle_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
 #include "support/test_paths.h"
 #include "utils/math.h"
 
@@ -85,14 +87,15 @@ namespace
 TEST_P(CardBattleTest, CardInPlayChangesTheBattle)
 {
     const CardBattle& battle = GetParam();
-    BattleMatchBuilder builder(8, 4);
-    const UnitId attacker = builder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 1).GetUnitId();
-    const UnitId defender = builder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 1).GetUnitId();
+    MatchBuilder builder(8, 4);
+    const UnitId attacker = builder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 1);
+    const UnitId defender = builder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 1);
+    builder.SetState(Game::STATE_TURN_IN_PROGRESS);
     builder.SetPlayerType(TEAM_AXIS, Player::TYPE_LOCAL_USER);
     builder.SetCurrentTeam(battle.mOwner);
-    std::unique_ptr<Game> game = builder.Load();
+    std::unique_ptr<Game> game = builder.Load("battle/versus.mis");
     ASSERT_TRUE(game);
-    BattleEventLog log(*game);
+    GameEventLog log(*game);
     RunUpdates(*game);
 
     if (*battle.mCardName)
@@ -115,8 +118,8 @@ TEST_P(CardBattleTest, CardInPlayChangesTheBattle)
     game->AddCommand(GameCommand::Attack(attacker, defender));
     RunUpdates(*game);
 
-    ASSERT_EQ(log.mBattleResults.size(), 1u);
-    const GameEvent::BattleResult& result = log.mBattleResults[0];
+    ASSERT_EQ(log.Records<GameEvent::BattleResult>().size(), 1u);
+    const GameEvent::BattleResult& result = log.Records<GameEvent::BattleResult>()[0];
     EXPECT_EQ(result.GetAttackerEndHealth(), battle.mAttackerEndHealth);
     EXPECT_EQ(result.GetDefenderEndHealth(), battle.mDefenderEndHealth);
     EXPECT_EQ(result.GetApproxDefenderDamageReceivedPercent(), battle.mRawAttack);

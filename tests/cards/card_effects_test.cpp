@@ -6,8 +6,10 @@
 #include "game/game_tables.h"
 #include "game/map.h"
 #include "game/team.h"
-#include "support/battle_match.h"
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/scoped_tables.h"
+#include "support/game_event_log.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -60,37 +62,38 @@ namespace
             SetBuilding(8, 0, TERRAIN_TYPE_CITY, TEAM_NOBODY);
             SetBuilding(10, 0, TERRAIN_TYPE_CITY, TEAM_AXIS);
 
-            mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1).SetHealth(4);
-            Unit& tank = mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, 1);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1)).SetHealth(4);
+            Unit& tank = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, 1));
             tank.SetHealth(3);
             tank.SetExperience(5);
-            Unit& truck = mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 1);
+            Unit& truck = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 1));
             truck.SetHealth(6);
-            mBuilder.AddCargo(UNIT_TYPE_SNIPER, truck).SetHealth(5);
-            Unit& bomber = mBuilder.AddUnit(UNIT_TYPE_BOMBER, TEAM_ALLIES, 7, 1);
+            mBuilder.GetUnit(mBuilder.AddCargo(UNIT_TYPE_SNIPER, truck.GetUnitId())).SetHealth(5);
+            Unit& bomber = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_BOMBER, TEAM_ALLIES, 7, 1));
             bomber.SetHealth(2);
             bomber.SetAmmoGun1(0);
-            mBuilder.AddUnit(UNIT_TYPE_TORPEDO_BOAT, TEAM_ALLIES, 9, 1).SetAmmoGun1(1);
-            mBuilder.AddUnit(UNIT_TYPE_ANTI_AIR, TEAM_ALLIES, 11, 1).SetExperience(4);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TORPEDO_BOAT, TEAM_ALLIES, 9, 1)).SetAmmoGun1(1);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_ANTI_AIR, TEAM_ALLIES, 11, 1)).SetExperience(4);
             mBuilder.AddUnit(UNIT_TYPE_MACHINE_GUN, TEAM_ALLIES, 1, 3);
 
-            mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 1, 8).SetHealth(7);
-            mBuilder.AddUnit(UNIT_TYPE_SNIPER, TEAM_AXIS, 3, 8).SetHealth(6);
-            mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 5, 8).SetHealth(2);
-            mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 7, 8).SetHealth(1);
-            mBuilder.AddUnit(UNIT_TYPE_ZEPPELIN, TEAM_AXIS, 6, 0).SetAmmoGun1(1);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 1, 8)).SetHealth(7);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_SNIPER, TEAM_AXIS, 3, 8)).SetHealth(6);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 5, 8)).SetHealth(2);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 7, 8)).SetHealth(1);
+            mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_ZEPPELIN, TEAM_AXIS, 6, 0)).SetAmmoGun1(1);
             mBuilder.AddUnit(UNIT_TYPE_BATTLESHIP, TEAM_AXIS, 11, 8);
-            Unit& axisTruck = mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_AXIS, 9, 9);
-            mBuilder.AddCargo(UNIT_TYPE_FLAMETHROWER, axisTruck).SetHealth(8);
+            Unit& axisTruck = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_AXIS, 9, 9));
+            mBuilder.GetUnit(mBuilder.AddCargo(UNIT_TYPE_FLAMETHROWER, axisTruck.GetUnitId())).SetHealth(8);
 
             mBuilder.SetPlayerType(TEAM_ALLIES, Player::TYPE_LOCAL_USER);
             mBuilder.SetPlayerType(TEAM_AXIS, Player::TYPE_LOCAL_USER);
             mBuilder.SetMoney(TEAM_ALLIES, 1000);
             mBuilder.SetMoney(TEAM_AXIS, 2000);
             mBuilder.SetFogOfWar(true);
+            mBuilder.SetState(Game::STATE_TURN_IN_PROGRESS);
         }
 
-        BattleMatchBuilder& GetBuilder() { return mBuilder; }
+        MatchBuilder& GetBuilder() { return mBuilder; }
 
     private:
         void SetBuilding(int tileX, int tileY, TerrainType terrainType, Team owner)
@@ -99,7 +102,7 @@ namespace
             mBuilder.GetMap().SetOwner(tileX, tileY, owner);
         }
 
-        BattleMatchBuilder mBuilder;
+        MatchBuilder mBuilder;
     };
 
     const char* TeamWord(Team team)
@@ -374,8 +377,8 @@ TEST_P(CardEffectTest, ChangesExactlyItsEffectUntilTheOwnersNextTurn)
 {
     const CardEffect& effect = GetParam();
     CardBoard board;
-    std::unique_ptr<Game> control = board.GetBuilder().Load();
-    std::unique_ptr<Game> played = board.GetBuilder().Load();
+    std::unique_ptr<Game> control = board.GetBuilder().Load("battle/versus.mis");
+    std::unique_ptr<Game> played = board.GetBuilder().Load("battle/versus.mis");
     ASSERT_TRUE(control && played);
 
     const int index = PlayDirectly(*played, effect.mCardName);
@@ -415,7 +418,7 @@ namespace
 TEST_F(CardTablesTest, BlitzWithdrawnUnderTheOpponentsMudLeavesTheGroundUnitsInTheMud)
 {
     CardBoard board;
-    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
     ASSERT_TRUE(game);
     const UnitId infantry = 0;
     const UnitId carriedSniper = 3;
@@ -461,7 +464,7 @@ TEST_F(CardTablesTest, UnitCreatedAfterTheCardKeepsItsOwnRangeAndDamage)
     {
         SCOPED_TRACE(laterUnit.mCardName);
         CardBoard board;
-        std::unique_ptr<Game> game = board.GetBuilder().Load();
+        std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
         ASSERT_TRUE(game);
         PlayDirectly(*game, laterUnit.mCardName);
         game->AddCommand(GameCommand::CreateUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 4));
@@ -483,7 +486,7 @@ TEST_F(CardTablesTest, UnitCreatedAfterTheCardKeepsItsOwnRangeAndDamage)
 TEST_F(CardTablesTest, BlitzedUnitsCanBeSavedAndReadBack)
 {
     CardBoard board;
-    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
     ASSERT_TRUE(game);
     PlayDirectly(*game, "Blitz");
 
@@ -521,7 +524,7 @@ TEST_F(CardTablesTest, FundsStopAtTheLargestAmount)
         SCOPED_TRACE(std::string(funds.mCardName) + " on " + std::to_string(funds.mBefore));
         CardBoard board;
         board.GetBuilder().SetMoney(TEAM_ALLIES, funds.mBefore);
-        std::unique_ptr<Game> game = board.GetBuilder().Load();
+        std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
         ASSERT_TRUE(game);
         PlayDirectly(*game, funds.mCardName);
         EXPECT_EQ(game->GetTeamMoney(TEAM_ALLIES), funds.mAfter);
@@ -544,7 +547,7 @@ namespace
 TEST_F(CardTablesTest, ReinforcementsPlayedByCommandAnnounceTheirUnitsFirst)
 {
     CardBoard board;
-    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);
@@ -566,7 +569,7 @@ TEST_F(CardTablesTest, ReinforcementsPlayedByCommandAnnounceTheirUnitsFirst)
 TEST_F(CardTablesTest, LiftFogPlayedByCommandLiftsTheFogUntilTheOwnersNextTurn)
 {
     CardBoard board;
-    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);
@@ -593,7 +596,7 @@ TEST_F(CardTablesTest, LiftFogPlayedByCommandLiftsTheFogUntilTheOwnersNextTurn)
 TEST_F(CardTablesTest, SecondCardByCommandWaitsForTheFirstToBeWithdrawn)
 {
     CardBoard board;
-    std::unique_ptr<Game> game = board.GetBuilder().Load();
+    std::unique_ptr<Game> game = board.GetBuilder().Load("battle/versus.mis");
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);

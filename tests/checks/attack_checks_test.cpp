@@ -41,11 +41,11 @@ namespace
         // the case puts it; the allies play.
         void Start(const Shot& shot, const GameOptions& options = GameOptions())
         {
-            CheckMatch match(10, 8);
+            MatchBuilder match(10, 8);
             mAttacker = match.AddUnit(shot.attackerType, shot.attackerTeam, ATTACKER_X, ATTACKER_Y);
             mDefender = match.AddUnit(shot.defenderType, GetOppositeTeam(shot.attackerTeam), shot.defenderX,
                                       shot.defenderY);
-            mGame = match.Start(options);
+            mGame = StartCheckMatch(match, options);
         }
 
         bool Check(const Shot& shot)
@@ -147,10 +147,10 @@ TEST_F(AttackChecksTest, AGunOutOfAmmunitionDoesNotFire)
 
 TEST_F(AttackChecksTest, OwnUnitsCannotBeAttacked)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId attacker = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     const UnitId friendly = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_FALSE(mGame->CanAttackUnit(mGame->GetUnit(attacker), mGame->GetUnit(friendly), false));
     EXPECT_FALSE(mGame->CanAttackUnit(mGame->GetUnit(attacker), mGame->GetUnit(friendly), true));
@@ -201,14 +201,14 @@ TEST_F(AttackChecksTest, UnitsInTransportsNeitherAttackNorAreAttacked)
 {
     // An allied truck with infantry next to an enemy truck with infantry;
     // the riders stand on their trucks' tiles, one tile apart.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId ownTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 3);
     const UnitId ownRider = match.AddCargo(UNIT_TYPE_INFANTRY, ownTruck);
     const UnitId enemyTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_AXIS, 5, 3);
     const UnitId enemyRider = match.AddCargo(UNIT_TYPE_INFANTRY, enemyTruck);
     const UnitId ownInfantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 4);
     const UnitId enemyInfantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 4);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
 
     const struct

@@ -22,7 +22,7 @@ namespace
             // Row 3 holds, from column 1: own factory, own airport, own
             // seaport, enemy factory, neutral factory, own factory with a
             // unit on it, own city, grass.
-            CheckMatch match(10, 8);
+            MatchBuilder match(10, 8);
             match.SetTerrain(1, 3, TERRAIN_TYPE_FACTORY, TEAM_ALLIES);
             match.SetTerrain(2, 3, TERRAIN_TYPE_AIRPORT, TEAM_ALLIES);
             match.SetTerrain(3, 3, TERRAIN_TYPE_SEAPORT, TEAM_ALLIES);
@@ -31,7 +31,7 @@ namespace
             match.SetTerrain(6, 3, TERRAIN_TYPE_FACTORY, TEAM_ALLIES);
             match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 6, 3);
             match.SetTerrain(7, 3, TERRAIN_TYPE_CITY, TEAM_ALLIES);
-            mGame = match.Start();
+            mGame = StartCheckMatch(match);
             ASSERT_TRUE(mGame);
         }
 
@@ -108,11 +108,11 @@ TEST_F(BuyChecksTest, TilesOffTheBoardAndUnknownTypesAreRefused)
 
 TEST_F(BuyChecksTest, TheEnemyBuysAtItsOwnBuildingsInItsOwnTurn)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     match.SetTerrain(1, 3, TERRAIN_TYPE_FACTORY, TEAM_ALLIES);
     match.SetTerrain(4, 3, TERRAIN_TYPE_FACTORY, TEAM_AXIS);
     match.SetCurrentTeam(TEAM_AXIS);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_TRUE(mGame->CanBuyUnit(GameCommand::BuyUnit(4, 3, UNIT_TYPE_INFANTRY)));
     EXPECT_FALSE(mGame->CanBuyUnit(GameCommand::BuyUnit(1, 3, UNIT_TYPE_INFANTRY)));

@@ -30,9 +30,9 @@ namespace
         {
             mTables.SetStandard();
             mTables.Install();
-            CheckMatch match(10, 8);
+            MatchBuilder match(10, 8);
             match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
-            mGame = match.Start();
+            mGame = StartCheckMatch(match);
             ASSERT_TRUE(mGame);
         }
 

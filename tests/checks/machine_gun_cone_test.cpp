@@ -37,9 +37,9 @@ namespace
         // board.
         Tiles Cone(int tileX, int tileY, Team team = TEAM_ALLIES)
         {
-            CheckMatch match(10, 8);
+            MatchBuilder match(10, 8);
             const UnitId gun = match.AddUnit(UNIT_TYPE_MACHINE_GUN, team, tileX, tileY);
-            mGame = match.Start();
+            mGame = StartCheckMatch(match);
             if (!mGame)
                 return Tiles();
             TileList tiles;
@@ -103,9 +103,9 @@ TEST_F(MachineGunConeTest, TheConeDoesNotDependOnTheTeam)
 
 TEST_F(MachineGunConeTest, TheConeIsAppendedToWhatTheListHolds)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId gun = match.AddUnit(UNIT_TYPE_MACHINE_GUN, TEAM_ALLIES, 4, 2);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     TileList tiles;
     tiles.push_back(Tile(7, 7));
@@ -117,9 +117,9 @@ TEST_F(MachineGunConeTest, TheConeIsAppendedToWhatTheListHolds)
 
 TEST_F(MachineGunConeTest, AskingForTheConeOfAnotherTypeIsAProgrammingError)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 2);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     TileList tiles;
     EXPECT_DEATH(mGame->GetListOfTilesThatMachineGunCanPotentiallyAttack(mGame->GetUnit(infantry), tiles),

@@ -79,11 +79,11 @@ TEST_F(MergeAndBoardChecksTest, AUnitMergesIntoADamagedOneOfItsKindWithinReach)
 {
     // Infantry moves 3 on grass. The damaged target stands three tiles to
     // the right; a second one stands four tiles away.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId mover = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 3);
     const UnitId target = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 3);
     const UnitId farTarget = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 5);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     GetUnit(target)->SetHealth(6);
     GetUnit(farTarget)->SetHealth(6);
@@ -97,10 +97,10 @@ TEST_F(MergeAndBoardChecksTest, AUnitMergesIntoADamagedOneOfItsKindWithinReach)
 
 TEST_F(MergeAndBoardChecksTest, TwoWholeUnitsDoNotMerge)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId mover = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     const UnitId target = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_FALSE(Merge(mover, target));
     GetUnit(mover)->SetHealth(9);
@@ -109,13 +109,13 @@ TEST_F(MergeAndBoardChecksTest, TwoWholeUnitsDoNotMerge)
 
 TEST_F(MergeAndBoardChecksTest, OnlyTwoFreshUnitsOfOneKindOfTheCurrentTeamMerge)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId mover = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     const UnitId target = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 3);
     const UnitId tank = match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
     const UnitId enemy = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 3, 3);
     const UnitId enemyPartner = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 3, 4);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     for (UnitId unitId : {mover, target, tank, enemy, enemyPartner})
         GetUnit(unitId)->SetHealth(5);
@@ -143,12 +143,12 @@ TEST_F(MergeAndBoardChecksTest, OnlyTwoFreshUnitsOfOneKindOfTheCurrentTeamMerge)
 TEST_F(MergeAndBoardChecksTest, TheWayToTheTargetMustFitTheMoversMovement)
 {
     // Forest around the mover: two tiles away the target costs 2 + 1.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId mover = match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 3);
     const UnitId target = match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 6, 3);
     for (const auto& tile : Tiles{{5, 2}, {5, 3}, {5, 4}, {4, 4}, {3, 3}, {4, 2}})
         match.SetTerrain(tile.first, tile.second, TERRAIN_TYPE_FOREST);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     GetUnit(target)->SetHealth(5);
 
@@ -161,12 +161,12 @@ TEST_F(MergeAndBoardChecksTest, TheWayToTheTargetMustFitTheMoversMovement)
 TEST_F(MergeAndBoardChecksTest, TerrainTheMoverCannotCrossKeepsItFromTheTarget)
 {
     // A lake across the whole board between two tanks two tiles apart.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId mover = match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, 3);
     const UnitId target = match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 5, 3);
     for (int tileY = 0; tileY < 8; ++tileY)
         match.SetTerrain(4, tileY, TERRAIN_TYPE_LAKE);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     GetUnit(target)->SetHealth(5);
     EXPECT_FALSE(Merge(mover, target));
@@ -174,14 +174,14 @@ TEST_F(MergeAndBoardChecksTest, TerrainTheMoverCannotCrossKeepsItFromTheTarget)
 
 TEST_F(MergeAndBoardChecksTest, UnitsInOrCarryingTransportsDoNotMerge)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 3);
     const UnitId rider = match.AddCargo(UNIT_TYPE_INFANTRY, truck);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 3);
     const UnitId loadedTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 4);
     match.AddCargo(UNIT_TYPE_INFANTRY, loadedTruck);
     const UnitId emptyTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     for (UnitId unitId : {truck, rider, infantry, loadedTruck, emptyTruck})
         GetUnit(unitId)->SetHealth(5);
@@ -199,10 +199,10 @@ TEST_F(MergeAndBoardChecksTest, UnitsInOrCarryingTransportsDoNotMerge)
 
 TEST_F(MergeAndBoardChecksTest, AUnitNextToItsCarrierBoardsInOneStep)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     ASSERT_TRUE(Board(infantry, truck));
     EXPECT_EQ(PathTiles(*mPath), (Tiles{{4, 3}, {5, 3}}));
@@ -217,10 +217,10 @@ TEST_F(MergeAndBoardChecksTest, TheWayEndsNextToTheCarrierWithAPointLeftForTheSt
 {
     // Infantry moves 3: two steps on grass to the truck's side, the third
     // aboard.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 3);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     ASSERT_TRUE(Board(infantry, truck));
     EXPECT_EQ(PathTiles(*mPath), (Tiles{{2, 3}, {3, 3}, {4, 3}, {5, 3}}));
@@ -234,11 +234,11 @@ TEST_F(MergeAndBoardChecksTest, TheStepAboardNeedsAPointOfItsOwn)
 {
     // The only tile beside the truck that the infantry reaches in one step
     // is forest, which costs 2.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 3);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
     match.SetTerrain(4, 3, TERRAIN_TYPE_FOREST);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     GetUnit(infantry)->SetMovementRangeOverride(3);
     ASSERT_TRUE(Board(infantry, truck));
@@ -249,10 +249,10 @@ TEST_F(MergeAndBoardChecksTest, TheStepAboardNeedsAPointOfItsOwn)
 
 TEST_F(MergeAndBoardChecksTest, AUnitWithOnePointThatMustFirstStepBesideTheCarrierCannotBoard)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 3);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     GetUnit(infantry)->SetMovementRangeOverride(1);
     EXPECT_FALSE(Board(infantry, truck));
@@ -260,14 +260,14 @@ TEST_F(MergeAndBoardChecksTest, AUnitWithOnePointThatMustFirstStepBesideTheCarri
 
 TEST_F(MergeAndBoardChecksTest, TheCarrierMustTakeTheMoversKindAndHaveRoom)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     const UnitId tank = match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
     const UnitId fullTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, 3);
     match.AddCargo(UNIT_TYPE_INFANTRY, fullTruck);
     match.AddCargo(UNIT_TYPE_INFANTRY, fullTruck);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_TRUE(Board(infantry, truck));
     EXPECT_FALSE(Board(tank, truck)) << "a truck carries no tanks";
@@ -277,12 +277,12 @@ TEST_F(MergeAndBoardChecksTest, TheCarrierMustTakeTheMoversKindAndHaveRoom)
 
 TEST_F(MergeAndBoardChecksTest, OnlyAFreshMoverOfTheCurrentTeamBoardsAnOwnCarrier)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
     const UnitId enemyTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_AXIS, 3, 3);
     const UnitId enemyInfantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 2, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_FALSE(Board(infantry, enemyTruck));
     EXPECT_FALSE(Board(enemyInfantry, enemyTruck));
@@ -306,7 +306,7 @@ TEST_F(MergeAndBoardChecksTest, UnitsInTransportsNeitherBoardNorAreBoarded)
 {
     // A rider of one truck next to another truck; a truck that rides in a
     // ship next to infantry on the shore.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 3);
     const UnitId rider = match.AddCargo(UNIT_TYPE_INFANTRY, truck);
     const UnitId otherTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 3);
@@ -314,7 +314,7 @@ TEST_F(MergeAndBoardChecksTest, UnitsInTransportsNeitherBoardNorAreBoarded)
     const UnitId ship = match.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_ALLIES, 2, 3);
     const UnitId shippedTruck = match.AddCargo(UNIT_TYPE_TRUCK, ship);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
 
     EXPECT_FALSE(Board(rider, otherTruck)) << "a rider boarding";

@@ -94,10 +94,10 @@ TEST_F(ReachTilesTest, AUnitMovesToEveryFreeTileWithinItsRangeWithItsCost)
 {
     // Infantry (3) on grass with an own tank beside it, which it may pass
     // but not stop on.
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
 
     TileList tiles;
@@ -121,13 +121,13 @@ TEST_F(ReachTilesTest, AUnitMovesToEveryFreeTileWithinItsRangeWithItsCost)
 
 TEST_F(ReachTilesTest, UnitsThatCannotMoveHaveNowhereToGo)
 {
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId moved = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
     const UnitId done = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 4);
     const UnitId enemy = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 7, 5);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 6, 2);
     const UnitId rider = match.AddCargo(UNIT_TYPE_INFANTRY, truck);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     mGame->GetUnit(moved)->SetHasMovedThisTurn(true);
     mGame->GetUnit(done)->SetIsDoneTurn(true);
@@ -148,10 +148,10 @@ TEST_F(ReachTilesTest, UnitsThatCannotMoveHaveNowhereToGo)
 TEST_F(ReachTilesTest, ARangedUnitFiresOnlyFromWhereItStands)
 {
     // Artillery fires 2 .. 3 and moves 2; moving plays no part.
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId artillery = match.AddUnit(UNIT_TYPE_ARTILLERY, TEAM_ALLIES, 4, 3);
     const UnitId enemyArtillery = match.AddUnit(UNIT_TYPE_ARTILLERY, TEAM_AXIS, 5, 5);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     mGame->GetUnit(artillery)->SetHasMovedThisTurn(true);
 
@@ -162,9 +162,9 @@ TEST_F(ReachTilesTest, ARangedUnitFiresOnlyFromWhereItStands)
 TEST_F(ReachTilesTest, AShortRangedUnitFiresFromEveryTileItCanReach)
 {
     // Infantry moves 3 and fires 1; tiles are listed once per origin.
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     mGame->GetUnit(infantry)->SetIsDoneTurn(true);
 
@@ -178,10 +178,10 @@ TEST_F(ReachTilesTest, TheReachBehindAUnitIsCountedOnlyWhenUnitsAreIgnored)
     // Infantry with one point of movement and an own tank to its right: the
     // tank's tile is an origin only when units are ignored, and (6, 3) is
     // next to no other origin.
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
     match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 5, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     mGame->GetUnit(infantry)->SetMovementRangeOverride(1);
 
@@ -196,18 +196,18 @@ TEST_F(ReachTilesTest, TheReachBehindAUnitIsCountedOnlyWhenUnitsAreIgnored)
 
 TEST_F(ReachTilesTest, AMachineGunThreatensItsConeAlone)
 {
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId gun = match.AddUnit(UNIT_TYPE_MACHINE_GUN, TEAM_ALLIES, 4, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_EQ(PotentialTargets(gun), (Tiles{{4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}}));
 }
 
 TEST_F(ReachTilesTest, AUnitWithoutGunsThreatensNothing)
 {
-    CheckMatch match(WIDTH, HEIGHT);
+    MatchBuilder match(WIDTH, HEIGHT);
     const UnitId truck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 3);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_TRUE(PotentialTargets(truck).empty());
 }

@@ -50,14 +50,14 @@ namespace
         // standing on the board or riding in a truck.
         Unit* Place(const UnitState& state, UnitType type = UNIT_TYPE_INFANTRY)
         {
-            CheckMatch match(10, 8);
+            MatchBuilder match(10, 8);
             const Team team = state.side == OWN ? TEAM_ALLIES : TEAM_AXIS;
             UnitId unitId = INVALID_UNIT_ID;
             if (state.where == CARRIED)
                 unitId = match.AddCargo(type, match.AddUnit(UNIT_TYPE_TRUCK, team, 4, 3));
             else
                 unitId = match.AddUnit(type, team, 4, 3);
-            mGame = match.Start();
+            mGame = StartCheckMatch(match);
             if (!mGame)
                 return nullptr;
             Unit* unit = mGame->GetUnit(unitId);
@@ -158,7 +158,7 @@ TEST_F(UnitChecksTest, AnyUnitOfTheCurrentTeamOnTheBoardMayWait)
 
 TEST_F(UnitChecksTest, OnlyALoadedTransportOfTheCurrentTeamOnTheBoardCanBeWoken)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     match.SetTerrain(3, 3, TERRAIN_TYPE_LAKE);
     const UnitId loadedTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 3);
     match.AddCargo(UNIT_TYPE_INFANTRY, loadedTruck);
@@ -168,7 +168,7 @@ TEST_F(UnitChecksTest, OnlyALoadedTransportOfTheCurrentTeamOnTheBoardCanBeWoken)
     const UnitId ship = match.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_ALLIES, 3, 3);
     const UnitId shippedTruck = match.AddCargo(UNIT_TYPE_TRUCK, ship);
     match.AddCargo(UNIT_TYPE_INFANTRY, shippedTruck);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     for (UnitId unitId : {loadedTruck, emptyTruck, enemyTruck, ship, shippedTruck})
         mGame->GetUnit(unitId)->SetIsDoneTurn(true);

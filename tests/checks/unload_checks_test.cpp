@@ -40,7 +40,7 @@ namespace
         // the board.
         void StartBoard()
         {
-            CheckMatch match(10, 8);
+            MatchBuilder match(10, 8);
             mTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 3);
             mCargo = match.AddCargo(UNIT_TYPE_INFANTRY, mTruck);
             match.SetTerrain(5, 2, TERRAIN_TYPE_LAKE);
@@ -49,7 +49,7 @@ namespace
             match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 4);
             mEdgeTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 0, 3);
             match.AddCargo(UNIT_TYPE_INFANTRY, mEdgeTruck);
-            mGame = match.Start();
+            mGame = StartCheckMatch(match);
             ASSERT_TRUE(mGame);
         }
 
@@ -126,10 +126,10 @@ TEST_F(UnloadChecksTest, OutOfRangeCarriersSlotsAndDirectionsAreRefused)
 
 TEST_F(UnloadChecksTest, OnlyTheCurrentTeamUnloadsItsCarriers)
 {
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     const UnitId enemyTruck = match.AddUnit(UNIT_TYPE_TRUCK, TEAM_AXIS, 4, 3);
     match.AddCargo(UNIT_TYPE_INFANTRY, enemyTruck);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_FALSE(mGame->CanUnloadUnitFromTransport(Unload(enemyTruck, 0, DIRECTION_LEFT)));
 }
@@ -138,12 +138,12 @@ TEST_F(UnloadChecksTest, ACarrierInsideAnotherCannotUnload)
 {
     // The truck rides in the ship; its infantry cannot step out of it onto
     // the truck's neighbours while the truck is off the board.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     match.SetTerrain(4, 3, TERRAIN_TYPE_LAKE);
     const UnitId ship = match.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_ALLIES, 4, 3);
     const UnitId truck = match.AddCargo(UNIT_TYPE_TRUCK, ship);
     match.AddCargo(UNIT_TYPE_INFANTRY, truck);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
     EXPECT_TRUE(mGame->CanUnloadUnitFromTransport(Unload(ship, 0, DIRECTION_LEFT)));
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction)
@@ -177,7 +177,7 @@ TEST_F(UnloadChecksTest, AShipWithThreeUnitsOffersItsFirstAndThenTheNextOne)
     // The ship on the lake; around it (directions 0 .. 5) lake, mountains,
     // forest, grass, lake, river. Infantry can step onto all four land
     // tiles, a tank only onto forest and grass.
-    CheckMatch match(10, 8);
+    MatchBuilder match(10, 8);
     match.SetTerrain(4, 3, TERRAIN_TYPE_LAKE);
     match.SetTerrain(5, 2, TERRAIN_TYPE_LAKE);
     match.SetTerrain(5, 3, TERRAIN_TYPE_MOUNTAINS);
@@ -188,7 +188,7 @@ TEST_F(UnloadChecksTest, AShipWithThreeUnitsOffersItsFirstAndThenTheNextOne)
     const UnitId infantry = match.AddCargo(UNIT_TYPE_INFANTRY, ship);
     const UnitId tank = match.AddCargo(UNIT_TYPE_TANK, ship);
     match.AddCargo(UNIT_TYPE_TRUCK, ship);
-    mGame = match.Start();
+    mGame = StartCheckMatch(match);
     ASSERT_TRUE(mGame);
 
     std::vector<Unload> commands;

@@ -1,6 +1,5 @@
 #include "mission_texts.h"
 
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <queue>
@@ -28,14 +28,80 @@ namespace
         const char* mMusic;
         // The story key of the mission that closes the arc.
         const char* mStory;
+        // The first words of the arc's row in the regions table of
+        // docs/campaign.md, by which the campaign map is painted.
+        const char* mRegion;
     };
 
     const Arc ARCS[] = {
-        {"battle_east.mp3", "begin_france"},
-        {"battle_west.mp3", "begin_uk"},
-        {"battle_north.mp3", "final_mission"},
-        {"battle_final.mp3", "ending"},
+        {"battle_east.mp3", "begin_france", "Eastern front"},
+        {"battle_west.mp3", "begin_uk", "Western front"},
+        {"battle_north.mp3", "final_mission", "Northern front"},
+        {"battle_final.mp3", "ending", "Final assault"},
     };
+
+    const int SCREEN_WIDTH = 1024;
+    const int SCREEN_HEIGHT = 768;
+
+    struct Box
+    {
+        int mX0, mY0, mX1, mY1;
+
+        bool Overlaps(const Box& other) const
+        {
+            return mX0 < other.mX1 && other.mX0 < mX1 && mY0 < other.mY1 && other.mY0 < mY1;
+        }
+        bool Inside(const Box& other) const
+        {
+            return mX0 >= other.mX0 && mY0 >= other.mY0 && mX1 <= other.mX1 && mY1 <= other.mY1;
+        }
+    };
+
+    std::ostream& operator<<(std::ostream& out, const Box& box)
+    {
+        return out << "(" << box.mX0 << ", " << box.mY0 << ")-(" << box.mX1 << ", " << box.mY1 << ")";
+    }
+
+    // A flag's box on the campaign map: the size of the selection ring's
+    // first picture, centred on the mission's flag position as the map
+    // places it (halves rounded toward zero).
+    Box FlagBox(const MissionInfo& mission, int width, int height)
+    {
+        const int x = mission.GetFlagX() - width / 2;
+        const int y = mission.GetFlagY() - height / 2;
+        return Box{x, y, x + width, y + height};
+    }
+
+    // A PNG's size from its header chunk.
+    bool ReadPngSize(const std::string& path, int& width, int& height)
+    {
+        const std::string bytes = TestPaths::ReadWholeFile(path);
+        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+            return false;
+        auto word = [&bytes](size_t at) {
+            return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+                   (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+        };
+        width = static_cast<int>(word(16));
+        height = static_cast<int>(word(20));
+        return true;
+    }
+
+    // The arc's region, "x, y, width, height" in the second column of its
+    // row of the regions table.
+    bool ReadRegion(const std::string& docs, const std::string& arc, Box& region)
+    {
+        const size_t row = docs.find("\n| " + arc);
+        if (row == std::string::npos)
+            return false;
+        const size_t column = docs.find('|', row + 2);
+        int x = 0, y = 0, width = 0, height = 0;
+        if (column == std::string::npos ||
+            std::sscanf(docs.c_str() + column + 1, " %d, %d, %d, %d", &x, &y, &width, &height) != 4)
+            return false;
+        region = Box{x, y, x + width, y + height};
+        return true;
+    }
 
     class CampaignMissionsTest : public testing::Test
     {
@@ -143,9 +209,7 @@ TEST_F(CampaignMissionsTest, MapsGrowFromTheFirstSkirmishToTheFinalBattle)
     {
         const MissionInfo& mission = *mMissions[i];
         SCOPED_TRACE(mission.GetName());
-        Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
-        Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-        std::unique_ptr<Game> game(Game::LoadMap(&mission, types, decks, GameOptions(), nullptr));
+        std::unique_ptr<Game> game = LoadBattle(mission);
         ASSERT_TRUE(game);
         const int width = game->GetMap()->GetTileCountX();
         const int height = game->GetMap()->GetTileCountY();
@@ -161,6 +225,37 @@ TEST_F(CampaignMissionsTest, MapsGrowFromTheFirstSkirmishToTheFinalBattle)
         // Every mission has a turn limit, and its fastest stars come within it.
         EXPECT_GT(mission.GetTurnLimit(), 0);
         EXPECT_LE(mission.GetTurnsForMaxSpeedStars(), mission.GetTurnLimit());
+    }
+}
+
+// The flags stand where the campaign map's picture paints their front, and
+// none hides another or the screen's own rank box and quit button.
+TEST_F(CampaignMissionsTest, EachFlagStandsClearInsideItsArcsRegion)
+{
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/campaign_map/flag/selection/selection1.png", width, height));
+    const std::string docs = TestPaths::ReadWholeFile(TestPaths::Source("docs/campaign.md"));
+    const Box screen{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    const Box rankBox{0, 0, 460, 70};
+    const Box quitButton{SCREEN_WIDTH - 70, 0, SCREEN_WIDTH, 60};
+    std::vector<Box> placed;
+    for (const auto& mission : mMissions)
+    {
+        SCOPED_TRACE(mission->GetName());
+        const Box flag = FlagBox(*mission, width, height);
+        EXPECT_TRUE(flag.Inside(screen)) << flag;
+        EXPECT_FALSE(flag.Overlaps(rankBox)) << flag;
+        EXPECT_FALSE(flag.Overlaps(quitButton)) << flag;
+        for (const Box& other : placed)
+            EXPECT_FALSE(flag.Overlaps(other)) << flag << " covers " << other;
+        placed.push_back(flag);
+        const auto arc = std::find_if(std::begin(ARCS), std::end(ARCS),
+                                      [&](const Arc& a) { return mission->GetMusicFilename() == a.mMusic; });
+        ASSERT_NE(std::end(ARCS), arc);
+        Box region{0, 0, 0, 0};
+        ASSERT_TRUE(ReadRegion(docs, arc->mRegion, region)) << arc->mRegion;
+        EXPECT_TRUE(flag.Inside(region)) << flag << " outside " << region;
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "game/card.h"
 #include "game/card_factory.h"
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "script/script.h"
+#include "support/mission_file_lines.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 
@@ -24,14 +24,6 @@
 // quietly loses its value or its goal.
 namespace
 {
-    const char* const MISSION_KEYS[] = {
-        "type", "mission_number", "name", "description", "map", "script", "tutorial",
-        "turn_limit", "fog_of_war", "starting_money_allies", "starting_money_axis",
-        "turns_for_max_speed_stars", "ratio_for_max_technique_stars", "starts_unlocked",
-        "flag_x", "flag_y", "story", "music", "unlocks"};
-
-    const char* const KINDS[] = {"tutorial", "campaign"};
-
     bool IsNumber(const std::string& text)
     {
         return !text.empty() && text.size() < 6 && text[0] != '0' &&
@@ -116,128 +108,112 @@ namespace
         return "not a trigger the match fires";
     }
 
+    // Every tutorial and campaign mission, read and loaded as a battle
+    // starts it.
     class MissionFilesTest : public testing::Test
     {
     protected:
-        void SetUp() override { mFolder.reset(new ScopedWorkingFolder(TestPaths::Built(""))); }
-
-        // The mission's match as a battle starts it, or null.
-        static std::unique_ptr<Game> LoadMatch(const MissionInfo& mission)
+        struct Shipped
         {
-            Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
-            Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-            return std::unique_ptr<Game>(Game::LoadMap(&mission, types, decks, GameOptions(), nullptr));
+            MissionFile mFile;
+            std::string mKind;
+            std::unique_ptr<MissionInfo> mMission;
+            // Null when the match does not load.
+            std::unique_ptr<Game> mGame;
+            std::vector<ScriptLine> mScript;
+            bool mScriptReads = false;
+        };
+
+        void SetUp() override
+        {
+            mFolder.reset(new ScopedWorkingFolder(TestPaths::Built("")));
+            for (const char* kind : {"tutorial", "campaign"})
+            {
+                const std::vector<MissionFile> files = ReadMissionFiles(kind);
+                ASSERT_FALSE(files.empty()) << kind;
+                for (const MissionFile& file : files)
+                {
+                    std::unique_ptr<Shipped> shipped(new Shipped{file, kind, nullptr, nullptr, {}, false});
+                    shipped->mMission.reset(MissionInfo::LoadFromMisFile(file.mPath));
+                    ASSERT_TRUE(shipped->mMission) << file.mPath;
+                    shipped->mGame = LoadBattle(*shipped->mMission);
+                    shipped->mScript = ReadScriptLines(shipped->mMission->GetScriptFileName(), shipped->mScriptReads);
+                    mShipped.push_back(std::move(shipped));
+                }
+            }
         }
 
         std::unique_ptr<ScopedWorkingFolder> mFolder;
+        std::vector<std::unique_ptr<Shipped>> mShipped;
     };
 }
 
 TEST_F(MissionFilesTest, EveryLineIsAKnownKeyGivenOnceWithoutBlanks)
 {
-    for (const char* kind : KINDS)
-    {
-        const std::vector<MissionFile> missions = ReadMissionFiles(kind);
-        ASSERT_FALSE(missions.empty()) << kind;
-        for (const MissionFile& mission : missions)
-        {
-            SCOPED_TRACE(mission.mPath);
-            EXPECT_TRUE(mission.mStrayLines.empty()) << mission.mStrayLines.front();
-            std::set<std::string> seen;
-            for (const auto& line : mission.mLines)
-            {
-                const std::string& key = line.first;
-                const std::string& value = line.second;
-                EXPECT_TRUE(std::find(std::begin(MISSION_KEYS), std::end(MISSION_KEYS), key) !=
-                            std::end(MISSION_KEYS))
-                    << "unknown key '" << key << "'";
-                EXPECT_TRUE(seen.insert(key).second) << "key given twice: " << key;
-                EXPECT_FALSE(value.empty()) << key;
-                EXPECT_EQ(std::string::npos, (key + value).find_first_of("\r\t")) << key;
-                EXPECT_TRUE(value.empty() || (value.front() != ' ' && value.back() != ' ')) << key;
-                EXPECT_TRUE(key.empty() || key.back() != ' ') << key;
-            }
-        }
-    }
+    for (const auto& shipped : mShipped)
+        ExpectOnlyKnownKeysWithValues(shipped->mFile.mPath);
 }
 
 TEST_F(MissionFilesTest, EachMissionNamesItsOwnFilesAndKind)
 {
-    const MissionType types[] = {MISSION_TYPE_TUTORIAL, MISSION_TYPE_CAMPAIGN};
-    for (int k = 0; k < 2; ++k)
+    std::set<std::string> names;
+    for (const auto& shipped : mShipped)
     {
-        const std::string kind = KINDS[k];
-        std::set<std::string> names;
-        for (const MissionFile& file : ReadMissionFiles(kind))
-        {
-            SCOPED_TRACE(file.mPath);
-            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
-            ASSERT_TRUE(mission);
-            EXPECT_EQ(types[k], mission->GetType());
-            EXPECT_EQ(kind, file.Get("type"));
-            EXPECT_TRUE(names.insert(mission->GetName()).second) << "name taken: " << mission->GetName();
-            const std::string base = "data/missions/" + kind + "/" + file.mStem;
-            EXPECT_EQ(base + ".map", mission->GetMapFileName());
-            EXPECT_TRUE(std::filesystem::exists(TestPaths::Source("content/maps/" + kind + "/" + file.mStem + ".txt")));
-            EXPECT_EQ(base + ".scr", mission->GetScriptFileName());
-            EXPECT_EQ(kind == "tutorial" ? base + ".tut" : std::string(), mission->GetTutorialFileName());
-            EXPECT_FALSE(file.Get("description").empty());
-            EXPECT_FALSE(file.Get("music").empty());
-            EXPECT_GT(mission->GetTurnsForMaxSpeedStars(), 0);
-            EXPECT_GT(mission->GetRatioForMaxTechniqueStars(), 0);
-            EXPECT_GE(mission->GetStartingMoney(TEAM_ALLIES), 0);
-            EXPECT_GE(mission->GetStartingMoney(TEAM_AXIS), 0);
-        }
+        const MissionFile& file = shipped->mFile;
+        const MissionInfo& mission = *shipped->mMission;
+        const std::string& kind = shipped->mKind;
+        SCOPED_TRACE(file.mPath);
+        EXPECT_EQ(kind == "tutorial" ? MISSION_TYPE_TUTORIAL : MISSION_TYPE_CAMPAIGN, mission.GetType());
+        EXPECT_EQ(kind, file.Get("type"));
+        EXPECT_TRUE(names.insert(mission.GetName()).second) << "name taken: " << mission.GetName();
+        const std::string base = "data/missions/" + kind + "/" + file.mStem;
+        EXPECT_EQ(base + ".map", mission.GetMapFileName());
+        EXPECT_TRUE(std::filesystem::exists(TestPaths::Source("content/maps/" + kind + "/" + file.mStem + ".txt")));
+        EXPECT_EQ(base + ".scr", mission.GetScriptFileName());
+        EXPECT_EQ(kind == "tutorial" ? base + ".tut" : std::string(), mission.GetTutorialFileName());
+        // Written out, not left to the readers' defaults.
+        EXPECT_FALSE(file.Get("description").empty());
+        EXPECT_FALSE(file.Get("music").empty());
+        EXPECT_GT(mission.GetTurnsForMaxSpeedStars(), 0);
+        EXPECT_GT(mission.GetRatioForMaxTechniqueStars(), 0);
+        EXPECT_GE(mission.GetStartingMoney(TEAM_ALLIES), 0);
+        EXPECT_GE(mission.GetStartingMoney(TEAM_AXIS), 0);
     }
 }
 
 TEST_F(MissionFilesTest, MapAndScriptLoadIntoAMatch)
 {
-    for (const char* kind : KINDS)
+    for (const auto& shipped : mShipped)
     {
-        for (const MissionFile& file : ReadMissionFiles(kind))
-        {
-            SCOPED_TRACE(file.mPath);
-            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
-            ASSERT_TRUE(mission);
-            std::unique_ptr<Script> script(Script::Load(mission->GetScriptFileName(), nullptr));
-            EXPECT_TRUE(script) << "the script does not load";
-            EXPECT_TRUE(LoadMatch(*mission)) << "the match does not load";
-        }
+        SCOPED_TRACE(shipped->mFile.mPath);
+        std::unique_ptr<Script> script(Script::Load(shipped->mMission->GetScriptFileName(), nullptr));
+        EXPECT_TRUE(script) << "the script does not load";
+        EXPECT_TRUE(shipped->mScriptReads);
+        EXPECT_FALSE(shipped->mScript.empty());
+        EXPECT_TRUE(shipped->mGame) << "the match does not load";
     }
 }
 
 TEST_F(MissionFilesTest, EveryTriggerIsOneTheMatchFires)
 {
-    for (const char* kind : KINDS)
+    for (const auto& shipped : mShipped)
     {
-        for (const MissionFile& file : ReadMissionFiles(kind))
+        SCOPED_TRACE(shipped->mFile.mPath);
+        ASSERT_TRUE(shipped->mGame);
+        StartOfMatch start;
+        start.mTurnLimit = shipped->mMission->GetTurnLimit();
+        start.mCampaign = shipped->mMission->GetType() == MISSION_TYPE_CAMPAIGN;
+        for (Team team : {TEAM_ALLIES, TEAM_AXIS, TEAM_NOBODY})
+            start.mCities[team] = shipped->mGame->GetMap()->GetCityCount(team);
+        std::set<std::string> triggers;
+        for (const ScriptLine& line : shipped->mScript)
         {
-            SCOPED_TRACE(file.mPath);
-            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
-            ASSERT_TRUE(mission);
-            std::unique_ptr<Game> game = LoadMatch(*mission);
-            ASSERT_TRUE(game);
-            StartOfMatch start;
-            start.mTurnLimit = mission->GetTurnLimit();
-            start.mCampaign = mission->GetType() == MISSION_TYPE_CAMPAIGN;
-            for (Team team : {TEAM_ALLIES, TEAM_AXIS, TEAM_NOBODY})
-                start.mCities[team] = game->GetMap()->GetCityCount(team);
-
-            bool ok = false;
-            const std::vector<ScriptLine> lines = ReadScriptLines(mission->GetScriptFileName(), ok);
-            ASSERT_TRUE(ok);
-            ASSERT_FALSE(lines.empty());
-            std::set<std::string> triggers;
-            for (const ScriptLine& line : lines)
-            {
-                EXPECT_EQ("", WhyNeverFired(line.mTrigger, start)) << "trigger '" << line.mTrigger << "'";
-                triggers.insert(line.mTrigger);
-            }
-            // The story starts with the battle, and the end is announced.
-            EXPECT_EQ(1u, triggers.count("turn-1"));
-            EXPECT_EQ(1u, triggers.count("user-wins"));
+            EXPECT_EQ("", WhyNeverFired(line.mTrigger, start)) << "trigger '" << line.mTrigger << "'";
+            triggers.insert(line.mTrigger);
         }
+        // The story starts with the battle, and the end is announced.
+        EXPECT_EQ(1u, triggers.count("turn-1"));
+        EXPECT_EQ(1u, triggers.count("user-wins"));
     }
 }
 
@@ -245,80 +221,53 @@ TEST_F(MissionFilesTest, EveryTriggerIsOneTheMatchFires)
 // "time-up" that declares a result, the match plays on past it.
 TEST_F(MissionFilesTest, ATurnLimitEndsTheMission)
 {
-    for (const char* kind : KINDS)
+    for (const auto& shipped : mShipped)
     {
-        for (const MissionFile& file : ReadMissionFiles(kind))
+        SCOPED_TRACE(shipped->mFile.mPath);
+        bool ends = false;
+        for (const ScriptLine& line : shipped->mScript)
         {
-            SCOPED_TRACE(file.mPath);
-            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
-            ASSERT_TRUE(mission);
-            bool ok = false;
-            bool ends = false;
-            for (const ScriptLine& line : ReadScriptLines(mission->GetScriptFileName(), ok))
+            ends = ends || (line.mTrigger == "time-up" &&
+                            (line.mCommand == "set-user-loses" || line.mCommand == "set-user-wins"));
+            if (line.mCommand == "set-turn-limit")
             {
-                ends = ends || (line.mTrigger == "time-up" &&
-                                (line.mCommand == "set-user-loses" || line.mCommand == "set-user-wins"));
-                if (line.mCommand == "set-turn-limit")
-                {
-                    EXPECT_GT(std::stoi(line.mArguments[0]), 0);
-                }
+                EXPECT_GT(std::stoi(line.mArguments[0]), 0);
             }
-            EXPECT_EQ(mission->GetTurnLimit() > 0, ends);
         }
+        EXPECT_EQ(shipped->mMission->GetTurnLimit() > 0, ends);
     }
 }
 
-TEST_F(MissionFilesTest, CardsAndTilesNamedByScriptsExist)
-{
-    for (const char* kind : KINDS)
-    {
-        for (const MissionFile& file : ReadMissionFiles(kind))
-        {
-            SCOPED_TRACE(file.mPath);
-            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
-            ASSERT_TRUE(mission);
-            std::unique_ptr<Game> game = LoadMatch(*mission);
-            ASSERT_TRUE(game);
-            bool ok = false;
-            for (const ScriptLine& line : ReadScriptLines(mission->GetScriptFileName(), ok))
-            {
-                if (line.mCommand == "give-card")
-                {
-                    std::unique_ptr<Card> card(CardFactory::GetSingleton()->CreateCard(line.mArguments[0]));
-                    EXPECT_TRUE(card) << "no card '" << line.mArguments[0] << "'";
-                }
-                if (line.mCommand == "scroll-to")
-                {
-                    const int x = std::stoi(line.mArguments[0]);
-                    const int y = std::stoi(line.mArguments[1]);
-                    EXPECT_FALSE(game->GetMap()->IsOffLimits(x, y)) << "scroll-to " << x << " " << y;
-                }
-                if (line.mCommand == "say")
-                {
-                    EXPECT_FALSE(line.mArguments[1].empty());
-                }
-            }
-        }
-    }
-}
-
-TEST_F(MissionFilesTest, SpeakersAreTheMissionKindsPortraits)
+TEST_F(MissionFilesTest, CardsTilesAndSpeakersNamedByScriptsExist)
 {
     const std::set<std::string> tutorialSpeakers = {"sergeant"};
     const std::set<std::string> campaignSpeakers = {"general", "colonel", "air_marshal", "admiral", "enemy_general"};
-    for (const char* kind : KINDS)
+    for (const auto& shipped : mShipped)
     {
-        const std::set<std::string>& speakers = std::string(kind) == "tutorial" ? tutorialSpeakers : campaignSpeakers;
-        for (const MissionFile& file : ReadMissionFiles(kind))
+        SCOPED_TRACE(shipped->mFile.mPath);
+        ASSERT_TRUE(shipped->mGame);
+        const std::set<std::string>& speakers = shipped->mKind == "tutorial" ? tutorialSpeakers : campaignSpeakers;
+        for (const ScriptLine& line : shipped->mScript)
         {
-            SCOPED_TRACE(file.mPath);
-            bool ok = false;
-            for (const ScriptLine& line : ReadScriptLines("data/missions/" + std::string(kind) + "/" + file.mStem + ".scr", ok))
+            if (line.mCommand == "give-card")
             {
-                if (line.mCommand == "say")
-                {
-                    EXPECT_EQ(1u, speakers.count(line.mArguments[0])) << "speaker " << line.mArguments[0];
-                }
+                std::unique_ptr<Card> card(CardFactory::GetSingleton()->CreateCard(line.mArguments[0]));
+                EXPECT_TRUE(card) << "no card '" << line.mArguments[0] << "'";
+            }
+            if (line.mCommand == "scroll-to")
+            {
+                const int x = std::stoi(line.mArguments[0]);
+                const int y = std::stoi(line.mArguments[1]);
+                EXPECT_FALSE(shipped->mGame->GetMap()->IsOffLimits(x, y)) << "scroll-to " << x << " " << y;
+            }
+            if (line.mCommand == "say")
+            {
+                const std::string& speaker = line.mArguments[0];
+                EXPECT_EQ(1u, speakers.count(speaker)) << "speaker " << speaker;
+                // The dialog shows "data/portraits/" + speaker + ".png"; a
+                // missing picture leaves the speaker faceless.
+                EXPECT_TRUE(std::filesystem::is_regular_file("data/portraits/" + speaker + ".png")) << speaker;
+                EXPECT_FALSE(line.mArguments[1].empty());
             }
         }
     }
@@ -328,24 +277,21 @@ TEST_F(MissionFilesTest, SpeakersAreTheMissionKindsPortraits)
 // missing piece is simply not heard.
 TEST_F(MissionFilesTest, EveryMissionsMusicIsShipped)
 {
-    for (const char* kind : KINDS)
+    for (const auto& shipped : mShipped)
     {
-        for (const MissionFile& file : ReadMissionFiles(kind))
-        {
-            SCOPED_TRACE(file.mPath);
-            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
-            ASSERT_TRUE(mission);
-            EXPECT_TRUE(std::filesystem::is_regular_file("data/music/" + mission->GetMusicFilename()))
-                << mission->GetMusicFilename();
-        }
+        const std::string& music = shipped->mMission->GetMusicFilename();
+        EXPECT_TRUE(std::filesystem::is_regular_file("data/music/" + music)) << shipped->mFile.mPath << ": " << music;
     }
 }
 
 TEST_F(MissionFilesTest, EveryTutorialTextGivesPages)
 {
-    for (const MissionFile& file : ReadMissionFiles("tutorial"))
+    for (const auto& shipped : mShipped)
     {
-        SCOPED_TRACE(file.mPath);
-        EXPECT_FALSE(ReadTutorialSections(file.Get("tutorial")).empty());
+        if (shipped->mKind == "tutorial")
+        {
+            EXPECT_FALSE(ReadTutorialSections(shipped->mMission->GetTutorialFileName()).empty())
+                << shipped->mFile.mPath;
+        }
     }
 }

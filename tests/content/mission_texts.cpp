@@ -1,5 +1,7 @@
 #include "mission_texts.h"
 
+#include "game/deck.h"
+#include "game/game.h"
 #include "support/test_paths.h"
 #include "utils/parser.h"
 
@@ -33,9 +35,7 @@ std::vector<MissionFile> ReadMissionFiles(const std::string& kind)
         while (std::getline(lines, line))
         {
             const size_t equals = line.find('=');
-            if (equals == std::string::npos)
-                mission.mStrayLines.push_back(line);
-            else
+            if (equals != std::string::npos)
                 mission.mLines.emplace_back(line.substr(0, equals), line.substr(equals + 1));
         }
         missions.push_back(mission);
@@ -109,4 +109,11 @@ std::vector<std::string> ReadTutorialSections(const std::string& path)
     }
     sections.erase(std::remove(sections.begin(), sections.end(), std::string()), sections.end());
     return sections;
+}
+
+std::unique_ptr<Game> LoadBattle(const MissionInfo& mission)
+{
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    return std::unique_ptr<Game>(Game::LoadMap(&mission, types, decks, GameOptions(), nullptr));
 }

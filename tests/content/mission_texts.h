@@ -1,15 +1,19 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class Game;
+class MissionInfo;
+
 // The shipped tutorial and campaign missions read as their authors wrote
-// them: the raw lines of each mission file and every command of its script
-// with the trigger it belongs to. The game's own readers keep none of this
-// (a script cannot list its trigger names), and a misspelt key or trigger
-// is silently ignored there; these tests read the files themselves to catch
-// such slips.
+// them: the raw keys of each mission file (whether a value was written or
+// left to its default) and every command of its script with the trigger it
+// belongs to. The game's own readers keep none of this (a script cannot
+// list its trigger names), and a misspelt trigger is silently ignored
+// there; these tests read the files themselves to catch such slips.
 
 struct MissionFile
 {
@@ -18,8 +22,6 @@ struct MissionFile
     std::string mStem;
     // Each line split at its first '=', in file order.
     std::vector<std::pair<std::string, std::string>> mLines;
-    // Lines without '='.
-    std::vector<std::string> mStrayLines;
 
     // The value of a key, or the empty string.
     std::string Get(const std::string& key) const;
@@ -44,3 +46,8 @@ std::vector<ScriptLine> ReadScriptLines(const std::string& path, bool& ok);
 // The sections of a tutorial text: runs of words between words that are
 // exactly ">", each joined by single blanks, empty ones left out.
 std::vector<std::string> ReadTutorialSections(const std::string& path);
+
+// The mission's match as a battle starts it, the allies a local player and
+// the axis the computer; null when it does not load. The working folder
+// must be the game's.
+std::unique_ptr<Game> LoadBattle(const MissionInfo& mission);

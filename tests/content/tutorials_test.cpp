@@ -1,6 +1,5 @@
 #include "mission_texts.h"
 
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -48,13 +47,6 @@ namespace
                 mMissions.emplace_back(MissionInfo::LoadFromMisFile(file.mPath));
         }
 
-        std::unique_ptr<Game> LoadMatch(const MissionInfo& mission)
-        {
-            Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
-            Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-            return std::unique_ptr<Game>(Game::LoadMap(&mission, types, decks, GameOptions(), nullptr));
-        }
-
         std::unique_ptr<ScopedWorkingFolder> mFolder;
         std::vector<MissionFile> mFiles;
         std::vector<std::unique_ptr<MissionInfo>> mMissions;
@@ -82,7 +74,7 @@ TEST_F(TutorialsTest, SmallMapsWithTheFirstUnitsClearOfThePanel)
     for (size_t i = 0; i < mMissions.size(); ++i)
     {
         SCOPED_TRACE(mFiles[i].mPath);
-        std::unique_ptr<Game> game = LoadMatch(*mMissions[i]);
+        std::unique_ptr<Game> game = LoadBattle(*mMissions[i]);
         ASSERT_TRUE(game);
         const Map* map = game->GetMap();
         EXPECT_LE(map->GetTileCountX(), MAX_TILES_X);

@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/path.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,12 +74,12 @@ namespace
     TEST_P(Ambush, CutsThePlannedPath)
     {
         const AmbushCase& ambushCase = GetParam();
-        FogTestBoard board(11, 4);
+        MatchBuilder board(11, 4);
         const PlacedUnit& mover = ambushCase.mMover;
         const UnitId moverId = board.AddUnit(mover.mType, mover.mTeam, mover.mX, mover.mY);
         for (const PlacedUnit& other : ambushCase.mOthers)
             board.AddUnit(other.mType, other.mTeam, other.mX, other.mY);
-        std::unique_ptr<Game> game = board.Start(ambushCase.mFogOfWar);
+        std::unique_ptr<Game> game = board.StartVersus(ambushCase.mFogOfWar);
         ASSERT_TRUE(game);
 
         Path planned(mover.mX, mover.mY);
@@ -107,10 +107,10 @@ namespace
     {
         // Down-right from (1, 1) to (2, 2), right to (3, 2), up-right to
         // (3, 1): the enemy on (4, 1) is next to (3, 2) and hidden.
-        FogTestBoard board(11, 4);
+        MatchBuilder board(11, 4);
         const UnitId moverId = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 2);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
         ASSERT_TRUE(game->IsInFogOfWar(4, 2, TEAM_ALLIES));
 

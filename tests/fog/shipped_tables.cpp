@@ -1,4 +1,4 @@
-#include "support/handlers_match.h"
+#include "support/shipped_content.h"
 
 namespace
 {

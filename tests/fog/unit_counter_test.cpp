@@ -1,6 +1,6 @@
 #include "ai/unit_counter.h"
 #include "game/game.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@ namespace
 {
     TEST(UnitCounter, CountsTransportsButNotTheirCargo)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.SetTerrain(2, 2, TERRAIN_TYPE_LAKE);
         const UnitId ship = board.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_ALLIES, 2, 2);
         board.AddCargo(UNIT_TYPE_INFANTRY, ship);
         board.AddCargo(UNIT_TYPE_INFANTRY, ship);
         board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 5, 5);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 6, 6);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
 
         const UnitCounter allies(*game, TEAM_ALLIES);
@@ -32,9 +32,9 @@ namespace
 
     TEST(UnitCounter, ATeamWithoutUnitsCountsNothing)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 5);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
 
         const UnitCounter axis(*game, TEAM_AXIS);
@@ -45,10 +45,10 @@ namespace
 
     TEST(UnitCounter, IsASnapshot)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.AddUnit(UNIT_TYPE_SNIPER, TEAM_AXIS, 5, 5);
         board.AddUnit(UNIT_TYPE_SNIPER, TEAM_AXIS, 6, 5);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
         const UnitCounter before(*game, TEAM_AXIS);
 

@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/map.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +113,10 @@ namespace
     TEST_P(Vision, FogOfTeamZero)
     {
         const VisionCase& visionCase = GetParam();
-        FogTestBoard board(visionCase.mRows);
+        MatchBuilder board(visionCase.mRows);
         for (const PlacedUnit& unit : visionCase.mUnits)
             board.AddUnit(unit.mType, unit.mTeam, unit.mX, unit.mY);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
         const Map& map = *game->GetMap();
         const std::string seen = DrawBoard(9, 9, [&](int x, int y) {
@@ -146,9 +146,9 @@ namespace
 
     TEST(FogOfWar, IsOffForBothTeamsWhenTheMatchHasNone)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
         for (int y = 0; y < 9; ++y)
         {
@@ -162,11 +162,11 @@ namespace
 
     TEST(FogOfWar, OwnBuildingsAreNeverFogged)
     {
-        FogTestBoard board(GrassWith({{{7, 7}, 'c'}, {{1, 1}, 'F'}, {{7, 1}, 'c'}}));
-        board.SetOwner(7, 7, TEAM_ALLIES);
-        board.SetOwner(1, 1, TEAM_AXIS);
+        MatchBuilder board(GrassWith({{{7, 7}, 'c'}, {{1, 1}, 'F'}, {{7, 1}, 'c'}}));
+        board.GetMap().SetOwner(7, 7, TEAM_ALLIES);
+        board.GetMap().SetOwner(1, 1, TEAM_AXIS);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 4);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
 
         EXPECT_FALSE(game->IsInFogOfWar(7, 7, TEAM_ALLIES));
@@ -182,10 +182,10 @@ namespace
     {
         // On a mountain the infantry would see four tiles; the truck that
         // carries it sees two.
-        FogTestBoard board(GrassWith({{{4, 4}, 'm'}}));
+        MatchBuilder board(GrassWith({{{4, 4}, 'm'}}));
         const UnitId truck = board.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 4, 4);
         board.AddCargo(UNIT_TYPE_INFANTRY, truck);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
 
         EXPECT_FALSE(game->IsInFogOfWar(6, 4, TEAM_ALLIES));
@@ -197,10 +197,10 @@ namespace
 
     TEST(FogOfWar, TheRuleAnswersEachTeamForItself)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         const UnitId allied = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 6, 6);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
         const Unit* unit = game->GetUnit(allied);
 
@@ -217,9 +217,9 @@ namespace
 
     TEST(FogOfWar, LiftedForATeamWhosePlayerHasTheFlag)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
         ASSERT_TRUE(game->IsInFogOfWarInternal(7, 7, TEAM_ALLIES));
 

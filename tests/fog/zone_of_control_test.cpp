@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/map.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +59,12 @@ namespace
     TEST_P(ZoneOfControl, OfTheTileNextToTheOtherUnit)
     {
         const ZocCase& zocCase = GetParam();
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         const UnitId mover = board.AddUnit(UNIT_TYPE_INFANTRY, zocCase.mMoverTeam, 1, 1);
         board.AddUnit(zocCase.mOtherType, zocCase.mOtherTeam, zocCase.mOtherX, 4);
         if (zocCase.mSpotted)
             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 6);
-        std::unique_ptr<Game> game = board.Start(zocCase.mFogOfWar);
+        std::unique_ptr<Game> game = board.StartVersus(zocCase.mFogOfWar);
         ASSERT_TRUE(game);
         ASSERT_EQ(game->GetCurrentTeam(), TEAM_ALLIES);
         const Unit* unit = game->GetUnit(mover);
@@ -86,10 +86,10 @@ namespace
                 int x = 0;
                 int y = 0;
                 Map::GetNextTile(4, centreY, static_cast<Direction>(direction), x, y);
-                FogTestBoard board(9, 9);
+                MatchBuilder board(9, 9);
                 const UnitId mover = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
                 board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, x, y);
-                std::unique_ptr<Game> game = board.Start(false);
+                std::unique_ptr<Game> game = board.StartVersus(false);
                 ASSERT_TRUE(game);
                 const Unit* unit = game->GetUnit(mover);
 
@@ -101,11 +101,11 @@ namespace
 
     TEST(ZoneOfControl, NoAmbushOnATileThatAnotherUnitHolds)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         const UnitId mover = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
         board.AddUnit(UNIT_TYPE_MACHINE_GUN, TEAM_ALLIES, 4, 4);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 5, 4);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
         ASSERT_TRUE(game->IsInFogOfWar(5, 4, TEAM_ALLIES));
 
@@ -116,10 +116,10 @@ namespace
     {
         // A machine gun watches only down the board; the enemy above it is
         // hidden.
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         const UnitId gun = board.AddUnit(UNIT_TYPE_MACHINE_GUN, TEAM_ALLIES, 4, 4);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 3);
-        std::unique_ptr<Game> game = board.Start(true);
+        std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);
         ASSERT_TRUE(game->IsInFogOfWar(4, 3, TEAM_ALLIES));
 

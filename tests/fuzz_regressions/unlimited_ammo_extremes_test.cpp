@@ -4,7 +4,9 @@
 // the count now stops there and the battle goes on as ever.
 #include "game/game.h"
 #include "game/unit.h"
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/shipped_content.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +31,11 @@ TEST(UnlimitedAmmoExtremesTest, ATankAtTheSmallestCountStillFires)
     };
     for (const auto& c : cases)
     {
-        TestBoard board(8, 6);
+        MatchBuilder board(8, 6);
         const UnitId attackerId = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 2, 2);
         const UnitId defenderId = board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 3, 2);
         board.GetUnit(attackerId).SetAmmoGun1(c.loaded);
-        std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+        std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
         ASSERT_TRUE(game);
         GameEventLog log(*game);
         Settle(*game, log);

@@ -1,6 +1,7 @@
 #include "handlers/command_board.h"
-#include "support/fog_test_board.h"
-#include "support/handlers_match.h"
+#include "support/match_builder.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 
 #include "game/card.h"
 #include "game/deck.h"
@@ -277,7 +278,7 @@ namespace
 TEST_P(MergeTest, TargetTakesWhatTheMoverBringsUpToItsLimits)
 {
     const MergeCase& c = GetParam();
-    TestBoard board(8, 8);
+    MatchBuilder board(8, 8);
     const UnitId mover = board.AddUnit(UNIT_TYPE_FLAMETHROWER, TEAM_ALLIES, 2, 2);
     const UnitId target = board.AddUnit(UNIT_TYPE_FLAMETHROWER, TEAM_ALLIES, 3, 2);
     const UnitId bystander = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 5);
@@ -287,7 +288,7 @@ TEST_P(MergeTest, TargetTakesWhatTheMoverBringsUpToItsLimits)
     board.GetUnit(target).SetExperience(c.mTargetExperience);
     board.GetUnit(mover).SetAmmoGun1(c.mMoverAmmo);
     board.GetUnit(target).SetAmmoGun1(c.mTargetAmmo);
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);
@@ -352,12 +353,12 @@ namespace
 TEST_P(AttackFacingTest, FightersTurnToFaceEachOther)
 {
     const FacingCase& c = GetParam();
-    TestBoard board(8, 8);
+    MatchBuilder board(8, 8);
     const UnitId attacker = board.AddUnit(c.mAttackerType, TEAM_ALLIES, c.mAttackerX, c.mAttackerY);
     const UnitId defender = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, c.mDefenderX, c.mDefenderY);
     board.GetUnit(attacker).SetFaceDir(c.mAttackerBefore);
     board.GetUnit(defender).SetFaceDir(c.mDefenderBefore);
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);
@@ -397,14 +398,14 @@ namespace
     std::unique_ptr<Game> StartDuel(UnitType defenderType, int attackerMultiplier, int defenderHealth,
                                     int defenderMultiplier)
     {
-        TestBoard board(8, 8);
+        MatchBuilder board(8, 8);
         const UnitId attacker = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
         const UnitId defender = board.AddUnit(defenderType, TEAM_AXIS, 4, 2);
         board.GetUnit(attacker).SetHealth(1);
         board.GetUnit(attacker).SetDamageMultiplier(attackerMultiplier);
         board.GetUnit(defender).SetHealth(defenderHealth);
         board.GetUnit(defender).SetDamageMultiplier(defenderMultiplier);
-        return board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+        return board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     }
 }
 
@@ -465,10 +466,10 @@ namespace
     protected:
         void SetUp() override
         {
-            FogTestBoard board(10, 8);
+            MatchBuilder board(10, 8);
             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 3);
             board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 4, 3);
-            mGame = board.Start(true);
+            mGame = board.StartVersus(true);
             ASSERT_TRUE(mGame);
             mLog.reset(new GameEventLog(*mGame));
             Settle(*mGame, *mLog);

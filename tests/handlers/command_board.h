@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/handlers_match.h"
+#include "support/match_builder.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -50,7 +50,7 @@ namespace CommandBoard
 
     inline std::unique_ptr<Game> StartCommandBoard()
     {
-        TestBoard board(10, 8);
+        MatchBuilder board(10, 8);
         Map& map = board.GetMap();
         map.SetTerrainType(0, 3, TERRAIN_TYPE_CITY);
         map.SetOwner(0, 3, TEAM_AXIS);
@@ -83,7 +83,7 @@ namespace CommandBoard
         board.GetUnit(B).SetHealth(6);
         board.GetUnit(TR2).SetHealth(5);
         board.SetMoney(TEAM_ALLIES, 10000);
-        return board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+        return board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     }
 
 }

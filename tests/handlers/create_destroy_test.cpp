@@ -1,4 +1,6 @@
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/shipped_content.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -34,7 +36,7 @@ namespace
 
     std::unique_ptr<Game> StartBoard(int nextUnitId = -1)
     {
-        TestBoard board(8, 8);
+        MatchBuilder board(8, 8);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
         const UnitId truck = board.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, 3);
         board.AddCargo(UNIT_TYPE_INFANTRY, truck);
@@ -44,8 +46,9 @@ namespace
         board.GetMap().SetOwner(6, 5, TEAM_ALLIES);
         board.GetMap().SetHealth(6, 5, 4);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 6, 5);
-        board.SetNextUnitId(nextUnitId);
-        return board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+        if (nextUnitId >= 0)
+            board.SetNextUnitId(nextUnitId);
+        return board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     }
 
     std::vector<UnitId> UnitIds(const Game& game)

@@ -1,5 +1,5 @@
 #include "handlers/command_board.h"
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
 
 #include "data_stream/memory_data_stream.h"
 #include "game/game.h"

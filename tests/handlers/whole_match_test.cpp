@@ -1,4 +1,5 @@
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -33,7 +34,7 @@ namespace
 
 TEST(WholeMatchTest, MovesBattlesAndTheFallOfTheCapitalEndTheMissionWithItsStars)
 {
-    TestBoard board(10, 8);
+    MatchBuilder board(10, 8);
     board.GetMap().SetTerrainType(6, 2, TERRAIN_TYPE_CAPITAL_CITY);
     board.GetMap().SetOwner(6, 2, TEAM_AXIS);
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
@@ -46,7 +47,7 @@ TEST(WholeMatchTest, MovesBattlesAndTheFallOfTheCapitalEndTheMissionWithItsStars
     TestMissionValues mission;
     mission.mTurnsForMaxSpeedStars = 2;
     mission.mRatioForMaxTechniqueStars = 200;
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, mission);
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, mission);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
 

@@ -39,7 +39,7 @@ void HostileHostTest::SetUp()
     mSockets.reset(new Loopback::SocketPair());
     ASSERT_TRUE(mSockets->IsConnected());
 
-    TestBoard board(10, 8);
+    MatchBuilder board(10, 8);
     Map& map = board.GetMap();
     mAllies.mFactoryX = 1;
     mAllies.mFactoryY = 2;
@@ -59,7 +59,7 @@ void HostileHostTest::SetUp()
     mAxis.mPassenger = board.AddCargo(UNIT_TYPE_INFANTRY, mAxis.mTruck);
     board.SetMoney(TEAM_ALLIES, 5000);
     board.SetMoney(TEAM_AXIS, 5000);
-    mHost = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
+    mHost = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
     ASSERT_TRUE(mHost);
     mLog.reset(new GameEventLog(*mHost));
     mChat.reset(new ChatLines(*mHost, mChatLines));

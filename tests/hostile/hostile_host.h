@@ -5,8 +5,10 @@
 #include "event_system/event_queue.h"
 #include "game/chat_events.h"
 #include "game/game.h"
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
 #include "support/loopback.h"
+#include "support/match_builder.h"
+#include "support/shipped_content.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/game_options.h"
 #include "game/map.h"
 #include "game/mission_info.h"
-#include "support/handlers_match.h"
+#include "support/match_builder.h"
 #include "support/loopback.h"
 #include "support/raw_peer.h"
 #include "support/scoped_working_folder.h"
@@ -167,10 +167,10 @@ namespace
         // block, as the host would write them for the parts.
         static std::string Start(const StartParts& parts)
         {
-            TestBoard board(8, 6);
+            MatchBuilder board(8, 6);
             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
             board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 5, 3);
-            std::unique_ptr<Game> host = board.Start(parts.mHostSide, parts.mJoiningSide);
+            std::unique_ptr<Game> host = board.LoadTestMission(parts.mHostSide, parts.mJoiningSide);
             if (!host)
                 return std::string();
 

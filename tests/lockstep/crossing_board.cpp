@@ -4,7 +4,7 @@
 #include "game/deck.h"
 #include "game/map.h"
 #include "game/unit.h"
-#include "support/handlers_match.h"
+#include "support/match_builder.h"
 
 #include <vector>
 
@@ -105,7 +105,7 @@ namespace
         }
     }
 
-    void PlaceArmy(TestBoard& board, Team team)
+    void PlaceArmy(MatchBuilder& board, Team team)
     {
         for (const Placement& placement : ALLIED_ARMY)
         {
@@ -122,7 +122,7 @@ namespace
 
 bool WriteCrossingMap(const std::string& path)
 {
-    TestBoard board(WIDTH, HEIGHT);
+    MatchBuilder board(WIDTH, HEIGHT);
     PaintTerrain(board.GetMap());
     PlaceArmy(board, TEAM_ALLIES);
     PlaceArmy(board, TEAM_AXIS);

@@ -1,4 +1,5 @@
 #include "game/mission_info.h"
+#include "support/mission_file_lines.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,9 @@
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <sstream>
 
 namespace
 {
-    const char* const MISSION_KEYS[] = {
-        "type", "mission_number", "name", "description", "map", "script", "tutorial",
-        "turn_limit", "fog_of_war", "starting_money_allies", "starting_money_axis",
-        "turns_for_max_speed_stars", "ratio_for_max_technique_stars", "starts_unlocked",
-        "flag_x", "flag_y", "story", "music", "unlocks"};
-
     std::vector<std::filesystem::path> ListFiles(const std::string& folder, const std::string& extension)
     {
         std::vector<std::filesystem::path> paths;
@@ -37,34 +31,12 @@ namespace
     }
 }
 
-// The mission reader keeps names and values exactly as written, so a blank
-// around '=' or a misspelt key silently loses the value: every line must be
-// a known key, '=' and the value.
 TEST(ShippedMissionsTest, EveryLineIsAKnownKeyWithItsValue)
 {
     std::vector<std::filesystem::path> missions = VersusMissions();
     ASSERT_GE(missions.size(), 6u);
     for (const std::filesystem::path& path : missions)
-    {
-        SCOPED_TRACE(path.string());
-        std::istringstream lines(TestPaths::ReadWholeFile(path.string()));
-        std::string line;
-        std::set<std::string> seen;
-        while (std::getline(lines, line))
-        {
-            size_t equals = line.find('=');
-            ASSERT_NE(std::string::npos, equals) << line;
-            std::string key = line.substr(0, equals);
-            std::string value = line.substr(equals + 1);
-            EXPECT_TRUE(std::find(std::begin(MISSION_KEYS), std::end(MISSION_KEYS), key) != std::end(MISSION_KEYS))
-                << "unknown key '" << key << "'";
-            EXPECT_TRUE(seen.insert(key).second) << "key given twice: " << key;
-            EXPECT_FALSE(value.empty()) << key;
-            EXPECT_EQ(std::string::npos, line.find_first_of("\r\t")) << key;
-            EXPECT_NE(' ', value.front()) << key;
-            EXPECT_NE(' ', value.back()) << key;
-        }
-    }
+        ExpectOnlyKnownKeysWithValues(path.string());
 }
 
 TEST(ShippedMissionsTest, VersusMissionsDescribeAFairMatchOnTheirOwnMap)

@@ -1,9 +1,9 @@
-#include "event_recorder.h"
-#include "match_builder.h"
 #include "network_match.h"
 
+#include "support/match_builder.h"
+
 #include "game/game_control.h"
-#include "game/map_painter.h"
+#include "game/terrain_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +35,13 @@ namespace
 
     std::unique_ptr<Game> StartLocalMatch()
     {
-        std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+        std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
         if (!mission)
             return nullptr;
-        MatchBlockBuilder block(10, 8);
-        block.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
-        block.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 6, 5);
-        std::unique_ptr<Game> game =
-            StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, block.Bytes());
+        MatchBuilder match(10, 8);
+        match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
+        match.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 6, 5);
+        std::unique_ptr<Game> game = match.Start(*mission);
         for (int frame = 0; game && frame < 20; ++frame)
             game->Update(true);
         return game;
@@ -67,10 +66,10 @@ namespace
         EXPECT_EQ(state.mHeard, (std::vector<std::string>{"moved 0", "said ready"}));
     }
 
-    TEST(MapPainterTest, PaintsTheTerrainAndOwnersOfAMatchMadeForEditing)
+    TEST(TerrainPainterTest, PaintsTheTerrainAndOwnersOfAMatchMadeForEditing)
     {
         std::unique_ptr<Game> game(Game::CreateNewMap(10, 8));
-        MapPainter painter(*game);
+        TerrainPainter painter(*game);
         const Map& map = *static_cast<const Game&>(*game).GetMap();
 
         EXPECT_TRUE(painter.SetTerrainType(3, 4, TERRAIN_TYPE_CITY));
@@ -83,10 +82,10 @@ namespace
         EXPECT_EQ(map.GetOwner(3, 4), TEAM_NOBODY);
     }
 
-    TEST(MapPainterTest, RefusesTilesOffTheMapAndValuesThatAreNoTerrainOrSide)
+    TEST(TerrainPainterTest, RefusesTilesOffTheMapAndValuesThatAreNoTerrainOrSide)
     {
         std::unique_ptr<Game> game(Game::CreateNewMap(10, 8));
-        MapPainter painter(*game);
+        TerrainPainter painter(*game);
         const Map& map = *static_cast<const Game&>(*game).GetMap();
         const int offMap[][2] = {{-1, 0}, {10, 0}, {0, -1}, {0, 8}};
         for (const auto& tile : offMap)
@@ -106,7 +105,7 @@ namespace
 // The other computer would never learn of a painted tile.
 TEST_F(NetworkMatchTest, ThePainterLeavesANetworkMatchAlone)
 {
-    MapPainter painter(Host());
+    TerrainPainter painter(Host());
     const Map& map = *static_cast<const Game&>(Host()).GetMap();
     const TerrainType terrain = map.GetTerrainType(4, 4);
     EXPECT_FALSE(painter.SetTerrainType(4, 4, TERRAIN_TYPE_CITY));

@@ -1,5 +1,5 @@
-#include "event_recorder.h"
-#include "match_builder.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 
 #include "data_stream/memory_data_stream.h"
 #include "game/deck.h"
@@ -29,22 +29,22 @@ namespace
 
 TEST(MatchBlockTest, AMissionStartWritesBackTheBlockItRead)
 {
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mission);
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 7, 5);
     const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
     block.AddCargo(UNIT_TYPE_INFANTRY, ship);
     block.SetTurn(4);
     block.SetCurrentTeam(TEAM_AXIS);
-    std::unique_ptr<Game> game = StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.Bytes());
+    std::unique_ptr<Game> game = StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.BlockBytes());
     ASSERT_TRUE(game);
     EXPECT_EQ(game->GetCurrentTurnNumber(), 4);
     EXPECT_EQ(game->GetCurrentTeam(), TEAM_AXIS);
 
     MemoryDataStream written;
     EXPECT_TRUE(game->SaveMapUnitAndGamestate(written));
-    EXPECT_EQ(written.GetBytes(), block.Bytes());
+    EXPECT_EQ(written.GetBytes(), block.BlockBytes());
 }
 
 struct DamagedBlockCase
@@ -66,7 +66,7 @@ class DamagedBlockTest : public ::testing::TestWithParam<DamagedBlockCase>
 // decks handed over are freed with the half-built match.
 TEST_P(DamagedBlockTest, FailsTheMissionStart)
 {
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mission);
     EXPECT_EQ(StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, GetParam().mBytes()), nullptr);
 }
@@ -75,9 +75,9 @@ namespace
 {
     std::string SoundBlock()
     {
-        MatchBlockBuilder block(10, 8);
+        MatchBuilder block(10, 8);
         block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
-        return block.Bytes();
+        return block.BlockBytes();
     }
 
     std::string WithWord(std::string bytes, size_t offsetFromEnd, unsigned int word)
@@ -103,8 +103,8 @@ namespace
         {"TeamNobody", [] { return WithWord(SoundBlock(), TEAM_FROM_END, 2); }},
         {"NegativeUnitCount",
          [] {
-             MatchBlockBuilder block(10, 8);
-             std::string bytes = block.Bytes();
+             MatchBuilder block(10, 8);
+             std::string bytes = block.BlockBytes();
              return WithWord(bytes, bytes.size() - MAP_BLOCK_SIZE, 0xFFFFFFFF);
          }},
         {"UnitCountBeyondTheData",
@@ -114,103 +114,103 @@ namespace
          }},
         {"TwoUnitsWithOneId",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              block.AddUnitWithId(1, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
              block.AddUnitWithId(1, UNIT_TYPE_TANK, TEAM_AXIS, 5, 4);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"UnitWithTheInvalidId",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              block.AddUnitWithId(INVALID_UNIT_ID, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"UnitNotOnItsTile",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
              block.GetMap().ClearUnitId(4, 4);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"TileNamingNoUnit",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
              block.GetMap().SetUnitId(6, 6, 17);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"TwoTilesNamingOneUnit",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId tank = block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
              block.GetMap().SetUnitId(6, 6, tank);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CargoNotMarkedAsCarried",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              const UnitId cargo = block.AddCargo(UNIT_TYPE_INFANTRY, ship);
              block.GetUnit(cargo).SetIsInTransport(false);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CarriedUnitWithoutCarrier",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId tank = block.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 3, 5);
              block.GetUnit(tank).SetIsInTransport(true);
              block.GetMap().ClearUnitId(3, 5);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CargoNamingNoUnit",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              Unit ghost(nullptr, 40, UNIT_TYPE_INFANTRY, TEAM_AXIS, 3, 5);
              block.GetUnit(ship).LoadUnitForTransport(&ghost);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CargoInTwoCarriers",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId first = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              const UnitId second = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              const UnitId cargo = block.AddCargo(UNIT_TYPE_INFANTRY, first);
              block.GetUnit(second).LoadUnitForTransport(&block.GetUnit(cargo));
              block.GetMap().SetUnitId(3, 5, first);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CargoAwayFromItsCarrier",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              const UnitId cargo = block.AddCargo(UNIT_TYPE_INFANTRY, ship);
              block.GetUnit(cargo).SetTileX(6);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CounterBehindTheIds",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              block.AddUnitWithId(9, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
              block.SetNextUnitId(3);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CounterAtTheHighestId",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              block.AddUnitWithId(9, UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
              block.SetNextUnitId(9);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
         {"CarriersCarryingEachOther",
          [] {
-             MatchBlockBuilder block(10, 8);
+             MatchBuilder block(10, 8);
              const UnitId first = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
              const UnitId second = block.AddCargo(UNIT_TYPE_TRANSPORT_SHIP, first);
              block.GetUnit(second).LoadUnitForTransport(&block.GetUnit(first));
              block.GetUnit(first).SetIsInTransport(true);
              block.GetMap().ClearUnitId(3, 5);
-             return block.Bytes();
+             return block.BlockBytes();
          }},
     };
 }
@@ -232,15 +232,15 @@ class LoadedStateTest : public ::testing::TestWithParam<LoadedStateCase>
 // stands, and goes on from there without repeating the turn start.
 TEST_P(LoadedStateTest, RequeuesTheEventsOfItsState)
 {
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mission);
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
     block.SetState(GetParam().mState);
     block.SetTurn(3);
     block.SetCurrentTeam(TEAM_AXIS);
     std::unique_ptr<Game> game =
-        ReadWholeMatch(WholeMatchBytes(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, block.Bytes()));
+        ReadWholeMatch(WholeMatchBytes(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, block.BlockBytes()));
     ASSERT_TRUE(game);
     EXPECT_EQ(game->GetCurrentState(), GetParam().mState);
     EXPECT_EQ(game->GetCurrentTurnNumber(), 3);
@@ -248,7 +248,7 @@ TEST_P(LoadedStateTest, RequeuesTheEventsOfItsState)
     EXPECT_EQ(game->GetMissionInfo()->GetName(), "Test Versus");
 
     // One event per update, even where two were queued together.
-    EventRecorder recorder(*game);
+    GameEventLog recorder(*game);
     for (const std::string& expected : GetParam().mEvents)
         EXPECT_EQ(UpdateAndTake(*game, recorder), Names({expected}));
     EXPECT_EQ(UpdateAndTake(*game, recorder), Names());
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WholeMatchTest, AMatchWithAPlayerForTheWrongTeamFailsToLoad)
 {
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mission);
     MemoryDataStream stream;
     mission->Save(stream);
@@ -273,17 +273,17 @@ TEST(WholeMatchTest, AMatchWithAPlayerForTheWrongTeamFailsToLoad)
     second.Save(stream);
     GameStats().Write(stream);
     GameOptions().Save(stream);
-    MatchBlockBuilder block(10, 8);
-    EXPECT_EQ(ReadWholeMatch(stream.GetBytes() + block.Bytes()), nullptr);
+    MatchBuilder block(10, 8);
+    EXPECT_EQ(ReadWholeMatch(stream.GetBytes() + block.BlockBytes()), nullptr);
 }
 
 TEST(WholeMatchTest, EveryCutOfAWholeMatchFailsToLoad)
 {
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mission);
-    MatchBlockBuilder block(6, 5);
+    MatchBuilder block(6, 5);
     block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 2, 2);
-    const std::string bytes = WholeMatchBytes(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.Bytes());
+    const std::string bytes = WholeMatchBytes(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.BlockBytes());
     ASSERT_TRUE(ReadWholeMatch(bytes));
     for (size_t length = 0; length < bytes.size(); length += 3)
         EXPECT_EQ(ReadWholeMatch(bytes.substr(0, length)), nullptr) << length;

@@ -71,7 +71,7 @@ TEST_P(EditorCommandTest, IsDroppedOnArrivalEvenInThePeersTurn)
     Host().Update(false);
     Host().Update(false);
     Host().Update(true);
-    EXPECT_EQ(HostEvents().Take(), Names({"TurnReady"}));
+    EXPECT_EQ(HostEvents().TakeNames(), Names({"TurnReady"}));
     EXPECT_EQ(Host().GetCurrentTeam(), TEAM_ALLIES);
     EXPECT_FALSE(Host().IsDisconnected());
 }

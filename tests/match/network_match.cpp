@@ -15,14 +15,14 @@ void NetworkMatchTest::SetUp()
     mSockets.reset(new Loopback::SocketPair());
     ASSERT_TRUE(mSockets->IsConnected());
 
-    mMission = LoadFixtureMission("versus.mis");
+    mMission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mMission);
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     block.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
     block.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 6, 5);
-    mHost = StartMission(*mMission, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER, block.Bytes());
+    mHost = StartMission(*mMission, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER, block.BlockBytes());
     ASSERT_TRUE(mHost);
-    mHostEvents.reset(new EventRecorder(*mHost));
+    mHostEvents.reset(new GameEventLog(*mHost));
 
     SocketDataStream* stream = new SocketDataStream(mSockets->TakeHost());
     stream->SetStallTimeOut(TEST_STALL_TIME_OUT_MS);
@@ -44,7 +44,7 @@ NetworkMatchTest::Names NetworkMatchTest::SettleHost()
     // mean that nothing is left: run a fixed number of frames.
     for (int frame = 0; frame < 20; ++frame)
         mHost->Update(true);
-    return mHostEvents->Take();
+    return mHostEvents->TakeNames();
 }
 
 void NetworkMatchTest::SendFromGuest(const std::string& bytes)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "event_recorder.h"
-#include "match_builder.h"
+#include "chat_recorder.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 #include "support/raw_peer.h"
 
 #include "data_stream/socket_data_stream.h"
@@ -25,7 +26,7 @@ protected:
 
     // The host's match, already sent over the connection.
     Game& Host() { return *mHost; }
-    EventRecorder& HostEvents() { return *mHostEvents; }
+    GameEventLog& HostEvents() { return *mHostEvents; }
     TCPsocket Guest() { return mSockets->Guest(); }
     SocketDataStream* TakeGuestStream();
 
@@ -46,7 +47,7 @@ protected:
     std::unique_ptr<Loopback::SocketPair> mSockets;
     std::unique_ptr<MissionInfo> mMission;
     std::unique_ptr<Game> mHost;
-    std::unique_ptr<EventRecorder> mHostEvents;
+    std::unique_ptr<GameEventLog> mHostEvents;
     // The bytes of the network start, as the guest received them.
     std::string mStart;
 };

@@ -99,7 +99,7 @@ TEST_F(NetworkMatchTest, TwoMatchesStayInStep)
     SocketDataStream* guestStream = TakeGuestStream();
     std::unique_ptr<Game> guest(Game::ReceiveOverNetwork(guestStream));
     ASSERT_TRUE(guest);
-    EventRecorder guestEvents(*guest);
+    GameEventLog guestEvents(*guest);
     ChatRecorder hostChat(Host());
     ChatRecorder guestChat(*guest);
 
@@ -123,8 +123,8 @@ TEST_F(NetworkMatchTest, TwoMatchesStayInStep)
         }
     };
     settleBoth();
-    EXPECT_EQ(HostEvents().Take(), Names({"TurnReady", "TurnStarted"}));
-    EXPECT_EQ(guestEvents.Take(), Names({"TurnReady", "TurnStarted"}));
+    EXPECT_EQ(HostEvents().TakeNames(), Names({"TurnReady", "TurnStarted"}));
+    EXPECT_EQ(guestEvents.TakeNames(), Names({"TurnReady", "TurnStarted"}));
     EXPECT_TRUE(Host().IsCurrentTeamLocalUser());
     EXPECT_FALSE(guest->IsCurrentTeamLocalUser());
 
@@ -143,7 +143,7 @@ TEST_F(NetworkMatchTest, TwoMatchesStayInStep)
     EXPECT_EQ(guest->GetCurrentTeam(), TEAM_ALLIES);
     EXPECT_EQ(Host().GetCurrentTurnNumber(), 2);
     EXPECT_EQ(guest->GetCurrentTurnNumber(), 2);
-    EXPECT_EQ(HostEvents().Take(), guestEvents.Take());
+    EXPECT_EQ(HostEvents().TakeNames(), guestEvents.TakeNames());
 
     ASSERT_EQ(hostChat.GetLines().size(), 2u);
     ASSERT_EQ(guestChat.GetLines().size(), 2u);
@@ -162,10 +162,10 @@ TEST(NetworkStartTest, AStartWithAComputerPlayerIsRefused)
     ASSERT_TRUE(net.IsUp());
     Loopback::SocketPair sockets;
     ASSERT_TRUE(sockets.IsConnected());
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("versus.mis");
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission("match/versus.mis");
     ASSERT_TRUE(mission);
-    MatchBlockBuilder block(10, 8);
-    std::unique_ptr<Game> host = StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.Bytes());
+    MatchBuilder block(10, 8);
+    std::unique_ptr<Game> host = StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.BlockBytes());
     ASSERT_TRUE(host);
     ASSERT_TRUE(host->SendOverNetwork(new SocketDataStream(sockets.TakeHost())));
 

@@ -1,5 +1,6 @@
-#include "event_recorder.h"
-#include "match_builder.h"
+#include "chat_recorder.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 
 #include "game/game.h"
 
@@ -16,18 +17,18 @@ namespace
     class TurnCycleTest : public ::testing::Test
     {
     protected:
-        void Start(Player::Type alliesType, Player::Type axisType, const MatchBlockBuilder& block)
+        void Start(Player::Type alliesType, Player::Type axisType, const MatchBuilder& block)
         {
-            mMission = LoadFixtureMission("versus.mis");
+            mMission = LoadFixtureMission("match/versus.mis");
             ASSERT_TRUE(mMission);
-            mGame = StartMission(*mMission, alliesType, axisType, block.Bytes());
+            mGame = StartMission(*mMission, alliesType, axisType, block.BlockBytes());
             ASSERT_TRUE(mGame);
-            mRecorder.reset(new EventRecorder(*mGame));
+            mRecorder.reset(new GameEventLog(*mGame));
         }
 
         void StartHotseat()
         {
-            MatchBlockBuilder block(10, 8);
+            MatchBuilder block(10, 8);
             block.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
             block.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 6, 5);
             Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, block);
@@ -41,19 +42,19 @@ namespace
         {
             for (int frame = 0; frame < 20; ++frame)
                 mGame->Update(true);
-            return mRecorder->Take();
+            return mRecorder->TakeNames();
         }
 
         std::unique_ptr<MissionInfo> mMission;
         std::unique_ptr<Game> mGame;
-        std::unique_ptr<EventRecorder> mRecorder;
+        std::unique_ptr<GameEventLog> mRecorder;
     };
 }
 
 TEST(EditorMatchTest, AnnouncesTheMissionThenSetsUpAndStartsTheFirstTurn)
 {
     std::unique_ptr<Game> game(Game::CreateNewMap(10, 8));
-    EventRecorder recorder(*game);
+    GameEventLog recorder(*game);
     EXPECT_EQ(game->GetCurrentState(), Game::STATE_SET_UP_TURN);
     EXPECT_EQ(game->GetMissionInfo(), nullptr);
     EXPECT_EQ(game->GetUnitCount(), 0);
@@ -164,7 +165,7 @@ TEST_F(TurnCycleTest, FlushCommandsAppliesEveryQueuedCommand)
     mGame->AddCommand(GameCommand::EndTurn());
     mGame->AddCommand(GameCommand::EndTurn());
     mGame->FlushCommands();
-    EXPECT_EQ(mRecorder->Take(), Names({"TurnReady", "TurnStarted", "TurnReady", "TurnStarted", "TurnReady"}));
+    EXPECT_EQ(mRecorder->TakeNames(), Names({"TurnReady", "TurnStarted", "TurnReady", "TurnStarted", "TurnReady"}));
     EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_ALLIES);
     EXPECT_EQ(mGame->GetCurrentTurnNumber(), 2);
     // The last command's first event was delivered with it; the rest waits.
@@ -174,7 +175,7 @@ TEST_F(TurnCycleTest, FlushCommandsAppliesEveryQueuedCommand)
 
 TEST_F(TurnCycleTest, TheComputerThinksOnlyWhenNothingWaits)
 {
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     block.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
     Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block);
     UpdateUntilQuiet();
@@ -206,7 +207,7 @@ TEST_F(TurnCycleTest, TheComputerThinksOnlyWhenNothingWaits)
 
 TEST_F(TurnCycleTest, TheTurnStartSortsUnitsByRowThenColumn)
 {
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     const UnitId lowRight = block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 7, 5);
     const UnitId topRight = block.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 6, 1);
     const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
@@ -226,7 +227,7 @@ TEST_F(TurnCycleTest, TheTurnStartSortsUnitsByRowThenColumn)
 
 TEST_F(TurnCycleTest, UnitsAreFoundByIdAndByTile)
 {
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     const UnitId ship = block.AddUnit(UNIT_TYPE_TRANSPORT_SHIP, TEAM_AXIS, 3, 5);
     const UnitId cargo = block.AddCargo(UNIT_TYPE_INFANTRY, ship);
     Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER, block);
@@ -244,7 +245,7 @@ TEST_F(TurnCycleTest, UnitsAreFoundByIdAndByTile)
 
 TEST_F(TurnCycleTest, TheTurnSetUpClearsEveryUnitsTurnFlags)
 {
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     const UnitId tank = block.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 4);
     block.GetUnit(tank).SetHasMovedThisTurn(true);
     block.GetUnit(tank).SetIsDoneTurn(true);
@@ -271,13 +272,13 @@ class MissionFogTest : public ::testing::TestWithParam<FogCase>
 
 TEST_P(MissionFogTest, OnlyVersusMatchesKeepTheFogOptionTheyAreGiven)
 {
-    std::unique_ptr<MissionInfo> mission = LoadFixtureMission(GetParam().mMission);
+    std::unique_ptr<MissionInfo> mission = LoadFixtureMission(std::string("match/") + GetParam().mMission);
     ASSERT_TRUE(mission);
     GameOptions options;
     options.SetFogOfWar(GetParam().mOptionGiven);
-    MatchBlockBuilder block(10, 8);
+    MatchBuilder block(10, 8);
     std::unique_ptr<Game> game =
-        StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.Bytes(), options);
+        StartMission(*mission, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, block.BlockBytes(), options);
     ASSERT_TRUE(game);
     EXPECT_EQ(game->GetGameOptions().GetFogOfWar(), GetParam().mFogExpected);
 }

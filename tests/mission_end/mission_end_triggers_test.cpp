@@ -1,4 +1,5 @@
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 
@@ -50,7 +51,7 @@ namespace
             mission.mType = campaign ? "campaign" : "versus";
             mission.mScript = "data/scripts/test.txt";
             mission.mTurnLimit = turnLimit;
-            mGame = mBoard.Start(Player::TYPE_LOCAL_USER, axisType, mission, TestStatsValues(), campaign);
+            mGame = mBoard.LoadTestMission(Player::TYPE_LOCAL_USER, axisType, mission, TestStatsValues(), campaign);
             if (!mGame)
                 return Lines{"no match"};
             mLog.reset(new GameEventLog(*mGame));
@@ -59,7 +60,7 @@ namespace
 
         std::string mFolder;
         std::unique_ptr<ScopedWorkingFolder> mWorkingFolder;
-        TestBoard mBoard{10, 10};
+        MatchBuilder mBoard{10, 10};
         std::unique_ptr<Game> mGame;
         std::unique_ptr<GameEventLog> mLog;
     };
@@ -227,11 +228,11 @@ TEST_F(MissionEndTriggersTest, CityTriggerNamesTheCapturingTeamWhoeverPlaysHere)
         SCOPED_TRACE(city.mName);
         // A full-health infantry on a neutral city takes it at its first turn
         // start.
-        TestBoard board(10, 10);
+        MatchBuilder board(10, 10);
         board.GetMap().SetTerrainType(4, 4, TERRAIN_TYPE_CITY);
         board.AddUnit(UNIT_TYPE_INFANTRY, city.mCapturer, 4, 4);
         board.AddUnit(UNIT_TYPE_TANK, GetOppositeTeam(city.mCapturer), 8, 8);
-        std::unique_ptr<Game> game = board.Start(city.mAllies, city.mAxis, mission);
+        std::unique_ptr<Game> game = board.LoadTestMission(city.mAllies, city.mAxis, mission);
         ASSERT_TRUE(game);
         GameEventLog log(*game);
         Lines lines = Settle(*game, log);

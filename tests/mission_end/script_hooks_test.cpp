@@ -1,4 +1,5 @@
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
 
 #include "game/campaign_progress.h"
 #include "game/card.h"
@@ -31,14 +32,14 @@ namespace
             TestMissionValues mission;
             mission.mType = campaignProgress ? "campaign" : "versus";
             mission.mTurnLimit = 12;
-            mGame = mBoard.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission, TestStatsValues(),
+            mGame = mBoard.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission, TestStatsValues(),
                                  campaignProgress);
             ASSERT_TRUE(mGame);
             mLog.reset(new GameEventLog(*mGame));
             Settle(*mGame, *mLog);
         }
 
-        TestBoard mBoard{8, 8};
+        MatchBuilder mBoard{8, 8};
         std::unique_ptr<Game> mGame;
         std::unique_ptr<GameEventLog> mLog;
     };

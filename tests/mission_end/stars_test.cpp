@@ -1,4 +1,6 @@
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/shipped_content.h"
 
 #include "game/game.h"
 
@@ -27,9 +29,9 @@ namespace
     };
 
     // Two units so that the mission is not over before the test ends it.
-    TestBoard TwoUnitBoard()
+    MatchBuilder TwoUnitBoard()
     {
-        TestBoard board(8, 8);
+        MatchBuilder board(8, 8);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 5, 5);
         return board;
@@ -46,8 +48,8 @@ TEST_P(StarsTest, UserWinIsRatedForSpeedAndTechnique)
     TestMissionValues mission;
     mission.mTurnsForMaxSpeedStars = c.mTurnsForMaxSpeedStars;
     mission.mRatioForMaxTechniqueStars = c.mRatioForMaxTechniqueStars;
-    TestBoard board = TwoUnitBoard();
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission, c.mStats);
+    MatchBuilder board = TwoUnitBoard();
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission, c.mStats);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
 
@@ -91,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MissionEndTest, ComputerWinIsNotRated)
 {
-    TestBoard board = TwoUnitBoard();
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, TestMissionValues(),
+    MatchBuilder board = TwoUnitBoard();
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, TestMissionValues(),
                                              TestStatsValues{2, 300, 3, 100, 1});
     ASSERT_TRUE(game);
     GameEventLog log(*game);
@@ -108,8 +110,8 @@ TEST(MissionEndTest, HotseatWinOfEitherSideIsRated)
 {
     for (Team winner : {TEAM_ALLIES, TEAM_AXIS})
     {
-        TestBoard board = TwoUnitBoard();
-        std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER,
+        MatchBuilder board = TwoUnitBoard();
+        std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER,
                                                  TestMissionValues(), TestStatsValues{0, 300, 3, 100, 1});
         ASSERT_TRUE(game);
         GameEventLog log(*game);
@@ -138,8 +140,8 @@ TEST(MissionEndTest, EditorMatchEndsWithoutStars)
 // queues another result nor changes the state.
 TEST(MissionEndTest, MissionEndsOnlyOnce)
 {
-    TestBoard board = TwoUnitBoard();
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+    MatchBuilder board = TwoUnitBoard();
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
 
@@ -155,10 +157,10 @@ TEST(MissionEndTest, MissionEndsOnlyOnce)
 // still takes the unit away, but the result stays the first one.
 TEST(MissionEndTest, LaterLossOfLastUnitDoesNotEndTheMissionAgain)
 {
-    TestBoard board(8, 8);
+    MatchBuilder board(8, 8);
     const UnitId allied = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
     const UnitId axis = board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 5, 5);
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
 
@@ -176,8 +178,8 @@ TEST(MissionEndTest, LaterLossOfLastUnitDoesNotEndTheMissionAgain)
 // however long the battle screen keeps updating.
 TEST(MissionEndTest, OverMatchStaysOver)
 {
-    TestBoard board = TwoUnitBoard();
-    std::unique_ptr<Game> game = board.Start(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+    MatchBuilder board = TwoUnitBoard();
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);

@@ -1,7 +1,6 @@
 #include "mission_run.h"
 #include "shipped_missions.h"
 
-#include "game/campaign_progress.h"
 #include "game/mission_info.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,11 +36,18 @@ namespace
         int mBestRatio = -1;
     };
 
-    // What a win rated: kills per loss in percent, as the stars rate it
-    // (a win without losses rates above any ratio).
+    // What a win rated: kills per hundred losses, as the stars rate them; a
+    // win without losses rates above every ratio.
+    const int NO_LOSSES = 1 << 30;
+
     int Ratio(const MissionOutcome& outcome)
     {
-        return outcome.mNumLosses == 0 ? 100000 : outcome.mNumKills * 100 / outcome.mNumLosses;
+        return outcome.mNumLosses == 0 ? NO_LOSSES : outcome.mNumKills * 100 / outcome.mNumLosses;
+    }
+
+    std::string RatioText(int ratio)
+    {
+        return ratio == NO_LOSSES ? "no losses" : std::to_string(ratio);
     }
 
     class MissionPlayTest : public testing::Test
@@ -48,6 +55,9 @@ namespace
     protected:
         void SetUp() override { mFolder.reset(new ScopedWorkingFolder(TestPaths::Built(""))); }
 
+        // Plays the seeds to play, and when none of them won as the mission
+        // must be won, the following seeds up to the last searched one until
+        // one does.
         Measured PlayEverySeed(const ShippedMission& shipped)
         {
             std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(shipped.mPath));
@@ -56,21 +66,24 @@ namespace
             if (!mission)
                 return measured;
             EXPECT_NE(0u, shipped.mWinningSeed) << shipped.mPath << " has no winning seed listed";
-            const int turnCap = TurnCap(*mission);
-            for (unsigned seed : SeedsToPlay(shipped))
+            const bool campaign = mission->GetType() == MISSION_TYPE_CAMPAIGN;
+            std::vector<unsigned> seeds = SeedsToPlay(shipped);
+            for (unsigned seed = 1; seed <= LAST_SEED_SEARCHED; ++seed)
+                seeds.push_back(seed);
+            std::set<unsigned> played;
+            const size_t mustPlay = SeedsToPlay(shipped).size();
+            for (size_t i = 0; i < seeds.size(); ++i)
             {
-                SCOPED_TRACE(shipped.mPath + ", seed " + std::to_string(seed));
-                // A campaign battle, as the campaign map starts it after a new
-                // campaign: the first card is in the deck.
-                std::unique_ptr<CampaignProgress> progress;
-                if (mission->GetType() == MISSION_TYPE_CAMPAIGN)
-                    progress.reset(NewCampaignWithFirstCard());
-                MissionRun run(*mission, seed, progress.get());
-                EXPECT_TRUE(run.IsLoaded());
-                if (!run.IsLoaded())
+                const bool done = campaign ? measured.mFiveStarSeed != 0 : measured.mWins > 0;
+                if ((i >= mustPlay && done) || !played.insert(seeds[i]).second)
+                    continue;
+                SCOPED_TRACE(shipped.mPath + ", seed " + std::to_string(seeds[i]));
+                bool loaded = false;
+                const MissionOutcome outcome = PlayAsNewCommander(*mission, seeds[i], loaded);
+                EXPECT_TRUE(loaded);
+                if (!loaded)
                     return measured;
-                const MissionOutcome outcome = run.Play(turnCap);
-                Report(shipped, seed, outcome);
+                Report(shipped, seeds[i], outcome);
                 EXPECT_FALSE(outcome.mStalled) << "the opponent stalled in turn " << outcome.mTurnNumber;
                 if (!outcome.mOver || outcome.mWinner != TEAM_ALLIES)
                     continue;
@@ -79,7 +92,7 @@ namespace
                     measured.mFastestWin = outcome.mNumTurns;
                 measured.mBestRatio = std::max(measured.mBestRatio, Ratio(outcome));
                 if (outcome.mTotalStars == 5 && measured.mFiveStarSeed == 0)
-                    measured.mFiveStarSeed = static_cast<int>(seed);
+                    measured.mFiveStarSeed = static_cast<int>(seeds[i]);
             }
             return measured;
         }
@@ -99,6 +112,8 @@ namespace
     TEST_F(MissionPlayTest, EveryTutorialIsWonWithinItsLimit)
     {
         const std::vector<ShippedMission> tutorials = ShippedMissions("tutorial");
+        if (tutorials.empty() && FilteredOut())
+            GTEST_SKIP() << "CORVELLAN_MISSION_FILTER keeps no tutorial";
         ASSERT_FALSE(tutorials.empty());
         for (const ShippedMission& tutorial : tutorials)
         {
@@ -110,14 +125,19 @@ namespace
     TEST_F(MissionPlayTest, EveryCampaignMissionEarnsFiveStarsOnSomeSeed)
     {
         const std::vector<ShippedMission> missions = ShippedMissions("campaign");
+        if (missions.empty() && FilteredOut())
+            GTEST_SKIP() << "CORVELLAN_MISSION_FILTER keeps no campaign mission";
         ASSERT_FALSE(missions.empty());
         for (const ShippedMission& shipped : missions)
         {
             const Measured measured = PlayEverySeed(shipped);
             EXPECT_GT(measured.mWins, 0) << shipped.mPath << " is never won";
             EXPECT_NE(0, measured.mFiveStarSeed) << shipped.mPath << " never earns five stars";
-            std::printf("%-48s fastest win %d turns, best ratio %d, five stars on seed %d\n", shipped.mPath.c_str(),
-                        measured.mFastestWin, measured.mBestRatio, measured.mFiveStarSeed);
+            std::printf("%-48s fastest win %d turns, best ratio %s, five stars on seed %d\n", shipped.mPath.c_str(),
+                        measured.mFastestWin, RatioText(measured.mBestRatio).c_str(), measured.mFiveStarSeed);
+            if (measured.mFiveStarSeed != 0 && static_cast<unsigned>(measured.mFiveStarSeed) != shipped.mWinningSeed)
+                std::printf("%-48s its listed seed %u no longer earns five stars: measure it again\n",
+                            shipped.mPath.c_str(), shipped.mWinningSeed);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "game/mission_info.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -83,6 +84,11 @@ namespace
     }
 }
 
+bool FilteredOut()
+{
+    return std::getenv("CORVELLAN_MISSION_FILTER") != nullptr;
+}
+
 std::vector<ShippedMission> ShippedMissions(const std::string& kind)
 {
     const char* filter = std::getenv("CORVELLAN_MISSION_FILTER");
@@ -124,4 +130,14 @@ CampaignProgress* NewCampaignWithFirstCard()
     progress->AddCard(CardFactory::GetSingleton()->CreateCard("Poison Gas"));
     progress->SetCardInDeck(0, true);
     return progress;
+}
+
+MissionOutcome PlayAsNewCommander(const MissionInfo& mission, unsigned seed, bool& loaded)
+{
+    std::unique_ptr<CampaignProgress> progress;
+    if (mission.GetType() == MISSION_TYPE_CAMPAIGN)
+        progress.reset(NewCampaignWithFirstCard());
+    MissionRun run(mission, seed, progress.get());
+    loaded = run.IsLoaded();
+    return loaded ? run.Play(TurnCap(mission)) : MissionOutcome();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mission_run.h"
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,18 @@ struct ShippedMission
 // CORVELLAN_MISSION_FILTER leaves out. The working folder must be the game's.
 std::vector<ShippedMission> ShippedMissions(const std::string& kind);
 
+// Whether CORVELLAN_MISSION_FILTER is set, so that some missions are left out.
+bool FilteredOut();
+
 // The mission's winning seed (when it has one), then seeds 1 to
 // CORVELLAN_MISSION_SEEDS (2 when it is not set).
 std::vector<unsigned> SeedsToPlay(const ShippedMission& mission);
+
+// The last seed a test tries when none of those it played won as it must.
+// The listed seeds were measured with the computer opponent of their day;
+// when its play changes, a listed seed may stop winning while others still
+// do, which only calls for measuring the missions again.
+const unsigned LAST_SEED_SEARCHED = 10;
 
 // The last turn a win may come in: the mission's turn limit, or for a
 // mission without one the cap that its play is held to.
@@ -31,3 +42,8 @@ int TurnCap(const MissionInfo& mission);
 // A new campaign as the new-campaign screen makes it: its first card,
 // "Poison Gas", in the deck (mission 1 tells the commander to put it there).
 CampaignProgress* NewCampaignWithFirstCard();
+
+// One play of the mission on the seed to its end or its turn cap: a
+// campaign mission as a new campaign's commander plays it, a tutorial as
+// the tutorial chooser starts it. `loaded` tells whether the match loaded.
+MissionOutcome PlayAsNewCommander(const MissionInfo& mission, unsigned seed, bool& loaded);

@@ -2,7 +2,7 @@
 #include "game/map.h"
 #include "game/path.h"
 #include "game/path_finder_a_star.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ namespace
     std::unique_ptr<Game> CorridorWith(const std::vector<std::pair<UnitType, std::pair<Team, int>>>& units,
                                        const std::vector<std::string>& rows = CORRIDOR)
     {
-        FogTestBoard board(rows);
+        MatchBuilder board(rows);
         for (const auto& unit : units)
             board.AddUnit(unit.first, unit.second.first, unit.second.second, 1);
-        return board.Start(false);
+        return board.StartVersus(false);
     }
 
     TEST(AStar, TheHeuristicIsHalfTheSumOfTheCoordinateDistances)

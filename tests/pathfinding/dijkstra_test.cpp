@@ -2,7 +2,7 @@
 #include "game/map.h"
 #include "game/path.h"
 #include "game/path_finder_dijkstra.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,12 +113,12 @@ namespace
     TEST_P(Reach, CostsOfTheProbedTiles)
     {
         const ReachCase& reachCase = GetParam();
-        FogTestBoard board(reachCase.mRows);
+        MatchBuilder board(reachCase.mRows);
         for (const PlacedUnit& unit : reachCase.mUnits)
             board.AddUnit(unit.mType, unit.mTeam, unit.mX, unit.mZ);
         if (reachCase.mRangeOverride > 0)
-            board.SetMovementRangeOverride(0, reachCase.mRangeOverride);
-        std::unique_ptr<Game> game = board.Start(reachCase.mFogOfWar);
+            board.GetUnit(0).SetMovementRangeOverride(reachCase.mRangeOverride);
+        std::unique_ptr<Game> game = board.StartVersus(reachCase.mFogOfWar);
         ASSERT_TRUE(game);
 
         const PathFinderDijkstra finder(game->GetUnit(0), *game, reachCase.mIgnoreUnits);
@@ -142,9 +142,9 @@ namespace
     {
         for (int startZ : {4, 5})
         {
-            FogTestBoard board(10, 10);
+            MatchBuilder board(10, 10);
             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, startZ);
-            std::unique_ptr<Game> game = board.Start(false);
+            std::unique_ptr<Game> game = board.StartVersus(false);
             ASSERT_TRUE(game);
             const Map& map = *game->GetMap();
             const PathFinderDijkstra finder(game->GetUnit(0), *game, false);
@@ -168,9 +168,9 @@ namespace
 
     TEST(Reach, TilesOffTheMapAreNotReachable)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
         const PathFinderDijkstra finder(game->GetUnit(0), *game, false);
 
@@ -184,9 +184,9 @@ namespace
 
     TEST(Reach, RecordsOutsideTheWindowAreUntouched)
     {
-        FogTestBoard board(20, 9);
+        MatchBuilder board(20, 9);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 4);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
         const PathFinderDijkstra finder(game->GetUnit(0), *game, false);
 
@@ -234,9 +234,9 @@ namespace
         };
         for (const TieCase& tieCase : cases)
         {
-            FogTestBoard board(9, 9);
+            MatchBuilder board(9, 9);
             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, tieCase.mStartZ);
-            std::unique_ptr<Game> game = board.Start(false);
+            std::unique_ptr<Game> game = board.StartVersus(false);
             ASSERT_TRUE(game);
             const PathFinderDijkstra finder(game->GetUnit(0), *game, false);
 
@@ -258,9 +258,9 @@ namespace
 
     TEST(Reach, ThePathToTheStartHasNoSteps)
     {
-        FogTestBoard board(9, 9);
+        MatchBuilder board(9, 9);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 3);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
         const PathFinderDijkstra finder(game->GetUnit(0), *game, false);
 
@@ -274,10 +274,10 @@ namespace
     TEST(Reach, APathAroundAFriendAvoidsNothingItMayPass)
     {
         // The cheapest way to (4, 1) runs through the friend on (2, 1).
-        FogTestBoard board(CORRIDOR);
+        MatchBuilder board(CORRIDOR);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 1);
-        std::unique_ptr<Game> game = board.Start(false);
+        std::unique_ptr<Game> game = board.StartVersus(false);
         ASSERT_TRUE(game);
         const PathFinderDijkstra finder(game->GetUnit(0), *game, false);
 

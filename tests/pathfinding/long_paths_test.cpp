@@ -4,7 +4,7 @@
 #include "game/path_finder_a_star.h"
 #include "game/path_finder_dijkstra.h"
 #include "path_rules.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,10 @@ namespace
     protected:
         void SetUp() override
         {
-            FogTestBoard board(SnakeRows());
+            MatchBuilder board(SnakeRows());
             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 0, 1);
-            board.SetMovementRangeOverride(0, Path::MAX_PATH_LENGTH);
-            mGame = board.Start(false);
+            board.GetUnit(0).SetMovementRangeOverride(Path::MAX_PATH_LENGTH);
+            mGame = board.StartVersus(false);
             ASSERT_TRUE(mGame);
             mUnit = mGame->GetUnit(0);
             mSteps = PathRules::StepCounts(*mGame->GetMap(), *mUnit, 0, 1);

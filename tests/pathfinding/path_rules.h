@@ -14,15 +14,10 @@ namespace PathRules
 {
     const int UNREACHED = -1;
 
-    inline bool IsOnMap(const Map& map, int x, int z)
-    {
-        return x >= 0 && x < map.GetTileCountX() && z >= 0 && z < map.GetTileCountY();
-    }
-
     // Whether the unit's terrain allows the tile at all.
     inline bool IsEnterable(const Map& map, const Unit& unit, int x, int z)
     {
-        return IsOnMap(map, x, z) && !map.IsOffLimits(x, z) && unit.GetMovementCost(map.GetTerrainType(x, z)) > 0;
+        return map.IsOnMap(x, z) && !map.IsOffLimits(x, z) && unit.GetMovementCost(map.GetTerrainType(x, z)) > 0;
     }
 
     // The movement a step takes when `spent` has been spent before it; a

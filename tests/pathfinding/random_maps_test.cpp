@@ -4,7 +4,7 @@
 #include "game/path_finder_a_star.h"
 #include "game/path_finder_dijkstra.h"
 #include "path_rules.h"
-#include "support/fog_test_board.h"
+#include "support/match_builder.h"
 #include "utils/math.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ namespace
         {
             const int width = Between(5, 14);
             const int height = Between(5, 14);
-            FogTestBoard board(width, height);
+            MatchBuilder board(width, height);
             std::ostringstream description;
             description << width << " x " << height << " board:";
             for (int z = 0; z < height; ++z)
@@ -67,7 +67,7 @@ namespace
             if (Between(0, 3) == 0)
             {
                 const int range = Between(1, 12);
-                board.SetMovementRangeOverride(0, range);
+                board.GetUnit(0).SetMovementRangeOverride(range);
                 description << " range " << range;
             }
             const Team currentTeam = Between(0, 1) ? TEAM_AXIS : TEAM_ALLIES;
@@ -77,7 +77,7 @@ namespace
             match.mIgnoreUnits = Between(0, 3) == 0;
             description << " turn of " << currentTeam << (fogOfWar ? ", fog" : "")
                         << (match.mIgnoreUnits ? ", units ignored" : "");
-            match.mGame = board.Start(fogOfWar);
+            match.mGame = board.StartVersus(fogOfWar);
             match.mDescription = description.str();
             return match;
         }

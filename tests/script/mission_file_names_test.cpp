@@ -3,7 +3,7 @@
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/mission_info.h"
-#include "support/handlers_match.h"
+#include "support/shipped_content.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 #include "utils/content_file_name.h"

@@ -5,7 +5,9 @@
 #include "game/game_commands.h"
 #include "game/map.h"
 #include "game/mission_info.h"
-#include "support/handlers_match.h"
+#include "support/game_event_log.h"
+#include "support/match_builder.h"
+#include "support/shipped_content.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 
@@ -75,7 +77,7 @@ namespace
             mission.mType = campaign ? "campaign" : "versus";
             mission.mScript = "data/scripts/test.txt";
             mission.mTurnLimit = turnLimit;
-            mGame = mBoard.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission, TestStatsValues(), campaign);
+            mGame = mBoard.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission, TestStatsValues(), campaign);
             if (!mGame)
                 return Lines{"no match"};
             mLog.reset(new GameEventLog(*mGame));
@@ -100,7 +102,7 @@ namespace
 
         std::string mFolder;
         std::unique_ptr<ScopedWorkingFolder> mWorkingFolder;
-        TestBoard mBoard{10, 10};
+        MatchBuilder mBoard{10, 10};
         std::unique_ptr<Game> mGame;
         std::unique_ptr<GameEventLog> mLog;
     };
@@ -226,13 +228,13 @@ TEST_F(ScriptTriggerTest, MissionWhoseScriptCannotBeReadDoesNotStart)
 {
     TestMissionValues mission;
     mission.mScript = "data/scripts/missing.txt";
-    EXPECT_NONFATAL_FAILURE(mGame = mBoard.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission),
+    EXPECT_NONFATAL_FAILURE(mGame = mBoard.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission),
                             "did not load");
     EXPECT_EQ(mGame, nullptr);
 
     TestPaths::WriteWholeFile(mFolder + "/data/scripts/broken.txt", "trigger turn-1\nsay-hello\n");
     mission.mScript = "data/scripts/broken.txt";
-    EXPECT_NONFATAL_FAILURE(mGame = mBoard.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission),
+    EXPECT_NONFATAL_FAILURE(mGame = mBoard.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission),
                             "did not load");
     EXPECT_EQ(mGame, nullptr);
 }
@@ -247,7 +249,7 @@ TEST_F(ScriptTriggerTest, ScriptOutsideTheContentFolderIsRefused)
     for (const std::string& name : {std::string("data/../outside.txt"), mFolder + "/outside.txt"})
     {
         mission.mScript = name;
-        EXPECT_NONFATAL_FAILURE(mGame = mBoard.Start(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission),
+        EXPECT_NONFATAL_FAILURE(mGame = mBoard.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_CPU, mission),
                                 "did not load");
         EXPECT_EQ(mGame, nullptr) << name;
     }

@@ -88,3 +88,15 @@ std::string ScopedTables::MakeText() const
     }
     return out.str();
 }
+
+ScopedFixtureTables::ScopedFixtureTables(const std::string& fileName)
+{
+    GameTables::DestroySingleton();
+    EXPECT_TRUE(GameTables::CreateSingleton(TestPaths::Fixture("battle/" + fileName))) << fileName;
+    EXPECT_EQ(GameTables::GetSingleton()->GetLoadResult(), GameTables::LOAD_COMPLETE) << fileName;
+}
+
+ScopedFixtureTables::~ScopedFixtureTables()
+{
+    GameTables::DestroySingleton();
+}

@@ -28,3 +28,18 @@ private:
     int mTable2[GameTables::STAT2_COUNT][UNIT_TYPE_COUNT][UNIT_TYPE_COUNT];
     int mTable3[GameTables::STAT3_COUNT][UNIT_TYPE_COUNT][TERRAIN_TYPE_COUNT];
 };
+
+// Unit tables from tests/fixtures/battle for the life of the object, so that
+// battle and capture numbers do not follow the shipped tables when those are
+// rebalanced. Replaces any tables already made.
+class ScopedFixtureTables
+{
+public:
+    // A file name below tests/fixtures/battle, such as "tables.txt".
+    explicit ScopedFixtureTables(const std::string& fileName);
+    ~ScopedFixtureTables();
+
+private:
+    ScopedFixtureTables(const ScopedFixtureTables&) = delete;
+    ScopedFixtureTables& operator=(const ScopedFixtureTables&) = delete;
+};

@@ -4,6 +4,16 @@
 #include "game/game_tables.h"
 #include "support/test_paths.h"
 
+void ShippedTablesEnvironment::SetUp()
+{
+    ASSERT_TRUE(GameTables::CreateSingleton(TestPaths::Source("data/tables.txt")));
+}
+
+void ShippedTablesEnvironment::TearDown()
+{
+    GameTables::DestroySingleton();
+}
+
 void ShippedContentEnvironment::SetUp()
 {
     ASSERT_TRUE(GameTables::CreateSingleton(TestPaths::Source("data/tables.txt")));

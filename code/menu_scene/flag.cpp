@@ -1,0 +1,184 @@
+#include "menu_scene/flag.h"
+
+#include "rendering/image.h"
+#include "utils/assert.h"
+#include "utils/math.h"
+
+#include <SDL.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+namespace
+{
+    // The millisecond clock read as a double: a float of it holds whole
+    // milliseconds only up to 2^24 ms (4.7 hours) and moves in whole-frame
+    // steps after about 37 hours, which makes the flag stutter.
+    double ProgramClock()
+    {
+        return static_cast<double>(SDL_GetTicks());
+    }
+
+    Flag::Clock gClock = ProgramClock;
+
+    // The eye looks at the flag's centre from this far: the 45-degree view
+    // then shows about 704 units of height, so the flag overfills the
+    // screen on every side even where it ripples away.
+    const float EYE_DISTANCE = 850.0f;
+}
+
+Flag::Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, int screenSizeY)
+    : mNumPointsX(numPointsX), mNumPointsY(numPointsY), mScreenSizeX(screenSizeX), mScreenSizeY(screenSizeY),
+      mImage(image)
+{
+    ASSERT(numPointsX >= 2 && numPointsY >= 2);
+    const float scaleU = image ? image->GetScaleU() : 1.0f;
+    const float scaleV = image ? image->GetScaleV() : 1.0f;
+    const float lastX = static_cast<float>(numPointsX - 1);
+    const float lastY = static_cast<float>(numPointsY - 1);
+    mPoints.resize(static_cast<size_t>(numPointsX) * numPointsY);
+    mColumnWaves.resize(numPointsX);
+    mColumnWeights.resize(numPointsX);
+    for (int i = 0; i < numPointsX; ++i)
+    {
+        // Nothing at the pole, full strength from the middle on.
+        mColumnWeights[i] = Clamped(0.0, 2.0 * i / (numPointsX - 1.0), 1.0);
+    }
+    for (int j = 0; j < numPointsY; ++j)
+    {
+        for (int i = 0; i < numPointsX; ++i)
+        {
+            Point& point = GetPoint(i, j);
+            point.u = i / lastX * scaleU;
+            point.v = j / lastY * scaleV;
+            point.restPosition.Set(i * screenSizeX / lastX, -screenSizeY * j / lastY, 0.0f);
+            point.position = point.restPosition;
+        }
+    }
+}
+
+Flag::Point& Flag::GetPoint(int i, int j)
+{
+    ASSERT(i >= 0 && i < mNumPointsX && j >= 0 && j < mNumPointsY);
+    return mPoints[static_cast<size_t>(j) * mNumPointsX + i];
+}
+
+const Flag::Point& Flag::GetPoint(int i, int j) const
+{
+    ASSERT(i >= 0 && i < mNumPointsX && j >= 0 && j < mNumPointsY);
+    return mPoints[static_cast<size_t>(j) * mNumPointsX + i];
+}
+
+void Flag::SetClock(Clock clock)
+{
+    gClock = clock ? clock : ProgramClock;
+}
+
+void Flag::Update(float dt)
+{
+    Wave(dt);
+    CalcNormals();
+}
+
+void Flag::Wave(float)
+{
+    const double t = gClock();
+    const double nx = mNumPointsX;
+    const double ny = mNumPointsY;
+    // One sine per column and one cosine per row instead of both per point.
+    for (int i = 0; i < mNumPointsX; ++i)
+        mColumnWaves[i] = 20.0 * std::sin(t / 200.0 - 15.0 * i / nx);
+    for (int j = 0; j < mNumPointsY; ++j)
+    {
+        const double rowWave = 5.0 * std::cos(t / 250.0 + 6.0 * j / ny);
+        Point* row = &mPoints[static_cast<size_t>(j) * mNumPointsX];
+        for (int i = 0; i < mNumPointsX; ++i)
+        {
+            const double z = row[i].restPosition.GetZ() + (mColumnWaves[i] + rowWave) * mColumnWeights[i];
+            row[i].position.SetZ(static_cast<float>(z));
+        }
+    }
+}
+
+void Flag::CalcNormals()
+{
+    const Vector3 facingViewer(0.0f, 0.0f, 1.0f);
+    for (int j = 0; j < mNumPointsY; ++j)
+    {
+        for (int i = 0; i < mNumPointsX; ++i)
+        {
+            Point& point = GetPoint(i, j);
+            if (i == mNumPointsX - 1 || j == mNumPointsY - 1)
+            {
+                point.normal = facingViewer;
+                continue;
+            }
+            const Vector3 down = (GetPoint(i, j + 1).position - point.position).GetNormalized();
+            const Vector3 right = (GetPoint(i + 1, j).position - point.position).GetNormalized();
+            point.normal = Vector3::Cross(down, right).GetNormalized();
+        }
+    }
+}
+
+void Flag::Render() const
+{
+    if (!mImage)
+        return;
+    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat black[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_AMBIENT, white);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    glMaterialfv(GL_FRONT, GL_EMISSION, black);
+    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
+
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, mImage->GetGLHandle());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glEnable(GL_DEPTH_TEST);
+    // The quads wind clockwise as seen; culling would drop them.
+    glDisable(GL_CULL_FACE);
+
+    GLint matrixMode = GL_PROJECTION;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    const float sizeX = static_cast<float>(mScreenSizeX);
+    const float sizeY = static_cast<float>(mScreenSizeY);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(45.0, sizeX / sizeY, 0.1, 10000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(-sizeX / 2.0f, sizeY / 2.0f, -EYE_DISTANCE);
+    ASSERT(glGetError() == GL_NO_ERROR);
+
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    for (int j = 0; j + 1 < mNumPointsY; ++j)
+    {
+        for (int i = 0; i + 1 < mNumPointsX; ++i)
+        {
+            const Point* corners[] = {&GetPoint(i, j), &GetPoint(i + 1, j), &GetPoint(i + 1, j + 1),
+                                      &GetPoint(i, j + 1)};
+            for (const Point* corner : corners)
+            {
+                glTexCoord2f(corner->u, corner->v);
+                glNormal3f(corner->normal.GetX(), corner->normal.GetY(), corner->normal.GetZ());
+                glVertex3f(corner->position.GetX(), corner->position.GetY(), corner->position.GetZ());
+            }
+        }
+    }
+    glEnd();
+
+    glDisable(GL_LIGHTING);
+    ASSERT(glGetError() == GL_NO_ERROR);
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(matrixMode);
+}

@@ -1,0 +1,339 @@
+#include "media_fixture.h"
+
+#include "rendering/image.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
+#include "utils/math.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <memory>
+
+namespace
+{
+    const Rgb BLACK = {0, 0, 0};
+    const Rgb WHITE = {255, 255, 255};
+    const Rgb RED = {255, 0, 0};
+    const Rgb BLUE = {0, 0, 255};
+    const Rgb GREEN = {0, 255, 0};
+    const int TOLERANCE = 6;
+
+    // 40 x 20: the left half red, the right half blue, the bottom row green,
+    // so that every mirror image and turn shows where it went.
+    Picture HalvesPicture()
+    {
+        Picture picture = Filled(40, 20, 255, 0, 0);
+        picture.FillRect(20, 0, 20, 20, 0, 0, 255);
+        picture.FillRect(0, 19, 40, 1, 0, 255, 0);
+        return picture;
+    }
+
+    class ImageTest : public DisplayTest
+    {
+    protected:
+        Image* LoadHalves()
+        {
+            return RenderSys::GetSingleton()->GetImageManager()->GetImage(SavePicture("halves.png", HalvesPicture()));
+        }
+    };
+}
+
+struct TextureSizeCase
+{
+    int width;
+    int height;
+    int textureWidth;
+    int textureHeight;
+    float scaleU;
+    float scaleV;
+};
+
+class TextureSizeTest : public ImageTest, public ::testing::WithParamInterface<TextureSizeCase>
+{
+};
+
+TEST_P(TextureSizeTest, PadsToPowersOfTwo)
+{
+    const TextureSizeCase& c = GetParam();
+    std::unique_ptr<Image> image(Image::Load(SavePicture("size.png", Filled(c.width, c.height, 9, 9, 9))));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(c.width, image->GetSizeX());
+    EXPECT_EQ(c.height, image->GetSizeY());
+    EXPECT_EQ(c.textureWidth, image->GetTextureSizeX());
+    EXPECT_EQ(c.textureHeight, image->GetTextureSizeY());
+    EXPECT_FLOAT_EQ(c.scaleU, image->GetScaleU());
+    EXPECT_FLOAT_EQ(c.scaleV, image->GetScaleV());
+    EXPECT_NE(0u, image->GetGLHandle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextureSizeTest,
+                         ::testing::Values(TextureSizeCase{100, 50, 128, 64, 0.78125f, 0.78125f},
+                                           TextureSizeCase{64, 64, 64, 64, 1.0f, 1.0f},
+                                           TextureSizeCase{1, 1, 1, 1, 1.0f, 1.0f},
+                                           TextureSizeCase{65, 3, 128, 4, 65.0f / 128.0f, 0.75f}));
+
+struct DrawCase
+{
+    const char* name;
+    std::function<void(const Image&)> draw;
+    // Probes: x, y, expected colour.
+    std::vector<std::tuple<int, int, Rgb>> probes;
+};
+
+class DrawTest : public ImageTest, public ::testing::WithParamInterface<DrawCase>
+{
+};
+
+TEST_P(DrawTest, DrawsWhereAndHowAsked)
+{
+    const DrawCase& c = GetParam();
+    const Image* image = LoadHalves();
+    ASSERT_TRUE(image);
+    const Picture frame = DrawFrame(std::string("draw-") + c.name, [&] { c.draw(*image); });
+    for (const auto& probe : c.probes)
+        EXPECT_TRUE(PixelNear(frame, std::get<0>(probe), std::get<1>(probe), std::get<2>(probe), TOLERANCE));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DrawTest,
+    ::testing::Values(
+        // Top-left corner at (100, 100), 40 x 20, nothing around it.
+        DrawCase{"plain",
+                 [](const Image& image) { image.Render(100, 100, 1, 1, 1, 1, false); },
+                 {{100, 100, RED}, {119, 110, RED}, {120, 110, BLUE}, {139, 100, BLUE}, {139, 119, GREEN},
+                  {99, 110, BLACK}, {140, 110, BLACK}, {110, 99, BLACK}, {110, 120, BLACK}}},
+        // Mirrored left to right in place.
+        DrawCase{"flip-x",
+                 [](const Image& image) { image.Render(100, 100, true, false, 1, 1, 1, 1, false); },
+                 {{105, 105, BLUE}, {135, 105, RED}, {120, 119, GREEN}, {140, 105, BLACK}}},
+        // Upside down: the green row comes first.
+        DrawCase{"flip-y",
+                 [](const Image& image) { image.Render(100, 100, false, true, 1, 1, 1, 1, false); },
+                 {{105, 100, GREEN}, {105, 110, RED}, {105, 119, RED}, {135, 119, BLUE}}},
+        // The source's left half mirrored shows the picture's right half.
+        DrawCase{"half-source-flip-x",
+                 [](const Image& image) {
+                     image.Render(200, 100, 220, 100, 220, 119, 200, 119, true, false, 1, 1, 1, 1, false, 0.0f, 0.0f,
+                                  0.5f, 1.0f);
+                 },
+                 {{201, 101, BLUE}, {218, 110, BLUE}, {221, 110, BLACK}}},
+        // The tint multiplies: a red tint keeps red and darkens blue to black.
+        DrawCase{"tinted",
+                 [](const Image& image) { image.Render(100, 100, 1, 0, 0, 1, false); },
+                 {{105, 105, RED}, {135, 105, BLACK}}},
+        // Half transparent over black.
+        DrawCase{"half-alpha",
+                 [](const Image& image) { image.Render(100, 100, 1, 1, 1, 0.5f, false); },
+                 {{105, 105, Rgb{128, 0, 0}}, {135, 105, Rgb{0, 0, 128}}}},
+        // Angle 0, scale 1: centred on (300, 300).
+        DrawCase{"rotated-none",
+                 [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 1.0f); },
+                 {{280, 290, RED}, {319, 309, GREEN}, {279, 300, BLACK}, {320, 300, BLACK}}},
+        // A quarter turn clockwise: the left (red) half ends on top, the
+        // bottom (green) row on the left; 20 wide and 40 high.
+        DrawCase{"rotated-quarter",
+                 [](const Image& image) {
+                     image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, PI / 2.0f, 1.0f);
+                 },
+                 {{300, 285, RED}, {300, 315, BLUE}, {290, 300, GREEN}, {285, 300, BLACK}, {300, 275, BLACK}}},
+        // Twice the size about its centre.
+        DrawCase{"rotated-scaled",
+                 [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 2.0f); },
+                 {{261, 281, RED}, {338, 281, BLUE}, {338, 318, GREEN}, {259, 300, BLACK}, {341, 300, BLACK}}}),
+    [](const ::testing::TestParamInfo<DrawCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+        {
+            if (c == '-')
+                c = '_';
+        }
+        return name;
+    });
+
+TEST_F(ImageTest, RotationTruncatesOddSidesTowardZero)
+{
+    // A 3-pixel-wide picture centred on x 10 spans 8 to 10 (corners 8.5 and
+    // 11.5 truncated).
+    const Image* image =
+        RenderSys::GetSingleton()->GetImageManager()->GetImage(SavePicture("odd.png", Filled(3, 3, 255, 255, 255)));
+    ASSERT_TRUE(image);
+    const Picture frame =
+        DrawFrame("rotated-odd", [&] { image->RenderRotated(10, 300, false, false, 1, 1, 1, 1, false, 0.0f, 1.0f); });
+    EXPECT_TRUE(PixelNear(frame, 7, 300, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 8, 300, WHITE, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 10, 300, WHITE, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 11, 300, BLACK, TOLERANCE));
+}
+
+TEST_F(ImageTest, TilingRepeatsTheTextureWithItsPadding)
+{
+    // 48 x 48 lies in a 64 x 64 texture: copies every 64 pixels with 16
+    // transparent ones between.
+    const Image* image =
+        RenderSys::GetSingleton()->GetImageManager()->GetImage(SavePicture("tile.png", Filled(48, 48, 255, 255, 255)));
+    ASSERT_TRUE(image);
+    const Picture frame = DrawFrame("tiled", [&] { image->RenderTiled(0, 400, 200, 100, 1, 1, 1, 1); });
+    EXPECT_TRUE(RegionNear(frame, 0, 400, 48, 48, WHITE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 48, 400, 16, 100, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 64, 400, 48, 48, WHITE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 0, 448, 200, 16, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 128, 464, 48, 36, WHITE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 200, 400, 20, 100, BLACK, TOLERANCE));
+}
+
+TEST_F(ImageTest, TransparentTexelsLeaveTheScreenAlone)
+{
+    // A red square underneath; an image that is transparent in its left
+    // half and white in its right half drawn over it with full tint alpha.
+    Picture picture = Filled(40, 20, 255, 255, 255);
+    picture.FillRect(0, 0, 20, 20, 0, 0, 0, 0);
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const Image* under = images->GetImage(SavePicture("under.png", Filled(40, 20, 255, 0, 0)));
+    const Image* over = images->GetImage(SavePicture("over.png", picture));
+    ASSERT_TRUE(under && over);
+    const Picture frame = DrawFrame("transparent", [&] {
+        under->Render(100, 100, 1, 1, 1, 1, false);
+        over->Render(100, 100, 1, 1, 1, 1, false);
+    });
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 20, 20, RED, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 120, 100, 20, 20, WHITE, TOLERANCE));
+}
+
+TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
+{
+    // A surface without an alpha channel (a PNG of colour type RGB) must not
+    // come out transparent.
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 255, 0));
+    std::unique_ptr<Image> image(Image::Create(rgb));
+    SDL_FreeSurface(rgb);
+    ASSERT_TRUE(image);
+    const Picture frame = DrawFrame("rgb", [&] { image->Render(10, 10, 1, 1, 1, 1, false); });
+    EXPECT_TRUE(RegionNear(frame, 10, 10, 8, 8, GREEN, TOLERANCE));
+}
+
+TEST_F(ImageTest, TheCacheTriesEachPathOnce)
+{
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const std::string missing = PathOf("late.png");
+    EXPECT_EQ(nullptr, images->GetImage(missing));
+    // Made after the first request: the cache does not look again.
+    Filled(4, 4, 1, 2, 3).SavePng(missing);
+    EXPECT_EQ(nullptr, images->GetImage(missing));
+
+    const std::string path = SavePicture("present.png", Filled(4, 4, 1, 2, 3));
+    Image* first = images->GetImage(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, images->GetImage(path));
+    // Another spelling of the same file is another entry.
+    Image* other = images->GetImage(mFolder + "//present.png");
+    ASSERT_TRUE(other);
+    EXPECT_NE(first, other);
+}
+
+TEST_F(ImageTest, APictureThatFitsNoTextureIsRefused)
+{
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    struct Case
+    {
+        int width;
+        int height;
+    };
+    // Wider than SDL 1.2 can pad (a 16384-wide copy), taller than any
+    // texture, and wider than any texture.
+    const Case cases[] = {{9000, 1}, {1, maxSize + 1}, {maxSize + 1, 1}};
+    for (const Case& c : cases)
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, c.width, c.height, 32, 0xFF, 0xFF00, 0xFF0000,
+                                                    0xFF000000);
+        if (!surface)
+            continue; // SDL 1.2 cannot even make the source surface
+        EXPECT_EQ(nullptr, Image::Create(surface)) << c.width << " x " << c.height;
+        SDL_FreeSurface(surface);
+    }
+    // A padded copy below the limit still works.
+    SDL_Surface* wide = SDL_CreateRGBSurface(SDL_SWSURFACE, 8000, 1, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+    ASSERT_TRUE(wide);
+    std::unique_ptr<Image> image(Image::Create(wide));
+    SDL_FreeSurface(wide);
+    EXPECT_TRUE(image);
+}
+
+TEST_F(ImageTest, AScreenshotIsTheLastFrameShownAndOpaque)
+{
+    RenderSys* render = RenderSys::GetSingleton();
+    const Image* image = LoadHalves();
+    ASSERT_TRUE(image);
+    // A frame with the picture at the top-left, the rest cleared black.
+    render->Clear(0, 0, 0);
+    image->Render(0, 0, 1, 1, 1, 1, false);
+    render->Flip();
+    // The back buffer now holds something else entirely (GL leaves it
+    // undefined after a flip in any case).
+    render->Clear(1, 0, 0);
+
+    SDL_Surface* surface = nullptr;
+    unsigned char* pixels = nullptr;
+    render->TakeScreenshot(surface, pixels);
+    ASSERT_TRUE(surface && pixels);
+    EXPECT_EQ(1024, surface->w);
+    EXPECT_EQ(768, surface->h);
+    EXPECT_EQ(1024 * 4, surface->pitch);
+    // Bottom row first: the screen's row 0 is the array's last row.
+    auto pixel = [&](int x, int screenY) { return pixels + ((767 - screenY) * 1024 + x) * 4; };
+    EXPECT_EQ(255, pixel(5, 5)[0]);
+    EXPECT_EQ(0, pixel(5, 5)[2]);
+    EXPECT_EQ(255, pixel(25, 5)[2]);
+    EXPECT_EQ(0, pixel(500, 500)[0]);
+    EXPECT_EQ(0, pixel(500, 500)[1]);
+    // Opaque where the frame was cleared with alpha 0.
+    EXPECT_EQ(255, pixel(500, 500)[3]);
+    EXPECT_EQ(255, pixel(5, 5)[3]);
+    SDL_FreeSurface(surface);
+    delete[] pixels;
+
+    std::unique_ptr<Image> shot(render->TakeScreenshot());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(1024, shot->GetSizeX());
+    EXPECT_EQ(768, shot->GetSizeY());
+    // Drawn with flipY it shows the screen the right way up.
+    const Picture frame = DrawFrame("screenshot-redrawn", [&] { shot->Render(0, 0, false, true, 1, 1, 1, 1, false); });
+    EXPECT_TRUE(PixelNear(frame, 5, 5, RED, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 25, 5, BLUE, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 500, 500, BLACK, TOLERANCE));
+}
+
+TEST_F(ImageTest, AScreenshotAfterAClearIsBlack)
+{
+    RenderSys* render = RenderSys::GetSingleton();
+    render->Clear(0, 0, 0);
+    render->Flip();
+    const Picture frame = CaptureShownFrame();
+    EXPECT_TRUE(RegionNear(frame, 0, 0, 1024, 768, BLACK, 0));
+}
+
+TEST(RenderSysTest, StartsAndStopsSeveralTimes)
+{
+    RenderSys::ShutDown();
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE(RenderSys::Initialize()) << round;
+        RenderSys* render = RenderSys::GetSingleton();
+        // Initializing again keeps the open display.
+        EXPECT_TRUE(RenderSys::Initialize());
+        EXPECT_EQ(render, RenderSys::GetSingleton());
+        EXPECT_EQ(1024, render->GetScreenSizeX());
+        EXPECT_EQ(768, render->GetScreenSizeY());
+        EXPECT_EQ(1024, render->GetActualScreenSizeX());
+        EXPECT_EQ(768, render->GetActualScreenSizeY());
+        ASSERT_TRUE(render->GetImageManager() && render->GetFontManager() && render->GetAnimationManager());
+
+        render->Clear(0, 0, 1);
+        render->Flip();
+        EXPECT_TRUE(PixelNear(CaptureShownFrame(), 512, 384, Rgb{0, 0, 255}, 0));
+        RenderSys::ShutDown();
+        EXPECT_EQ(nullptr, RenderSys::GetSingleton());
+        EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+    }
+}

@@ -1,0 +1,107 @@
+#include "support/screen/screen_test.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+    namespace fs = std::filesystem;
+
+    // A folder laid out as an installed game: a link to the program beside
+    // a small data/ with the shipped tables and card texts and a 32 x 32
+    // pointer picture of one colour.
+    std::string MakeGameFolder(const std::string& name, const std::string& program)
+    {
+        const std::string folder = TestPaths::MakeScratchFolder(name);
+        fs::create_directories(folder + "/data/gui/mouse_pointers");
+        fs::create_directories(folder + "/data/savegames");
+        fs::create_symlink(program, folder + "/corvellan");
+        fs::create_symlink(TestPaths::Source("data/tables.txt"), folder + "/data/tables.txt");
+        fs::create_symlink(TestPaths::Source("data/cards.txt"), folder + "/data/cards.txt");
+        Picture pointer(32, 32);
+        pointer.FillRect(0, 0, 32, 32, 255, 0, 255);
+        EXPECT_TRUE(pointer.SavePng(folder + "/data/gui/mouse_pointers/default.png"));
+        return folder;
+    }
+
+    struct FailureCase
+    {
+        const char* label;
+        std::map<std::string, std::string> environment;
+        const char* missing;
+        bool withoutNetwork;
+        std::string output;
+    };
+
+    class StartUpFailureTest : public ::testing::TestWithParam<FailureCase>
+    {
+    };
+}
+
+TEST_P(StartUpFailureTest, PrintsItsLineAndEndsWithStatusOne)
+{
+    const FailureCase& c = GetParam();
+    const std::string folder =
+        MakeGameFolder(std::string("program-") + c.label, c.withoutNetwork ? WITHOUT_NETWORK_PROGRAM : GAME_PROGRAM);
+    if (*c.missing)
+        fs::remove(folder + "/" + c.missing);
+    ScreenProgram program({folder + "/corvellan", {}, c.environment, ""});
+    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.WaitForExit());
+    EXPECT_EQ(c.output, program.GetOutput());
+    EXPECT_EQ(1, program.GetExitStatus()) << program.GetErrorOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StartUpFailureTest,
+    ::testing::Values(
+        // SDL's own reason comes first.
+        FailureCase{"no_display", {{"SDL_VIDEODRIVER", "nosuchdriver"}}, "", false,
+                    "No available video device\nRenderSys could not be initialized.\n"},
+        FailureCase{"no_audio", {{"SDL_AUDIODRIVER", "nosuchdriver"}}, "", false,
+                    "AudioSys could not be initialized.\n"},
+        FailureCase{"no_card_texts", {}, "data/cards.txt", false, "CardFactory initialization failed.\n"},
+        FailureCase{"no_tables", {}, "data/tables.txt", false, "GameTables initialization failed.\n"},
+        // Networking failing lets start-up finish, then ends the program
+        // without a frame.
+        FailureCase{"no_network", {}, "", true, "SDLNet could not be initialized.\n"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+TEST(ProgramTest, RunsFromAnotherFolderDrawsItsPointerAndEndsOnSigterm)
+{
+    const std::string folder = MakeGameFolder("program-normal", GAME_PROGRAM);
+    // Started from elsewhere by its path: it reads the data/ beside it.
+    const std::string elsewhere = TestPaths::MakeScratchFolder("program-elsewhere");
+    ScreenProgram program({folder + "/corvellan", {}, {}, elsewhere});
+    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
+
+    ASSERT_TRUE(program.GetInput().MouseMove(600, 400));
+    const Rgb magenta = {255, 0, 255};
+    Picture shot;
+    const bool drawn = WaitUntil(
+        [&] {
+            shot = program.TakeScreenshot();
+            return shot.IsNear(600, 400, magenta, 8);
+        },
+        60000, 50);
+    shot.SavePng(ScreenshotPath("program-pointer"));
+    ASSERT_TRUE(drawn) << "screenshots/program-pointer.png";
+    // Centred on the pointer: 600 - 16 = 584 to 615.
+    EXPECT_TRUE(RegionNear(shot, 584, 384, 32, 32, magenta, 8));
+    EXPECT_TRUE(RegionNear(shot, 583, 384, 1, 32, Rgb{0, 0, 0}, 8));
+    EXPECT_TRUE(RegionNear(shot, 616, 384, 1, 32, Rgb{0, 0, 0}, 8));
+    EXPECT_TRUE(RegionNear(shot, 584, 383, 32, 1, Rgb{0, 0, 0}, 8));
+    EXPECT_TRUE(RegionNear(shot, 584, 416, 32, 1, Rgb{0, 0, 0}, 8));
+
+    // The pointer follows the mouse.
+    ASSERT_TRUE(program.GetInput().MouseMove(100, 700));
+    EXPECT_TRUE(WaitUntil([&] { return program.TakeScreenshot().IsNear(100, 700, magenta, 8); }, 60000, 50));
+
+    program.Terminate();
+    ASSERT_TRUE(program.WaitForExit());
+    EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
+    EXPECT_EQ("", program.GetOutput());
+}
