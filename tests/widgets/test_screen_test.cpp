@@ -1,6 +1,6 @@
 #include "widget_fixture.h"
 
-#include "frontend/main_menu_screen.h"
+#include "audio/audio_sys.h"
 #include "frontend/widget_test_screen.h"
 #include "gui/gui.h"
 #include "gui/widgets/editable_text_widget.h"
@@ -10,8 +10,21 @@
 
 namespace
 {
+    // The main menu that Escape opens plays its music.
     class TestScreenTest : public WidgetTest
     {
+    protected:
+        void SetUp() override
+        {
+            WidgetTest::SetUp();
+            ASSERT_TRUE(AudioSys::Initialize());
+        }
+
+        void TearDown() override
+        {
+            WidgetTest::TearDown();
+            AudioSys::ShutDown();
+        }
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "application/application.h"
 #include "application/frame_observer.h"
+#include "frontend/main_menu_screen.h"
 #include "frontend/widget_test_screen.h"
 #include "gui/gui.h"
 #include "gui/widgets/editable_text_widget.h"
@@ -62,7 +63,8 @@ namespace
     };
 
     // Reports the first frame shown, every change of the test screen's
-    // label and field, and the probe of the second screen's transitions.
+    // label and field, the main menu when it has come, and the probe of the
+    // second screen's transitions.
     class Reporter : public FrameObserver
     {
     public:
@@ -75,6 +77,11 @@ namespace
             }
             if (gSecondScreen != nullptr && !gSecondScreen->GetTransitionName().empty())
                 ReportProbe(gSecondScreen->GetTransitionName());
+            if (!mMainMenu && ShowsMainMenu())
+            {
+                mMainMenu = true;
+                Report("main menu");
+            }
             if (gTestScreen == nullptr)
                 return;
             Follow("label", gTestScreen->GetValueLabel()->GetText(), mLabel);
@@ -82,6 +89,17 @@ namespace
         }
 
     private:
+        static bool ShowsMainMenu()
+        {
+            const GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
+            for (unsigned i = 0; i < screens->GetChildCount(); ++i)
+            {
+                if (dynamic_cast<const MainMenuScreen*>(screens->GetChild(i)) != nullptr)
+                    return true;
+            }
+            return false;
+        }
+
         static void Follow(const std::string& name, const std::string& text, std::string& last)
         {
             if (text == last)
@@ -91,6 +109,7 @@ namespace
         }
 
         bool mReady = false;
+        bool mMainMenu = false;
         // A text that no screen shows, so that the first one is reported.
         std::string mLabel = "\n";
         std::string mField = "\n";
