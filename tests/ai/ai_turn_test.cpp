@@ -88,6 +88,23 @@ namespace
         board.Add(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, 4);
     }
 
+    // At the limit of walking: a way of at most 9 tiles, its own tile
+    // counted (8 steps), is walked; one tile more and the truck is boarded.
+    // The truck stands on the way, so the walk stops short of it.
+    void InfantryEightStepsFromCityBesideTruck(AiBoard& board)
+    {
+        board.SetTerrain(10, 4, TERRAIN_TYPE_CITY);
+        board.Add(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 4);
+        board.Add(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, 4);
+    }
+
+    void InfantryNineStepsFromCityBesideTruck(AiBoard& board)
+    {
+        board.SetTerrain(11, 4, TERRAIN_TYPE_CITY);
+        board.Add(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 4);
+        board.Add(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, 4);
+    }
+
     // Without a building to capture a truck is no use to the infantry.
     void InfantryWithoutGoalBesideTruck(AiBoard& board)
     {
@@ -129,6 +146,12 @@ namespace
             TurnCase{"infantry walks onto the city in reach", InfantryNearCity, {"Move 0 5,3", "EndTurn"}},
             TurnCase{"infantry boards a truck for a far city",
                      InfantryFarFromCityBesideTruck,
+                     {"Wait 1", "Load 0 1", "EndTurn"}},
+            TurnCase{"infantry walks to a city 8 steps off",
+                     InfantryEightStepsFromCityBesideTruck,
+                     {"Wait 1", "Move 0 5,4", "EndTurn"}},
+            TurnCase{"infantry rides to a city 9 steps off",
+                     InfantryNineStepsFromCityBesideTruck,
                      {"Wait 1", "Load 0 1", "EndTurn"}},
             TurnCase{"infantry with no goal leaves the truck alone",
                      InfantryWithoutGoalBesideTruck,

@@ -70,7 +70,12 @@ namespace
             // leaves equal units in an order a stable sort would not.
             OrderCase{"equal units in the order the exchanges leave them",
                       {{UNIT_TYPE_TANK, 10}, {UNIT_TYPE_TANK, 10}, {UNIT_TYPE_FIGHTER, 10}},
-                      {2, 1, 0}}),
+                      {2, 1, 0}},
+            // Only more health exchanges two units of a type: equal ones
+            // keep the match's order.
+            OrderCase{"equal units alone keep their order",
+                      {{UNIT_TYPE_TANK, 6}, {UNIT_TYPE_TANK, 6}, {UNIT_TYPE_TANK, 6}},
+                      {0, 1, 2}}),
         [](const ::testing::TestParamInfo<OrderCase>& info) { return "Case" + std::to_string(info.index); });
 
     TEST(TurnPlanTest, LeavesOutCarriedAndEnemyUnits)
@@ -132,6 +137,19 @@ namespace
     {
     };
 
+    // A seed after which the first draw from 1 to 100 is `draw`; 0 if none
+    // of the first hundred thousand is.
+    unsigned SeedWhoseFirstDrawIs(int draw)
+    {
+        for (unsigned seed = 1; seed <= 100000; ++seed)
+        {
+            SeedRandom(seed);
+            if (RandomBetween(1, 100) == draw)
+                return seed;
+        }
+        return 0;
+    }
+
     TEST_P(AggroTest, SetsAggressionAndDrawsTheIgnoreDangerDecision)
     {
         const AggroCase& aggro = GetParam();
@@ -160,6 +178,16 @@ namespace
             SeedRandom(seed);
             plan.DecideIgnoreDanger();
             EXPECT_EQ(plan.GetIgnoreDanger(), draw <= aggro.ignoreThreshold) << aggro.what << ", seed " << seed;
+        }
+        // The draws on either side of the threshold: the threshold itself
+        // still ignores danger.
+        for (const int draw : {aggro.ignoreThreshold, aggro.ignoreThreshold + 1})
+        {
+            const unsigned seed = SeedWhoseFirstDrawIs(draw);
+            ASSERT_NE(seed, 0u) << "no seed draws " << draw;
+            SeedRandom(seed);
+            plan.DecideIgnoreDanger();
+            EXPECT_EQ(plan.GetIgnoreDanger(), draw == aggro.ignoreThreshold) << aggro.what << ", draw " << draw;
         }
     }
 

@@ -152,6 +152,33 @@ TEST_F(CaptureTest, InfantryWearsACityDownOverTwoTurnsAndTakesIt)
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 800);
 }
 
+// A capture that leaves the building at exactly 1 health does not take it;
+// one that reaches 0 does, in the same turn start.
+TEST_F(CaptureTest, ABuildingLeftAtOneHealthIsNotYetTaken)
+{
+    const struct
+    {
+        int captorHealth;
+        int newHealth;
+        Team owner;
+    } cases[] = {{9, 1, TEAM_AXIS}, {10, 0, TEAM_ALLIES}};
+    for (const auto& capture : cases)
+    {
+        SCOPED_TRACE("captor health " + std::to_string(capture.captorHealth));
+        NewMatch();
+        Building(4, ROW, TERRAIN_TYPE_CITY, TEAM_AXIS);
+        mBuilder->GetUnit(mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW)).SetHealth(capture.captorHealth);
+        mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 8, 5);
+        LoadAndStartTurn();
+
+        const std::vector<GameEvent::BuildingCaptured>& captured = mLog->Records<GameEvent::BuildingCaptured>();
+        ASSERT_EQ(captured.size(), 1u);
+        EXPECT_EQ(captured[0].GetNewHealth(), capture.newHealth);
+        EXPECT_EQ(mGame->GetMap()->GetOwner(4, ROW), capture.owner);
+        EXPECT_EQ(mLog->Records<GameEvent::BuildingCaptureEnd>().size(), capture.owner == TEAM_ALLIES ? 1u : 0u);
+    }
+}
+
 // Taking the enemy capital ends the mission at once: the turn in which it
 // falls does not count, and nothing else of the turn start follows.
 TEST_F(CaptureTest, TakingTheCapitalEndsTheMissionBeforeIncomeAndRepair)

@@ -187,4 +187,72 @@ namespace
         EXPECT_EQ(game->GetMap()->GetDistance(beside.GetEndX(), 1, 4, 0), 1);
         EXPECT_EQ(cost, beside.GetPathLength() - 1);
     }
+    // Two ways of which the search must pick one: the exact route shows
+    // which node was taken first and whether a later way replaced an
+    // earlier one. Lakes everywhere else; infantry pays 1 for grass and 2
+    // for forest, and h is half the sum of the coordinate distances.
+    struct RouteCase
+    {
+        const char* what;
+        std::vector<std::string> rows;
+        int startX;
+        int startZ;
+        int targetX;
+        int targetZ;
+        std::vector<std::pair<int, int>> route;
+        int cost;
+    };
+
+    class AStarRouteTest : public ::testing::TestWithParam<RouteCase>
+    {
+    };
+
+    TEST_P(AStarRouteTest, FollowsTheOpenListsOrderAndReplacesOnlyByStrictlyLower)
+    {
+        const RouteCase& route = GetParam();
+        MatchBuilder board(route.rows);
+        board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, route.startX, route.startZ);
+        std::unique_ptr<Game> game = board.StartVersus(false);
+        ASSERT_TRUE(game);
+        Path path(route.startX, route.startZ);
+        int cost = -1;
+        PathFinderAStar finder;
+        ASSERT_TRUE(finder.FindPath(path, route.targetX, route.targetZ, *game, game->GetUnit(0), &cost, 0));
+
+        std::vector<std::pair<int, int>> tiles;
+        for (int entry = 0; entry < path.GetPathLength(); ++entry)
+            tiles.push_back({path.GetX(entry), path.GetZ(entry)});
+        EXPECT_EQ(tiles, route.route) << route.what;
+        EXPECT_EQ(cost, route.cost) << route.what;
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Cases, AStarRouteTest,
+        ::testing::Values(
+            // From (2, 2) the right neighbour (3, 2) and the lower right one
+            // (2, 3) both lead on to (3, 3), both with f = 1 + 0. The one
+            // opened first, to the right, is taken first and reaches the
+            // target with f 2; the second way arrives with f 2 as well,
+            // which does not replace it.
+            RouteCase{"equal ways: the first opened wins",
+                      {"~~~~~~", " ~~~~~~", "~~..~~", " ~~..~~", "~~~~~~", " ~~~~~~"},
+                      2,
+                      2,
+                      3,
+                      3,
+                      {{2, 2}, {3, 2}, {3, 3}},
+                      2},
+            // From (3, 2) the forest (3, 3) has f = 2 + 0 and the grass
+            // (2, 3) f = 1 + 1: the forest, opened first, is taken first and
+            // reaches the target with f 3; the grass then brings it with f
+            // 2, strictly lower, and replaces the way through the forest.
+            RouteCase{"a strictly lower way replaces the one found first",
+                      {"~~~~~~", " ~~~~~~", "~~~.~~", " ~~.f~~", "~~~.~~", " ~~~~~~"},
+                      3,
+                      2,
+                      3,
+                      4,
+                      {{3, 2}, {2, 3}, {3, 4}},
+                      2}),
+        [](const ::testing::TestParamInfo<RouteCase>& info) { return "Case" + std::to_string(info.index); });
 }

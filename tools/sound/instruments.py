@@ -9,7 +9,7 @@ do on the real one; loudness brightens brass and reeds.
 
 import numpy as np
 
-from synth import (bandpass, envelope, exponential_decay, harmonic_table,
+from synth import (bandpass, envelope, harmonic_table,
                    harmonics_below, noise, oscillate, samples, sine, times)
 
 
@@ -51,8 +51,6 @@ TIMBRES = {
               / (1 + (h * f / 3000.0) ** 4),
               lambda h, f: (1.0 / h) * _resonances(h * f, [(700, 130, 1.0), (1150, 160, 0.6), (2800, 300, 0.25)])
               / (1 + (h * f / 4000.0) ** 4)),
-    'organ': (lambda h, f: {1: 1.0, 2: 0.5, 3: 0.3, 4: 0.25, 6: 0.1, 8: 0.12}.get(h, 0.0),
-              lambda h, f: {1: 1.0, 2: 0.6, 3: 0.4, 4: 0.35, 5: 0.1, 6: 0.2, 8: 0.2}.get(h, 0.0)),
 }
 
 
@@ -98,7 +96,7 @@ def sustained(name, attack, release, decay=0.4, sustain=0.8, vibrato=0.004, scoo
     return voice
 
 
-def plucked(partials=14, decay=0.8, brightness=1.2, body=0.0, inharmonic=0.0, hammer=0.0):
+def plucked(partials=14, decay=0.8, brightness=1.2, body=0.0):
     """A struck or plucked string: every partial rings down on its own, the
     high ones first."""
     def voice(freq, gate, velocity, rng):
@@ -108,14 +106,11 @@ def plucked(partials=14, decay=0.8, brightness=1.2, body=0.0, inharmonic=0.0, ha
         t = times(n)
         out = np.zeros(n)
         for h in range(1, partials + 1):
-            f = h * freq * np.sqrt(1.0 + inharmonic * h * h)
+            f = h * freq
             if f > 16000:
                 break
             amplitude = (1.0 / h ** brightness) * (0.5 + 0.5 * velocity) ** (h * 0.15)
             out += amplitude * np.sin(2 * np.pi * f * t + h) * np.exp(-t * h ** 0.7 / ring)
-        if hammer:
-            knock = bandpass(noise(rng, min(n, samples(0.03))), low=800.0, high=5000.0)
-            out[:len(knock)] += hammer * knock * exponential_decay(len(knock), 0.006)
         if body:
             out += body * np.sin(2 * np.pi * freq * t) * np.exp(-t / (ring * 1.5))
         damper = np.clip((length - t) / 0.12, 0.0, 1.0)
@@ -208,10 +203,8 @@ VOICES = {
                                voices=2, detune=8.0),
     'choir': sustained('choir', 0.25, 0.5, decay=1.0, sustain=0.95, vibrato=0.005, flare=0.0,
                        voices=3, detune=12.0, gain=3.0),
-    'organ': sustained('organ', 0.05, 0.15, decay=1.0, sustain=1.0, vibrato=0.0, flare=0.0, voices=2, detune=4.0),
     'pizzicato': plucked(partials=10, decay=0.35, brightness=1.4, body=0.4),
     'harp': plucked(partials=12, decay=1.2, brightness=1.6, body=0.3),
-    'piano': plucked(partials=16, decay=1.6, brightness=1.2, inharmonic=0.0004, hammer=0.05),
     'glockenspiel': bell(ratios=(1.0, 2.76, 5.40), gains=(1.0, 0.25, 0.08), ring=0.9),
     'celesta': bell(ratios=(1.0, 2.0, 3.0, 4.1), gains=(1.0, 0.35, 0.12, 0.06), ring=0.7),
     'tubular_bell': bell(ratios=(1.0, 2.0, 2.4, 3.0, 4.5, 5.9), gains=(0.6, 1.0, 0.5, 0.4, 0.2, 0.1), ring=2.2),

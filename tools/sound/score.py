@@ -274,10 +274,6 @@ def offbeats(step=0.5, length=0.5, start=0.5):
     return lambda beats: [(at, length) for at in np.arange(start, beats, step)]
 
 
-def every(step, length=None):
-    return lambda beats: [(at, length or step) for at in np.arange(0.0, beats, step)]
-
-
 def alternate_bass(step=1.0, length=None):
     """Root and fifth in turn: the 'oom' of a march."""
     return lambda beats: [(at, length or step, 0 if index % 2 == 0 else 'fifth')

@@ -145,5 +145,6 @@ def compose():
                           ('trombone', "[e3b3]:1>", 1.0), ('tuba', "e2:1>", 1.0),
                           ('pad', "[e3g3b3e4]:1", 0.8), ('basses', "e2:1", 0.8), ('choir', "[g4b4e5]:1", 0.6),
                           ('timpani', "e2:1", 1.0), ('war_drum', "c4:1", 1.0), ('cymbal', "c4:1", 0.9)))
-    beat += BAR
+    # A short breath, then the ostinato sets off again.
+    beat += 2
     return score, beat

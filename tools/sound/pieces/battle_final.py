@@ -148,5 +148,6 @@ def compose():
                           ('tuba', "f2:1>", 1.0), ('pad', "[f3a3c4f4]:1", 0.8),
                           ('basses', "f2:1", 0.85), ('choir', "[a4c5f5]:1", 0.7),
                           ('timpani', "f2:1", 1.0), ('war_drum', "c4:1", 1.0), ('cymbal', "c4:1", 1.0)))
-    beat += BAR
+    # A short breath, then the drums set off again.
+    beat += 2
     return score, beat

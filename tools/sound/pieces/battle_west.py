@@ -156,5 +156,6 @@ def compose():
                           ('trombone', "[g2d3g3]:2>", 1.0), ('horns', "[bb3d4]:2>", 0.9),
                           ('pad', "[g3bb3d4]:2", 0.7), ('basses', "g2:2", 0.8), ('cymbal', "c4:3", 1.0),
                           ('bass_drum', "c4:3", 1.0), ('timpani', "g2:2", 1.0)))
-    beat += BAR
+    # A short breath, then the gallop sets off again.
+    beat += 4
     return score, beat
