@@ -33,7 +33,10 @@ void BattleScreenTest::SetUp()
             c = '-';
     mFolder = TestPaths::MakeScratchFolder(name);
     mContent = BattleContent(GetLeftOut());
-    mContent.Write(mFolder);
+    if (GetLeftOut().empty())
+        LinkWholeContent(mFolder);
+    else
+        mContent.Write(mFolder);
     fs::create_directories(mFolder + "/data/fonts");
     fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
     fs::create_symlink(TestPaths::Source("data/tables.txt"), mFolder + "/data/tables.txt");
@@ -51,6 +54,21 @@ void BattleScreenTest::SetUp()
     Mouse::CreateSingleton();
     GameSettings::CreateSingleton();
     ASSERT_TRUE(GameTables::CreateSingleton());
+}
+
+void BattleScreenTest::LinkWholeContent(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    // The whole content is written once for the program; each test links
+    // its folders.
+    static const std::string whole = [] {
+        const std::string shared = TestPaths::MakeScratchFolder("battle-content");
+        BattleContent().Write(shared);
+        return shared;
+    }();
+    fs::create_directories(folder + "/data");
+    for (const auto& entry : fs::directory_iterator(whole + "/data"))
+        fs::create_directory_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
 }
 
 void BattleScreenTest::TearDown()

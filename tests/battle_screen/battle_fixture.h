@@ -54,6 +54,8 @@ protected:
     BattleContent mContent;
 
 private:
+    static void LinkWholeContent(const std::string& folder);
+
     std::string mPreviousFolder;
     mutable std::map<const Image*, std::string> mNames;
 };

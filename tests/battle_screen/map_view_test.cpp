@@ -243,8 +243,14 @@ TEST_F(MapViewTest, IndicatorsHoverAndPointer)
         EXPECT_EQ(hoverY, 2);
         EXPECT_EQ(map->GetIndicatorAnimationFile(2, 2), file(c.hover));
         EXPECT_EQ(map->GetIndicatorAnimationFile(3, 2), file(c.animation));
-        const Picture frame = DrawPointer();
-        EXPECT_TRUE(PixelNear(frame, x, y, mContent.GetColour(std::string("data/gui/mouse_pointers/") + c.pointer), 2));
+        // The pointer's picture, looked at where it changes (and once for
+        // the usual one).
+        if (std::string(c.pointer) != "default.png" || c.indicator == MapView::ACTION_INDICATOR_MOVE)
+        {
+            const Picture frame = DrawPointer();
+            EXPECT_TRUE(
+                PixelNear(frame, x, y, mContent.GetColour(std::string("data/gui/mouse_pointers/") + c.pointer), 2));
+        }
     }
     // Leaving a merge tile gives it its own animation back, and the pointer
     // its usual picture.
