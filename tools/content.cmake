@@ -33,7 +33,7 @@ function(corvellan_generated_content name)
   if(CORVELLAN_CONTENT_FROM)
     set(source_manifest ${CORVELLAN_CONTENT_FROM}/content/${name}.manifest)
     add_custom_command(OUTPUT ${manifest}
-      COMMAND ${CORVELLAN_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/link_content.py
+      COMMAND ${CORVELLAN_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/link_content.py
               --from ${CORVELLAN_CONTENT_FROM}/data --source-manifest ${source_manifest}
               --out ${CORVELLAN_DATA_DIR} --manifest ${manifest}
       DEPENDS ${source_manifest} ${CMAKE_SOURCE_DIR}/tools/link_content.py
@@ -44,7 +44,6 @@ function(corvellan_generated_content name)
       COMMAND ${ARG_COMMAND} --out ${CORVELLAN_DATA_DIR} --manifest ${manifest}
       DEPENDS ${ARG_DEPENDS}
       COMMENT "Making the ${name} content"
-      USES_TERMINAL
       VERBATIM)
   endif()
   add_custom_target(${name}_content ALL DEPENDS ${manifest})

@@ -8,17 +8,9 @@ AnimationManager::AnimationManager()
 
 AnimationManager::~AnimationManager()
 {
-    for (auto& entry : mAnimations)
-        delete entry.second;
-    mAnimations.clear();
 }
 
 Animation* AnimationManager::GetAnimation(const std::string& path)
 {
-    auto found = mAnimations.find(path);
-    if (found != mAnimations.end())
-        return found->second;
-    Animation* animation = Animation::Load(path);
-    mAnimations[path] = animation;
-    return animation;
+    return mAnimations.Get(path, [&path] { return Animation::Load(path); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "rendering/load_once_cache.h"
+
 #include <string>
 
 class Animation;
@@ -21,5 +22,5 @@ private:
     AnimationManager(const AnimationManager&) = delete;
     AnimationManager& operator=(const AnimationManager&) = delete;
 
-    std::map<std::string, Animation*> mAnimations;
+    LoadOnceCache<std::string, Animation> mAnimations;
 };

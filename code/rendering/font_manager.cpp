@@ -15,18 +15,9 @@ FontManager::FontManager()
 
 FontManager::~FontManager()
 {
-    for (auto& entry : mFonts)
-        delete entry.second;
-    mFonts.clear();
 }
 
 Font* FontManager::GetFont(const std::string& name, int pointSize)
 {
-    const Key key = {name, pointSize};
-    auto found = mFonts.find(key);
-    if (found != mFonts.end())
-        return found->second;
-    Font* font = Font::Create(name, pointSize);
-    mFonts[key] = font;
-    return font;
+    return mFonts.Get(Key{name, pointSize}, [&] { return Font::Create(name, pointSize); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "rendering/load_once_cache.h"
+
 #include <string>
 
 class Font;
@@ -30,5 +31,5 @@ private:
     FontManager(const FontManager&) = delete;
     FontManager& operator=(const FontManager&) = delete;
 
-    std::map<Key, Font*> mFonts;
+    LoadOnceCache<Key, Font> mFonts;
 };

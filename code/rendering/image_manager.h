@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "rendering/load_once_cache.h"
+
 #include <string>
 
 class Image;
@@ -22,5 +23,5 @@ private:
     ImageManager(const ImageManager&) = delete;
     ImageManager& operator=(const ImageManager&) = delete;
 
-    std::map<std::string, Image*> mImages;
+    LoadOnceCache<std::string, Image> mImages;
 };

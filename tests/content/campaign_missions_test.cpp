@@ -72,21 +72,6 @@ namespace
         return Box{x, y, x + width, y + height};
     }
 
-    // A PNG's size from its header chunk.
-    bool ReadPngSize(const std::string& path, int& width, int& height)
-    {
-        const std::string bytes = TestPaths::ReadWholeFile(path);
-        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0)
-            return false;
-        auto word = [&bytes](size_t at) {
-            return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-                   (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
-        };
-        width = static_cast<int>(word(16));
-        height = static_cast<int>(word(20));
-        return true;
-    }
-
     // The arc's region, "x, y, width, height" in the second column of its
     // row of the regions table.
     bool ReadRegion(const std::string& docs, const std::string& arc, Box& region)

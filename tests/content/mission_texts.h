@@ -51,3 +51,6 @@ std::vector<std::string> ReadTutorialSections(const std::string& path);
 // the axis the computer; null when it does not load. The working folder
 // must be the game's.
 std::unique_ptr<Game> LoadBattle(const MissionInfo& mission);
+
+// A PNG picture's size from its header; false when the file is no PNG.
+bool ReadPngSize(const std::string& path, int& width, int& height);

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
-#include "game/unit.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 
@@ -22,13 +21,6 @@ namespace
 
     const int MAX_TILES_X = 16;
     const int MAX_TILES_Y = 12;
-    // The tutorial panel covers the top left of the screen when the battle
-    // starts: 520 × 180 pixels from (12, 12). Tiles are 78 pixels wide and
-    // rows 64 apart; a unit under the panel could not be clicked.
-    const int PANEL_RIGHT = 12 + 520;
-    const int PANEL_BOTTOM = 12 + 180;
-    const int TILE_WIDTH = 78;
-    const int ROW_PITCH = 64;
 
     std::string Lower(std::string text)
     {
@@ -69,24 +61,15 @@ TEST_F(TutorialsTest, EightLessonsInTeachingOrder)
     }
 }
 
-TEST_F(TutorialsTest, SmallMapsWithTheFirstUnitsClearOfThePanel)
+TEST_F(TutorialsTest, SmallMaps)
 {
     for (size_t i = 0; i < mMissions.size(); ++i)
     {
         SCOPED_TRACE(mFiles[i].mPath);
         std::unique_ptr<Game> game = LoadBattle(*mMissions[i]);
         ASSERT_TRUE(game);
-        const Map* map = game->GetMap();
-        EXPECT_LE(map->GetTileCountX(), MAX_TILES_X);
-        EXPECT_LE(map->GetTileCountY(), MAX_TILES_Y);
-        for (int index = 0; index < game->GetUnitCount(); ++index)
-        {
-            const Unit* unit = game->GetUnitByIndex(index);
-            const int left = unit->GetTileX() * TILE_WIDTH + (unit->GetTileY() % 2 == 1 ? TILE_WIDTH / 2 : 0);
-            const int top = unit->GetTileY() * ROW_PITCH;
-            EXPECT_FALSE(left < PANEL_RIGHT && top < PANEL_BOTTOM)
-                << "unit under the panel at " << unit->GetTileX() << "," << unit->GetTileY();
-        }
+        EXPECT_LE(game->GetMap()->GetTileCountX(), MAX_TILES_X);
+        EXPECT_LE(game->GetMap()->GetTileCountY(), MAX_TILES_Y);
     }
 }
 

@@ -1,0 +1,155 @@
+#include "battle_fixture.h"
+
+#include "audio/audio_sys.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/game_settings.h"
+#include "game/game_tables.h"
+#include "game/mission_info.h"
+#include "gui/widget.h"
+#include "gui/gui.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
+#include "support/test_paths.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace
+{
+    ::testing::Environment* const gDisplay = ::testing::AddGlobalTestEnvironment(new InProcessDisplay());
+}
+
+void BattleScreenTest::SetUp()
+{
+    namespace fs = std::filesystem;
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    mFolder = TestPaths::MakeScratchFolder(name);
+    mContent = BattleContent(GetLeftOut());
+    if (GetLeftOut().empty())
+        LinkWholeContent(mFolder);
+    else
+        mContent.Write(mFolder);
+    fs::create_directories(mFolder + "/data/fonts");
+    fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
+    fs::create_symlink(TestPaths::Source("data/tables.txt"), mFolder + "/data/tables.txt");
+    fs::create_symlink(TestPaths::Source("data/cards.txt"), mFolder + "/data/cards.txt");
+    fs::create_symlink(TestPaths::Built("data/missions"), mFolder + "/data/missions");
+    mPreviousFolder = fs::current_path().string();
+    fs::current_path(mFolder);
+    if (!StartsServices())
+        return;
+
+    ASSERT_TRUE(RenderSys::Initialize());
+    ASSERT_TRUE(AudioSys::Initialize());
+    Gui::CreateSingleton();
+    Keyboard::CreateSingleton();
+    Mouse::CreateSingleton();
+    GameSettings::CreateSingleton();
+    ASSERT_TRUE(GameTables::CreateSingleton());
+}
+
+void BattleScreenTest::LinkWholeContent(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    // The whole content is written once for the program; each test links
+    // its folders.
+    static const std::string whole = [] {
+        const std::string shared = TestPaths::MakeScratchFolder("battle-content");
+        BattleContent().Write(shared);
+        return shared;
+    }();
+    fs::create_directories(folder + "/data");
+    for (const auto& entry : fs::directory_iterator(whole + "/data"))
+        fs::create_directory_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
+}
+
+void BattleScreenTest::TearDown()
+{
+    if (!StartsServices())
+    {
+        std::error_code error;
+        std::filesystem::current_path(mPreviousFolder, error);
+        return;
+    }
+    GameTables::DestroySingleton();
+    GameSettings::DestroySingleton();
+    Mouse::DestroySingleton();
+    Keyboard::DestroySingleton();
+    Gui::DestroySingleton();
+    AudioSys::ShutDown();
+    RenderSys::ShutDown();
+    std::error_code error;
+    std::filesystem::current_path(mPreviousFolder, error);
+}
+
+Game* BattleScreenTest::LoadMission(const std::string& name, bool fog, int axisType)
+{
+    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/" + name + ".mis"));
+    if (!mission)
+        return nullptr;
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, static_cast<Player::Type>(axisType)};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    GameOptions options;
+    options.SetFogOfWar(fog);
+    return Game::LoadMap(mission.get(), types, decks, options, nullptr);
+}
+
+Game* BattleScreenTest::MakeEmptyMatch(int tileCountX, int tileCountY)
+{
+    return Game::CreateNewMap(tileCountX, tileCountY);
+}
+
+std::string BattleScreenTest::NameOf(const Image* image) const
+{
+    if (mNames.empty())
+    {
+        ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+        for (const auto& picture : mContent.GetPictures())
+            mNames[images->GetImage(picture.first)] = picture.first;
+    }
+    auto found = mNames.find(image);
+    return found == mNames.end() ? std::string() : found->second;
+}
+
+Picture BattleScreenTest::DrawFrame(const std::string& name, const Widget& widget, float grey) const
+{
+    RenderSys* render = RenderSys::GetSingleton();
+    render->Clear(grey, grey, grey);
+    widget.Render();
+    render->Flip();
+    Picture frame = CaptureShownFrame();
+    frame.SavePng(ScreenshotPath("battle-" + name));
+    return frame;
+}
+
+void BattleScreenTest::MovePointer(int x, int y)
+{
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseMove(x, y));
+    Mouse* mouse = Mouse::GetSingleton();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+                Gui::GetSingleton()->ProcessSDLEvent(event);
+            mouse->Update();
+            return mouse->GetX() == x && mouse->GetY() == y;
+        },
+        5000));
+}
+
+Picture BattleScreenTest::DrawPointer() const
+{
+    RenderSys* render = RenderSys::GetSingleton();
+    render->Clear(0.0f, 0.0f, 0.0f);
+    Gui::GetSingleton()->Render();
+    render->Flip();
+    return CaptureShownFrame();
+}
