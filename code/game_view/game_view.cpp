@@ -32,8 +32,8 @@
 #include "gui/transitions/wipe.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
-#include "utils/content_file_name.h"
 #include "utils/assert.h"
+#include "utils/content_file_name.h"
 
 #include <algorithm>
 

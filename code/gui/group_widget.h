@@ -45,6 +45,8 @@ public:
     void RemoveAllChildren();
     void MoveChildToTop(Widget* widget);
     unsigned GetChildCount() const;
+    // The child at that place in the drawing order; the index is asserted.
+    Widget* GetChild(unsigned index) const;
     bool HasChild(const Widget* widget) const;
 
     // The group's rectangle becomes the bounding box of the children that

@@ -157,12 +157,12 @@ std::unique_ptr<MissionInfo> PanelTest::WriteMission(const std::string& extraLin
     return mission;
 }
 
-Game* PanelTest::LoadMatch(const MatchBuilder& match, const std::string& missionLines)
+Game* PanelTest::LoadMatch(const MatchBuilder& match, const std::string& missionLines, CampaignProgress* campaign)
 {
     std::unique_ptr<MissionInfo> mission = WriteMission(missionLines);
     if (!mission)
         return nullptr;
-    return match.Load(*mission).release();
+    return match.Load(*mission, campaign).release();
 }
 
 GameView* PanelTest::ShowBattle(Game* game)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CampaignProgress;
 class Game;
 class GameView;
 class KeyRecorder;
@@ -37,8 +38,10 @@ protected:
     // A mission description in the scratch folder; extra lines are added to
     // a versus mission's ("type=tutorial" replaces the type).
     std::unique_ptr<MissionInfo> WriteMission(const std::string& extraLines = "");
-    // The match laid out by the builder, as a save game holds it.
-    Game* LoadMatch(const MatchBuilder& match, const std::string& missionLines = "");
+    // The match laid out by the builder, as a save game holds it; in a
+    // campaign when given one, which must outlive the match.
+    Game* LoadMatch(const MatchBuilder& match, const std::string& missionLines = "",
+                    CampaignProgress* campaign = nullptr);
     // The battle screen on the GUI, owning the match.
     GameView* ShowBattle(Game* game);
 

@@ -1,5 +1,6 @@
 #include "panel_fixture.h"
 
+#include "game/campaign_progress.h"
 #include "game/card.h"
 #include "game/deck.h"
 #include "game/game.h"
@@ -62,7 +63,7 @@ namespace
     protected:
         // A map larger than the screen, so that tiles lie under the bar;
         // four allied units in a row and one of the axis.
-        void Build(Player::Type axisType = Player::TYPE_LOCAL_USER)
+        void Build(Player::Type axisType = Player::TYPE_LOCAL_USER, CampaignProgress* campaign = nullptr)
         {
             MatchBuilder match(64, 20);
             // Far apart and off the map's edges, so that the camera must
@@ -71,7 +72,7 @@ namespace
                 mUnits.push_back(match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, x, 3));
             match.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 60, 10);
             match.SetPlayerType(TEAM_AXIS, axisType);
-            mGame = LoadMatch(match);
+            mGame = LoadMatch(match, "", campaign);
             ASSERT_TRUE(mGame);
             mView = ShowBattle(mGame);
             mBar = mView->GetSideBarWidget();
@@ -269,17 +270,27 @@ TEST_F(SideBarTest, MenuAndDeckOpenTheirStatesAndDisableEachOther)
     // A disabled button opens nothing.
     ClickAt(x, y);
     EXPECT_EQ(1u, mOpener.mOpened.size());
+}
 
-    // With the deck enabled by hand (a campaign enables it with Menu):
-    // opening the deck disables both as well.
+TEST_F(SideBarTest, InACampaignMenuAndDeckComeTogether)
+{
+    std::unique_ptr<CampaignProgress> campaign(CampaignProgress::StartNew("Tester"));
+    Build(Player::TYPE_LOCAL_USER, campaign.get());
     mBar->EnableMenuButton();
-    mBar->GetDeckButton()->SetDisabled(false);
+    EXPECT_TRUE(mBar->IsMenuButtonEnabled());
+    EXPECT_FALSE(mBar->GetDeckButton()->IsDisabled());
+
+    // Opening the deck disables both.
+    int x = 0;
+    int y = 0;
     Centre(mBar->GetDeckButton(), x, y);
     ClickAt(x, y);
-    ASSERT_EQ(2u, mOpener.mOpened.size());
-    EXPECT_EQ("deck", mOpener.mOpened[1]);
+    ASSERT_EQ(1u, mOpener.mOpened.size());
+    EXPECT_EQ("deck", mOpener.mOpened[0]);
     EXPECT_FALSE(mBar->IsMenuButtonEnabled());
     EXPECT_TRUE(mBar->GetDeckButton()->IsDisabled());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(mView);
+    RunFrame();
 }
 
 TEST_F(SideBarTest, TheDeckFlashesEveryQuarterSecondWhileTheAlliesHaveACardInPlay)
