@@ -21,7 +21,7 @@ namespace
         TestPaths::WriteWholeFile(
             "data/missions/campaign/" + fileName,
             "type=campaign\nmission_number=" + std::to_string(number) + "\nname=" + name +
-                "\ndescription=Hold the " + name + " line.\nmap=" + map +
+                "\ndescription=Take the ridge.\nmap=" + map +
                 "\nstarts_unlocked=" + (startsUnlocked ? "1" : "0") + "\nflag_x=" + std::to_string(flagX) +
                 "\nflag_y=" + std::to_string(flagY) + "\nstory=" + story + "\nunlocks=" + unlocks + "\n");
     }
@@ -36,13 +36,24 @@ void CampaignMapTest::SetUpTestSuite()
     WriteCampaign(true);
 }
 
-void CampaignMapTest::WriteCampaign(bool firstOpen)
+void CampaignMapTest::WriteCampaign(bool firstOpen, const std::string& secondMap)
 {
     // The working folder is the fixture's; its campaign folder is its own.
     WriteMission("a.mis", 1, FIRST, "data/missions/tutorial/01_first_steps.map", firstOpen, 300, 400, "begin_uk",
                  SECOND);
-    WriteMission("b.mis", 2, SECOND, "data/missions/tutorial/02_attacking.map", false, 600, 420, "", THIRD);
+    WriteMission("b.mis", 2, SECOND, secondMap.empty() ? "data/missions/tutorial/02_attacking.map" : secondMap,
+                 false, 600, 420, "", THIRD);
     WriteMission("c.mis", 3, THIRD, "data/missions/campaign/missing.map", false, 800, 200, "", "");
+}
+
+void CampaignMapTest::TearDown()
+{
+    CampaignView* view = View();
+    CampaignProgress* progress = view ? view->GetCampaignProgress() : nullptr;
+    Screens()->RemoveAllChildren();
+    Frame();
+    delete progress;
+    FrontendTest::TearDown();
 }
 
 CampaignProgress* CampaignMapTest::NewProgress(const std::string& name)

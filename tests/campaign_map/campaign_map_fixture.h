@@ -31,8 +31,10 @@ protected:
 
     static void SetUpTestSuite();
     // Writes the campaign above; with firstOpen false no mission is open
-    // from the start.
-    static void WriteCampaign(bool firstOpen);
+    // from the start; secondMap replaces the second mission's map.
+    static void WriteCampaign(bool firstOpen = true, const std::string& secondMap = "");
+    // A map left on the screens gives its progress back, as a battle would.
+    void TearDown() override;
 
     // A new campaign of that commander, nothing won.
     static CampaignProgress* NewProgress(const std::string& name = "Ada Byron");
