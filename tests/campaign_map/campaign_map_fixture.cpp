@@ -6,6 +6,9 @@
 #include "campaign_view/states/choose_mission.h"
 #include "game/campaign_progress.h"
 #include "gui/gui.h"
+#include "gui/widgets/popup_widget.h"
+#include "gui/widgets/text_widget.h"
+#include "gui/widgets/wrapped_text_widget.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
@@ -121,6 +124,58 @@ void CampaignMapTest::PressButton(int sdlButton, int x, int y)
         event.button.y = static_cast<Uint16>(y);
         Gui::GetSingleton()->ProcessSDLEvent(event);
     }
+}
+
+std::vector<std::string> CampaignMapTest::LinesOf(const WrappedTextWidget* widget)
+{
+    std::vector<std::string> lines;
+    for (unsigned i = 0; i < widget->GetChildCount(); ++i)
+        lines.push_back(static_cast<const TextWidget*>(widget->GetChild(i))->GetText());
+    return lines;
+}
+
+std::vector<std::string> CampaignMapTest::LinesFor(const WrappedTextWidget* widget, const std::string& text,
+                                                   int width)
+{
+    std::vector<std::string> lines;
+    WrappedTextWidget::BreakIntoLines(width, text, widget->GetFont(), lines);
+    return lines;
+}
+
+namespace
+{
+    const WrappedTextWidget* FindMessage(const GroupWidget* group)
+    {
+        for (unsigned i = 0; i < group->GetChildCount(); ++i)
+        {
+            const Widget* child = group->GetChild(i);
+            if (const WrappedTextWidget* message = dynamic_cast<const WrappedTextWidget*>(child))
+                return message;
+            if (const GroupWidget* inner = dynamic_cast<const GroupWidget*>(child))
+            {
+                if (const WrappedTextWidget* message = FindMessage(inner))
+                    return message;
+            }
+        }
+        return nullptr;
+    }
+
+    // The popup wraps its message for two thirds of the screen.
+    const int POPUP_TEXT_WIDTH = 1024 * 2 / 3;
+}
+
+std::vector<std::string> CampaignMapTest::PopupLines() const
+{
+    const PopupWidget* popup = Find<PopupWidget>();
+    const WrappedTextWidget* message = popup ? FindMessage(popup) : nullptr;
+    return message ? LinesOf(message) : std::vector<std::string>();
+}
+
+std::vector<std::string> CampaignMapTest::PopupLinesFor(const std::string& text) const
+{
+    const PopupWidget* popup = Find<PopupWidget>();
+    const WrappedTextWidget* message = popup ? FindMessage(popup) : nullptr;
+    return message ? LinesFor(message, text, POPUP_TEXT_WIDTH) : std::vector<std::string>{"(no popup)"};
 }
 
 int CampaignMapTest::ChannelsPlaying(const std::string& sound)

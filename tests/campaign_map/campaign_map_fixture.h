@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include <vector>
+
 class CampaignProgress;
 class CampaignView;
 class MissionFlag;
+class WrappedTextWidget;
 
 namespace CampaignViewStates
 {
@@ -65,6 +68,16 @@ protected:
         }
         return condition();
     }
+
+    // The lines a wrapped text shows, and those it would show for `text`:
+    // equal when it shows exactly that text, line feeds included.
+    static std::vector<std::string> LinesOf(const WrappedTextWidget* widget);
+    static std::vector<std::string> LinesFor(const WrappedTextWidget* widget, const std::string& text,
+                                             int width);
+    // The lines of the one popup's message (empty without a popup), and
+    // those the popup shows for `text`.
+    std::vector<std::string> PopupLines() const;
+    std::vector<std::string> PopupLinesFor(const std::string& text) const;
 
     // The channels that play the sound now.
     static int ChannelsPlaying(const std::string& sound);
