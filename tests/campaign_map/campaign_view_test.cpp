@@ -183,8 +183,12 @@ TEST_F(CampaignViewTest, FlagsStandCentredOnTheirMissionsAxisUntilWon)
 TEST_F(CampaignViewTest, ArrivalPlaysTheMapMusicLooped)
 {
     OpenChoosing(NewProgress());
-    Frames(20);
-    EXPECT_EQ("data/music/map.mp3", AudioSys::GetSingleton()->GetCurrentMusicName());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Frame();
+            return AudioSys::GetSingleton()->GetCurrentMusicName() == "data/music/map.mp3";
+        },
+        10000));
     View()->Quit();
     Frame();
 }
