@@ -5,4 +5,4 @@
 target_sources(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../frontend/frontend_fixture.cpp
                                  ${CMAKE_CURRENT_LIST_DIR}/../files/laid_out.cpp)
 target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
-add_dependencies(${target} art_content sound_content corvellan)
+add_dependencies(${target} art_content sound_content maps corvellan)
