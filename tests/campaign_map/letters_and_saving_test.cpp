@@ -18,11 +18,9 @@
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/render_sys.h"
+#include "support/file_size_limit.h"
 #include "support/test_paths.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,32 +55,6 @@ namespace
         {"ending",
          "Congratulations! The war to end all wars is over.\n\nYou have defeated the Central Army and captured their "
          "HQ. Peace has returned to the continent.\n\nYou will be remembered as a truly great Corvellan!"},
-    };
-
-    // The process may write no more than this many bytes to a file, the
-    // way a full disk refuses the rest of a write.
-    class FileSizeLimit
-    {
-    public:
-        explicit FileSizeLimit(rlim_t bytes)
-        {
-            getrlimit(RLIMIT_FSIZE, &mOld);
-            mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit lowered = mOld;
-            lowered.rlim_cur = bytes;
-            mApplied = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        }
-        ~FileSizeLimit()
-        {
-            setrlimit(RLIMIT_FSIZE, &mOld);
-            std::signal(SIGXFSZ, mOldHandler);
-        }
-        bool IsApplied() const { return mApplied; }
-
-    private:
-        rlimit mOld;
-        void (*mOldHandler)(int);
-        bool mApplied;
     };
 
     class LettersTest : public CampaignMapTest

@@ -6,3 +6,4 @@ target_sources(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../frontend/frontend_
                                  ${CMAKE_CURRENT_LIST_DIR}/../files/laid_out.cpp)
 target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
 add_dependencies(${target} art_content sound_content maps corvellan)
+target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvellan>")

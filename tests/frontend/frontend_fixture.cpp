@@ -294,3 +294,57 @@ double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h
     }
     return all == 0 ? 0.0 : static_cast<double>(alike) / all;
 }
+
+Box BoxOf(const Widget* widget)
+{
+    return Box{widget->GetX(), widget->GetY(), widget->GetSizeX(), widget->GetSizeY()};
+}
+
+std::string MakeGameFolder(const std::string& name, const std::vector<std::string>& own)
+{
+    const std::string folder = TestPaths::MakeScratchFolder(name);
+    std::vector<std::string> made = own;
+    made.push_back("savegames");
+    LinkEntries(TestPaths::Built("data"), folder + "/data", made);
+    fs::create_directories(folder + "/data/savegames/campaign");
+    fs::create_directories(folder + "/data/savegames/versus");
+    fs::create_symlink(GAME_PROGRAM, folder + "/corvellan");
+    return folder;
+}
+
+Picture FrontendTest::Reference(GroupWidget* screen, const std::string& name)
+{
+    Screens()->AddChild(screen);
+    Frame();
+    return Show("reference-" + name);
+}
+
+void FrontendTest::Clear()
+{
+    Screens()->RemoveAllChildren();
+    Frame();
+}
+
+::testing::AssertionResult FrontendTest::WaitForScreen(ScreenProgram& program, const Picture& reference,
+                                                       const Box& box, const std::string& name)
+{
+    Picture shot;
+    double share = 0.0;
+    const bool shown = WaitUntil(
+        [&] {
+            shot = program.TakeScreenshot();
+            share = ShareAlike(shot, reference, box.x, box.y, box.w, box.h, 24);
+            return share >= 0.97;
+        },
+        WAIT_MS, 50);
+    shot.SavePng(ScreenshotPath("frontend-run-" + name));
+    if (shown)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " not shown: " << share << " alike, see screenshots/frontend-run-"
+                                         << name << ".png";
+}
+
+bool FrontendTest::ClickAt(ScreenProgram& program, const Spot& spot)
+{
+    return program.GetInput().ClickAt(spot.x, spot.y);
+}

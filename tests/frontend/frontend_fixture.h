@@ -6,12 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // A point on the screen.
 struct Spot
 {
     int x;
     int y;
+};
+
+// A rectangle of the screen.
+struct Box
+{
+    int x;
+    int y;
+    int w;
+    int h;
 };
 
 // The front-end screens run in the test's own process on the program's
@@ -68,6 +78,20 @@ protected:
     // Draws the current frame, shows it and returns it, saved as
     // screenshots/frontend-<name>.png to look at.
     Picture Show(const std::string& name);
+
+    // For driving the program itself, on a server of its own, where the
+    // screens built here put their controls: both lay them out from the same
+    // content.
+    static const int WAIT_MS = 60000;
+    // Shows the screen here as the program will, and keeps it on the
+    // screens until Clear().
+    Picture Reference(GroupWidget* screen, const std::string& name);
+    void Clear();
+    // Waits until the program shows the box as the reference does, and
+    // keeps that screenshot as run-<name>.
+    ::testing::AssertionResult WaitForScreen(ScreenProgram& program, const Picture& reference, const Box& box,
+                                             const std::string& name);
+    static bool ClickAt(ScreenProgram& program, const Spot& spot);
 };
 
 template <typename T>
@@ -94,3 +118,9 @@ double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h
 
 // The centre of a widget, where a player would click it.
 Spot CentreOf(const Widget* widget);
+Box BoxOf(const Widget* widget);
+
+// A folder laid out as an installed game: a link to the program beside a
+// data/ folder with links to the built content, except the entries named in
+// `own`, which the caller makes, and save folders of its own.
+std::string MakeGameFolder(const std::string& name, const std::vector<std::string>& own = {});

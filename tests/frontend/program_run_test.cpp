@@ -26,83 +26,8 @@ namespace
 {
     namespace fs = std::filesystem;
 
-    const int WAIT_MS = 60000;
-
-    // A folder laid out as an installed game: a link to the program beside a
-    // data/ folder with links to the built content and savegames/ of its
-    // own.
-    std::string MakeGameFolder()
-    {
-        const std::string folder = TestPaths::MakeScratchFolder("frontend-run");
-        fs::create_directories(folder + "/data/savegames/campaign");
-        fs::create_directories(folder + "/data/savegames/versus");
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data")))
-        {
-            if (entry.path().filename() != "savegames")
-                fs::create_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
-        }
-        fs::create_symlink(GAME_PROGRAM, folder + "/corvellan");
-        return folder;
-    }
-
-    struct Box
-    {
-        int x;
-        int y;
-        int w;
-        int h;
-    };
-
-    Box BoxOf(const Widget* widget)
-    {
-        return Box{widget->GetX(), widget->GetY(), widget->GetSizeX(), widget->GetSizeY()};
-    }
-
-    // The program is driven where the screens built here put their controls:
-    // both lay them out from the same content.
     class ProgramRunTest : public FrontendTest
     {
-    protected:
-        // Shows the screen here as the program will, and takes it away again.
-        Picture Reference(GroupWidget* screen, const std::string& name)
-        {
-            Screens()->AddChild(screen);
-            Frame();
-            const Picture picture = Show("reference-" + name);
-            return picture;
-        }
-
-        void Clear()
-        {
-            Screens()->RemoveAllChildren();
-            Frame();
-        }
-
-        // Waits until the program shows the box as the reference does, and
-        // keeps that screenshot as run-<name>.
-        ::testing::AssertionResult WaitForScreen(ScreenProgram& program, const Picture& reference, const Box& box,
-                                                 const std::string& name)
-        {
-            Picture shot;
-            double share = 0.0;
-            const bool shown = WaitUntil(
-                [&] {
-                    shot = program.TakeScreenshot();
-                    share = ShareAlike(shot, reference, box.x, box.y, box.w, box.h, 24);
-                    return share >= 0.97;
-                },
-                WAIT_MS, 50);
-            shot.SavePng(ScreenshotPath("frontend-run-" + name));
-            if (shown)
-                return ::testing::AssertionSuccess();
-            return ::testing::AssertionFailure() << name << " not shown: " << share << " alike, see screenshots/frontend-run-"
-                                                 << name << ".png";
-        }
-
-        static bool ClickAt(ScreenProgram& program, const Spot& spot)
-        {
-            return program.GetInput().ClickAt(spot.x, spot.y);
-        }
     };
 }
 
@@ -180,7 +105,7 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(FindPopupAnswer("Yes", campaignYes));
     Clear();
 
-    const std::string folder = MakeGameFolder();
+    const std::string folder = MakeGameFolder("frontend-run");
     ScreenProgram program({folder + "/corvellan", {}, {}, ""});
     ASSERT_TRUE(program.IsStarted());
     ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
