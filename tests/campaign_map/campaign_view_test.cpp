@@ -4,8 +4,10 @@
 #include "campaign_view/campaign_view.h"
 #include "campaign_view/campaign_view_state.h"
 #include "campaign_view/mission_flag.h"
+#include "campaign_view/states/transition_to.h"
 #include "game/campaign_progress.h"
 #include "game/mission_info.h"
+#include "gui/transitions/circle_wipe.h"
 #include "gui/widgets/frame_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "rendering/image.h"
@@ -314,4 +316,31 @@ TEST_F(CampaignViewTest, WithoutOpenMissionsThereAreNoFlagsAndPointingDoesNothin
     EXPECT_EQ(Log(), TakeLog());
     view->Quit();
     Frame();
+}
+
+TEST_F(CampaignViewTest, TransitionToPlaysItsTransitionThenHandsOverToTheNextState)
+{
+    CampaignView* view = Put(new CampaignView(NewProgress()));
+    RecordingState* next = new RecordingState(view, "next", mLog);
+    // Opening from 0 to 100 pixels at 1200 per second.
+    view->SetState(new CampaignViewStates::TransitionTo(view, next, new CircleWipe(512, 384, 0.0f, 100.0f)));
+    Frame(0.02f);
+    int updates = 0;
+    while (view->GetState() != next && updates < 100)
+    {
+        Frame(0.02f);
+        ++updates;
+    }
+    // Five updates open it; the sixth hands over, at its own end.
+    EXPECT_EQ(6, updates);
+    EXPECT_EQ(next, view->GetState());
+    EXPECT_EQ(Log({"enter next (last)"}), TakeLog());
+
+    // Left before its end, it takes the next state with it.
+    view->SetState(new CampaignViewStates::TransitionTo(view, new RecordingState(view, "never", mLog),
+                                                        new CircleWipe(512, 384, 0.0f, 1000.0f)));
+    Frames(3, 0.02f);
+    view->Quit();
+    Frame();
+    EXPECT_EQ(Log({"exit next (last)"}), TakeLog());
 }
