@@ -177,6 +177,19 @@ public:
     // null (the socket stays the caller's) when what arrives is not sound.
     static Game* ReceiveOverNetwork(SocketDataStream* stream);
 
+    // The same start in steps, for screens that move it across frames
+    // without waiting on the network:
+    // The bytes the host sends: the seed, then the match; empty when the
+    // match cannot be written.
+    std::string WriteNetworkStart(int seed) const;
+    // The joining side's match from a start read whole, with the two people
+    // swapped, and the seed it carries; null when the bytes do not hold a
+    // sound start (a stream that ran short reports HadShortRead()).
+    static Game* ReadNetworkStart(DataStream& start, int& seed);
+    // Once the start has passed: seeds the generator as on the other
+    // computer and plays on over the connection, which the match owns.
+    void StartNetworkMatch(int seed, SocketDataStream* stream);
+
     // --- Mission map files (game_map_file.cpp) ---------------------------
 
     // A mission start from the mission's map file. Null without a mission,

@@ -200,6 +200,12 @@ unsigned GroupWidget::GetChildCount() const
     return static_cast<unsigned>(mChildren.size());
 }
 
+Widget* GroupWidget::GetChild(unsigned index) const
+{
+    ASSERT(index < mChildren.size());
+    return mChildren[index];
+}
+
 bool GroupWidget::HasChild(const Widget* widget) const
 {
     return widget->mOwner == this && !widget->mWaitingForDeletion;

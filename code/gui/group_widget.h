@@ -45,6 +45,9 @@ public:
     void RemoveAllChildren();
     void MoveChildToTop(Widget* widget);
     unsigned GetChildCount() const;
+    // The child at that place in drawing order; the index must be below
+    // the count.
+    Widget* GetChild(unsigned index) const;
     bool HasChild(const Widget* widget) const;
 
     // The group's rectangle becomes the bounding box of the children that
