@@ -58,12 +58,16 @@ bool TargetSearch::FindBuildingToCapture(const Unit* unit, Path& path) const
         const TerrainType terrain = map->GetTerrainType(tile.x, tile.y);
         if (!unit->CanCapture(terrain) || map->GetOwner(tile.x, tile.y) == unit->GetTeam())
             continue;
-        if (terrain != TERRAIN_TYPE_CAPITAL_CITY)
-        {
-            const Unit* holder = mGame->GetUnit(map->GetUnitId(tile.x, tile.y));
-            if (holder && holder != unit && holder->GetTeam() == unit->GetTeam() && holder->CanCapture(terrain))
-                continue;
-        }
+        const Unit* holder = mGame->GetUnit(map->GetUnitId(tile.x, tile.y));
+        if (terrain != TERRAIN_TYPE_CAPITAL_CITY && holder && holder != unit && holder->GetTeam() == unit->GetTeam() &&
+            holder->CanCapture(terrain))
+            continue;
+        // An enemy holding the building keeps it until driven off. A unit
+        // that cannot hit the holder only crowds the tiles around it, which
+        // those who can hit it need: a capital held by a bomber was never taken.
+        if (holder && holder->GetTeam() != unit->GetTeam() &&
+            Unit::ChooseGun(unit, holder->GetUnitType(), 1, false) == Unit::GUN_NONE)
+            continue;
         AddBuilding(unit, tile.x, tile.y, buildings);
     }
     return FindWayToNearest(unit, buildings, 0, path);

@@ -32,7 +32,8 @@ public:
 
     // A building the unit could capture that its team does not own; one
     // where an own capturer already stands is left to that one, unless it
-    // is a capital.
+    // is a capital, and one held by an enemy that the unit cannot hit from
+    // next to it is left out.
     bool FindBuildingToCapture(const Unit* unit, Path& path) const;
     // The way to a tile next to a building not owned by the transport's team.
     bool FindCapturableBuilding(const Unit* transport, Path& path) const;

@@ -68,9 +68,12 @@ bool UnitBuyer::BuildStuffFactory()
     if (!FindAvailableFactory(TERRAIN_TYPE_FACTORY, mTeam, tileX, tileY))
         return true;
 
+    // Of the own air force only fighters can hit air units: counting the
+    // zeppelins and bombers as an answer left a winner that had many of its
+    // own without anything that could hit the enemy's last bombers.
     const int ownAntiAir = own.GetCount(UNIT_TYPE_ANTI_AIR);
-    if (CountAir(enemy) > ownAntiAir + CountAir(own) ||
-        enemy.GetCount(UNIT_TYPE_FIGHTER) > own.GetCount(UNIT_TYPE_FIGHTER) + ownAntiAir)
+    const int ownFighters = own.GetCount(UNIT_TYPE_FIGHTER);
+    if (CountAir(enemy) > ownAntiAir + ownFighters || enemy.GetCount(UNIT_TYPE_FIGHTER) > ownFighters + ownAntiAir)
     {
         if (TryToBuy(tileX, tileY, UNIT_TYPE_ANTI_AIR))
             return false;

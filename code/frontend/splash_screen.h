@@ -1,17 +1,62 @@
 #pragma once
 
+#include <vector>
+
 #include "gui/group_widget.h"
 
-// The program's first screen. For now it leads straight on to the main
-// menu at its first update; the picture, music and fades come with the
-// front end itself.
+class Fade;
+class ImageWidget;
+
+// The program's first screen: the splash picture over stars streaming from
+// right to left, with its music played once. It fades in from black, holds,
+// fades out to black and then gives way to the main menu. It takes no
+// input: the pointer is hidden throughout, so no click reaches it, and no
+// key shortens it.
 class SplashScreen : public GroupWidget
 {
 public:
+    struct Star
+    {
+        // The left and top edges; y never changes.
+        float x;
+        float y;
+        // Pixels per second along x, always leftwards.
+        float speed;
+        ImageWidget* widget;
+    };
+
+    enum State
+    {
+        STATE_FADING_IN = 0,
+        STATE_HOLDING = 1,
+        STATE_FADING_OUT = 2
+    };
+
+    // Seconds each step lasts.
+    static constexpr float FADE_SECONDS = 0.5f;
+    static constexpr float HOLD_SECONDS = 2.9f;
+
     SplashScreen();
+    ~SplashScreen() override;
 
     void Update(float dt) override;
+    void Render() const override;
+
+    State GetState() const { return mState; }
+    const std::vector<Star>& GetStars() const { return mStars; }
 
 private:
-    bool mLeaving;
+    SplashScreen(const SplashScreen&) = delete;
+    SplashScreen& operator=(const SplashScreen&) = delete;
+
+    void CreateStars();
+    void UpdateStars(float dt);
+    // Hands the screen over to the main menu.
+    void Exit();
+
+    ImageWidget* mSplashPicture;
+    float mTimer;
+    State mState;
+    std::vector<Star> mStars;
+    Fade* mFade;
 };

@@ -45,8 +45,7 @@ public:
     void RemoveAllChildren();
     void MoveChildToTop(Widget* widget);
     unsigned GetChildCount() const;
-    // The child at that place in drawing order; the index must be below
-    // the count.
+    // The child at that place in the drawing order; the index is asserted.
     Widget* GetChild(unsigned index) const;
     bool HasChild(const Widget* widget) const;
 

@@ -110,6 +110,31 @@ namespace
         EXPECT_EQ(EndOf(&path), "6,4") << "the holder keeps its own city as its goal";
     }
 
+    // A building stays the enemy's while a unit of theirs holds it; one
+    // whose holder the infantry cannot hurt is no goal, so that it does not
+    // stand in the way of those who can drive the holder off.
+    TEST_F(RallyPointTest, ABuildingHeldByAnEnemyTheInfantryCannotHitIsNoGoal)
+    {
+        const struct
+        {
+            UnitType holder;
+            bool goal;
+        } cases[] = {{UNIT_TYPE_BOMBER, false}, {UNIT_TYPE_FIGHTER, false}, {UNIT_TYPE_INFANTRY, true},
+                     {UNIT_TYPE_TANK, true}};
+        for (const auto& held : cases)
+        {
+            AiBoard board(14, 10);
+            board.SetTerrain(12, 4, TERRAIN_TYPE_CAPITAL_CITY, TEAM_AXIS);
+            board.Add(held.holder, TEAM_AXIS, 12, 4);
+            const UnitId infantry = board.Add(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 4);
+            std::unique_ptr<Game> game = board.Load();
+            ASSERT_TRUE(game);
+            TargetSearch search(game.get());
+            Path path;
+            EXPECT_EQ(search.FindBuildingToCapture(game->GetUnit(infantry), path), held.goal) << held.holder;
+        }
+    }
+
     TEST_F(RallyPointTest, AWornVeteranHeadsForRepairAndAWornRecruitForTheEnemy)
     {
         mBoard.SetTerrain(3, 2, TERRAIN_TYPE_FACTORY, TEAM_ALLIES);

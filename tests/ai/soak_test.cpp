@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,43 +18,23 @@
 #include <vector>
 
 // The computer against itself on every shipped versus map, over several
-// seeds: every match must end in a win or a loss before the turn cap,
-// without an assertion or (in the sanitizer build) a sanitizer report.
-//
-// On the two largest maps a match may legitimately run into the cap: the
-// winner's buying rules count its own zeppelins and bombers as an answer to
-// enemy bombers, so it buys no anti-air, and a beaten side's last bombers,
-// which only anti-air, fighters and cruisers can hit, may hold its capital
-// for ever. There reaching the cap is reported, not failed.
+// seeds: every match must end in a win or a loss before turn 120, without an
+// assertion or (in the sanitizer build) a sanitizer report. A match that
+// gets that far has stalled: no shipped map keeps two computers busy so long.
 //
 // CORVELLAN_SOAK_SEEDS sets the number of seeds per map for a longer run.
 
 namespace
 {
-    // The sanitizer build runs many times slower: one seed, and a cap that
-    // the matches of the first seed that must end still end well within.
+    // Every match ends before this turn.
+    const int TURN_LIMIT = 120;
+    // The sanitizer build runs many times slower: one seed per map there.
 #if defined(__SANITIZE_ADDRESS__)
     const int DEFAULT_SEEDS = 1;
-    const int TURN_CAP = 50;
 #else
-    const int DEFAULT_SEEDS = 2;
-    const int TURN_CAP = 80;
+    const int DEFAULT_SEEDS = 3;
 #endif
 
-    // No shipped map should keep two computers busy longer than TURN_CAP
-    // turns: a match that gets there has stalled.
-
-    const char* const MAPS_THAT_MAY_STALL[] = {"archipelago", "grand_front"};
-
-    bool MayStall(const std::string& missionFile)
-    {
-        for (const char* name : MAPS_THAT_MAY_STALL)
-        {
-            if (missionFile.find(name) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
     // A turn takes one frame per unit handled, command applied and event
     // shown; far more frames than that in one turn means the opponent is
     // caught in a loop.
@@ -118,7 +99,8 @@ namespace
                 int framesThisTurn = 0;
                 int turn = game->GetCurrentTurnNumber();
                 Team team = game->GetCurrentTeam();
-                while (game->GetCurrentState() != Game::STATE_MISSION_OVER && game->GetCurrentTurnNumber() <= TURN_CAP)
+                while (game->GetCurrentState() != Game::STATE_MISSION_OVER &&
+                       game->GetCurrentTurnNumber() < TURN_LIMIT)
                 {
                     game->Update(true);
                     if (game->GetCurrentTurnNumber() != turn || game->GetCurrentTeam() != team)
@@ -130,10 +112,7 @@ namespace
                     ASSERT_LT(++framesThisTurn, FRAMES_PER_TURN_CAP) << "turn " << turn << " of team " << team;
                 }
                 const bool over = game->GetCurrentState() == Game::STATE_MISSION_OVER;
-                if (!MayStall(missionFile))
-                {
-                    EXPECT_TRUE(over) << "still going after " << TURN_CAP << " turns";
-                }
+                EXPECT_TRUE(over) << "still going in turn " << TURN_LIMIT;
                 std::printf("%s, seed %d: %s in turn %d\n", missionFile.c_str(), seed, over ? "over" : "stalled",
                             game->GetCurrentTurnNumber());
             }

@@ -7,4 +7,6 @@ pkg_check_modules(CONTENT_TEST_SDL REQUIRED IMPORTED_TARGET SDL_image SDL_ttf SD
 target_link_libraries(${target} PRIVATE PkgConfig::CONTENT_TEST_SDL)
 add_dependencies(${target} art_content sound_content)
 # The battle view builds the names of its pictures; its own test checks them.
+# The card texts are measured and wrapped by the game's own font and wrapping
+# code.
 target_link_libraries(${target} PRIVATE corvellan_screens)

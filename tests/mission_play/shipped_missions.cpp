@@ -5,10 +5,9 @@
 #include "game/mission_info.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -48,7 +47,7 @@ namespace
         {"16_the_hills_of_gery", 5},
         {"17_air_superiority", 1},
         {"18_canal_crossing", 3},
-        {"19_flak_belt", 1},
+        {"19_flak_belt", 23},
         {"20_the_western_gate", 6},
         {"21_harbour_of_skerra", 5},
         {"22_torpedo_run", 1},

@@ -6,7 +6,8 @@
 
 ImageButtonWidget::ImageButtonWidget(int x, int y, const Image* image)
     : ButtonWidget(x, y, 0, 0), mImage(nullptr), mMouseOver(false), mStuckDown(false), mDisabled(false),
-      mListener(nullptr), mShortcutKey(-1), mShortcutShift(false), mShortcutCtrl(false), mShortcutAlt(false)
+      mListener(nullptr), mShortcutKey(-1), mShortcutShift(false), mShortcutCtrl(false), mShortcutAlt(false),
+      mVisible(true)
 {
     SetImage(image);
 }
@@ -17,7 +18,7 @@ void ImageButtonWidget::Update(float)
 
 void ImageButtonWidget::Render() const
 {
-    if (mImage == nullptr)
+    if (mImage == nullptr || !mVisible)
         return;
     float grey = 0.7f;
     if (mDisabled)
@@ -30,7 +31,7 @@ void ImageButtonWidget::Render() const
 bool ImageButtonWidget::OnMouseMove(int x, int y)
 {
     // A drag that started elsewhere does not light buttons up on its way.
-    if (IsLeftMouseButtonDown())
+    if (IsLeftMouseButtonDown() || !mVisible)
         return false;
     const bool wasOver = mMouseOver;
     mMouseOver = IsPointInside(x, y);
@@ -43,6 +44,8 @@ bool ImageButtonWidget::OnMouseMove(int x, int y)
 
 bool ImageButtonWidget::OnMouseButtonDown(MouseButton button, int x, int y)
 {
+    if (!mVisible)
+        return false;
     mMouseOver = IsPointInside(x, y);
     // A disabled button lets the press through to what lies beneath.
     if (button != MOUSE_BUTTON_LEFT || !mMouseOver || mDisabled)
@@ -55,13 +58,13 @@ bool ImageButtonWidget::OnMouseButtonDown(MouseButton button, int x, int y)
 
 bool ImageButtonWidget::OnMouseButtonUp(MouseButton, int x, int y)
 {
-    mMouseOver = IsPointInside(x, y);
+    mMouseOver = mVisible && IsPointInside(x, y);
     return false;
 }
 
 bool ImageButtonWidget::OnKeyDown(int key, char)
 {
-    if (mDisabled || key != mShortcutKey)
+    if (mDisabled || !mVisible || key != mShortcutKey)
         return false;
     if (IsShiftDown() != mShortcutShift || IsCtrlDown() != mShortcutCtrl || IsAltDown() != mShortcutAlt)
         return false;
@@ -73,6 +76,11 @@ bool ImageButtonWidget::OnKeyDown(int key, char)
 bool ImageButtonWidget::OnKeyUp(int, char)
 {
     return false;
+}
+
+bool ImageButtonWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+{
+    return mVisible && ButtonWidget::OnTooltip(x, y, text, tipX, tipY);
 }
 
 bool ImageButtonWidget::IsDisabled() const
@@ -122,4 +130,16 @@ void ImageButtonWidget::SetKeyboardShortcut(int key, bool shift, bool ctrl, bool
     mShortcutShift = shift;
     mShortcutCtrl = ctrl;
     mShortcutAlt = alt;
+}
+
+void ImageButtonWidget::SetVisible(bool visible)
+{
+    mVisible = visible;
+    if (!visible)
+        mMouseOver = false;
+}
+
+bool ImageButtonWidget::IsVisible() const
+{
+    return mVisible;
 }

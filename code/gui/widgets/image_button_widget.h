@@ -6,7 +6,9 @@ class Image;
 
 // A button drawn as a picture: 0.7 grey, full brightness under the pointer
 // or while stuck down, 0.5 grey while disabled. It can carry a keyboard
-// shortcut that needs exactly the given modifiers.
+// shortcut that needs exactly the given modifiers. A hidden button is
+// neither drawn nor takes the mouse, its shortcut or shows its tooltip, so a
+// list can keep a button on a line that has nothing to show.
 class ImageButtonWidget : public ButtonWidget
 {
 public:
@@ -19,6 +21,7 @@ public:
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
     bool OnKeyDown(int key, char ascii) override;
     bool OnKeyUp(int key, char ascii) override;
+    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
 
     bool IsDisabled() const override;
     void SetDisabled(bool disabled) override;
@@ -33,6 +36,8 @@ public:
     void SetImage(const Image* image);
     // key -1: no shortcut.
     void SetKeyboardShortcut(int key, bool shift, bool ctrl, bool alt);
+    void SetVisible(bool visible);
+    bool IsVisible() const;
 
 private:
     const Image* mImage;
@@ -44,4 +49,5 @@ private:
     bool mShortcutShift;
     bool mShortcutCtrl;
     bool mShortcutAlt;
+    bool mVisible;
 };

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "gui/group_widget.h"
+#include "support/screen/screen_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A point on the screen.
+struct Spot
+{
+    int x;
+    int y;
+};
+
+// The front-end screens run in the test's own process on the program's
+// services (display, sound, GUI root, settings, tables and card texts),
+// driven one frame at a time with a fixed frame time and events handed to
+// the GUI root as SDL would hand them. The working folder is one of the
+// tests' own, with the built content linked under data/ and a savegames/
+// folder that each test starts empty; data/missions/campaign/ holds three
+// small missions of the tests, the first open from the start.
+class FrontendTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The working folder's path of a relative name.
+    static std::string PathOf(const std::string& relative);
+
+    GroupWidget* Screens() const;
+    // Puts the screen on the top-level group and runs a frame.
+    template <typename T>
+    T* Put(T* screen)
+    {
+        Screens()->AddChild(screen);
+        Frame();
+        return screen;
+    }
+    // The only screen of that type on the top-level group, null when there
+    // is none or more than one.
+    template <typename T>
+    T* Find() const;
+    unsigned CountScreens() const;
+
+    // One frame of the program: the GUI root, then the sound.
+    void Frame(float dt = 0.05f);
+    void Frames(int count, float dt = 0.05f);
+
+    // Events as SDL delivers them: positions on the logical screen, keys as
+    // SDL key codes with the character typed.
+    void MouseMove(int x, int y);
+    void MouseDown(int x, int y);
+    void MouseUp(int x, int y);
+    void Click(int x, int y);
+    void Key(int sym, int unicode = 0);
+    void Type(const std::string& text);
+    // Clicks the answer with that text on the one popup shown; false when
+    // there is no such popup or answer.
+    bool AnswerPopup(const std::string& text);
+    // Where that answer of the one popup shown lies; false without one.
+    bool FindPopupAnswer(const std::string& text, Spot& spot) const;
+    // The text of the one popup shown, its lines joined; empty without one.
+    std::string PopupText() const;
+
+    // Draws the current frame, shows it and returns it, saved as
+    // screenshots/frontend-<name>.png to look at.
+    Picture Show(const std::string& name);
+};
+
+template <typename T>
+T* FrontendTest::Find() const
+{
+    T* found = nullptr;
+    GroupWidget* screens = Screens();
+    for (unsigned i = 0; i < CountScreens(); ++i)
+    {
+        T* screen = dynamic_cast<T*>(screens->GetChild(i));
+        if (screen == nullptr)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = screen;
+    }
+    return found;
+}
+
+// The share (0..1) of the region's pixels in which the two pictures agree
+// within the tolerance: a screen of the program against the same screen
+// drawn here.
+double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance);
+
+// The centre of a widget, where a player would click it.
+Spot CentreOf(const Widget* widget);
