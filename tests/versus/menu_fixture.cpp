@@ -47,11 +47,13 @@ void MenuTest::SetUp()
     mFolder = TestPaths::MakeScratchFolder(name);
     fs::create_directories(mFolder + "/data/savegames/versus");
     fs::create_directories(mFolder + "/data/savegames/campaign");
-    for (const char* shared : {"gui", "fonts", "missions"})
-        fs::create_directory_symlink(TestPaths::Built(std::string("data/") + shared),
-                                     mFolder + "/data/" + shared);
-    fs::create_symlink(TestPaths::Source("data/tables.txt"), mFolder + "/data/tables.txt");
-    fs::create_symlink(TestPaths::Source("data/cards.txt"), mFolder + "/data/cards.txt");
+    // Everything the build made, but the saves: those are the test's own.
+    for (const auto& entry : fs::directory_iterator(TestPaths::Built("data")))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name != "savegames")
+            fs::create_symlink(entry.path(), mFolder + "/data/" + name);
+    }
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
 

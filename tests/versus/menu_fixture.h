@@ -13,7 +13,7 @@ class Widget;
 // The front end's services, opened for one test in the test's own process
 // and a folder of its own: the display, sound (dummy driver), the GUI,
 // keyboard and mouse, settings, the unit tables and the card texts, over
-// the pictures, fonts and missions the build makes, with empty save
+// the content the build makes, with empty save
 // folders. Frames run as the program's loop runs them, and input is real.
 class MenuTest : public ::testing::Test
 {
