@@ -47,11 +47,13 @@ void MenuTest::SetUp()
     mFolder = TestPaths::MakeScratchFolder(name);
     fs::create_directories(mFolder + "/data/savegames/versus");
     fs::create_directories(mFolder + "/data/savegames/campaign");
-    // Everything the build made, but the saves: those are the test's own.
+    // Everything the build made but the saves, which are the test's own, and
+    // the backdrop's pictures, whose drawing in every frame would only slow
+    // the tests down (the backdrop itself still comes and goes).
     for (const auto& entry : fs::directory_iterator(TestPaths::Built("data")))
     {
         const std::string name = entry.path().filename().string();
-        if (name != "savegames")
+        if (name != "savegames" && name != "menu_scene")
             fs::create_symlink(entry.path(), mFolder + "/data/" + name);
     }
     mPreviousFolder = fs::current_path().string();
