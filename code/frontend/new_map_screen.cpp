@@ -1,14 +1,11 @@
 #include "frontend/new_map_screen.h"
 
+#include "frontend/framed_menu.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/screen_destination.h"
 #include "game/game.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
-#include "gui/widgets/frame_widget.h"
-#include "gui/widgets/text_menu_widget.h"
-#include "rendering/font_manager.h"
-#include "rendering/render_sys.h"
 
 namespace
 {
@@ -30,18 +27,11 @@ namespace
 NewMapScreen::NewMapScreen()
     : GroupWidget(0, 0)
 {
-    RenderSys* renderSys = RenderSys::GetSingleton();
-    TextMenuWidget* menu = new TextMenuWidget(0, 0, renderSys->GetFontManager()->GetFont("typewriter", 36));
-    menu->SetListener(this);
+    std::vector<std::pair<const char*, int>> lines;
     for (const MapSize& size : SIZES)
-        menu->AddItem(size.text, size.id);
-    menu->AddItem("Back", BACK_ID);
-    menu->SetX((renderSys->GetScreenSizeX() - menu->GetSizeX()) / 2);
-    menu->SetY((renderSys->GetScreenSizeY() - menu->GetSizeY()) / 2);
-    FrameWidget* frame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
-    frame->Frame(menu, 30, 20);
-    AddChild(frame, ADD_AT_END);
-    AddChild(menu, ADD_AT_END);
+        lines.emplace_back(size.text, size.id);
+    lines.emplace_back("Back", BACK_ID);
+    AddFramedMenu(this, this, 36, lines);
 }
 
 void NewMapScreen::TextMenuWidget_Activated(int id)
