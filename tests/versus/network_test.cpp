@@ -6,10 +6,12 @@
 #include "menu_fixture.h"
 
 #include "frontend/connect_screen2.h"
+#include "frontend/network_start_sender.h"
 #include "frontend/versus_menu_screen.h"
 #include "frontend/wait_for_connect.h"
 #include "frontend/wait_for_connect_listener.h"
 #include "data_stream/memory_data_stream.h"
+#include "data_stream/tcp_descriptor.h"
 #include "game/game.h"
 #include "game/network_start_reader.h"
 #include "game_view/game_view.h"
@@ -83,14 +85,16 @@ namespace
     }
 
     // A listening socket on the game's port, as a fake host or a squatter.
-    int ListenOnPort()
+    // With a backlog of 0 the kernel queues one connection; while that one
+    // is not accepted, later connects are neither taken nor refused.
+    int ListenOnPort(int backlog = 4)
     {
         const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
         setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         const sockaddr_in address = Loopback();
         if (bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(descriptor, 4) != 0)
+            listen(descriptor, backlog) != 0)
         {
             close(descriptor);
             return -1;
@@ -281,6 +285,82 @@ TEST_F(NetworkTest, ASendThatFailsIsTold)
     EXPECT_EQ("Could not send the game.", wait->GetPopupText());
     wait->GetPopup()->ActivateItem(0);
     EXPECT_EQ(1, mRecorder.cancelled);
+}
+
+TEST_F(NetworkTest, ASendTheJoiningSideStopsTakingGivesUpAfterItsTimeOut)
+{
+    // Far more than the connection's buffers hold, so that the send must
+    // stop for as long as the other side does not read.
+    const std::string start(16 * 1024 * 1024, 'x');
+    {
+        Loopback::SocketPair pair;
+        ASSERT_TRUE(pair.IsConnected());
+        NetworkStartSender sender(pair.Host(), start, 300);
+        int steps = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            ++steps;
+            return sender.Step() != NetworkStartSender::SENDING;
+        }));
+        EXPECT_EQ(NetworkStartSender::FAILED, sender.GetResult());
+        EXPECT_GT(steps, 2) << "the send waited inside a step";
+    }
+    {
+        // A side that reads as the start comes gets all of it, in order.
+        Loopback::SocketPair pair;
+        ASSERT_TRUE(pair.IsConnected());
+        const int guest = TcpDescriptor::Find(pair.Guest());
+        ASSERT_GE(guest, 0);
+        NetworkStartSender sender(pair.Host(), start, 2000);
+        std::string received;
+        bool closed = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const NetworkStartSender::Result result = sender.Step();
+                received += ReceiveWaiting(guest, closed);
+                return result != NetworkStartSender::SENDING && received.size() >= start.size();
+            },
+            15000));
+        EXPECT_EQ(NetworkStartSender::SENT, sender.GetResult());
+        EXPECT_TRUE(received == start) << received.size() << " bytes";
+    }
+}
+
+TEST_F(NetworkTest, AConnectNeitherTakenNorRefusedCanBeCancelledAndGivesUp)
+{
+    PeerSocket host(ListenOnPort(0));
+    ASSERT_GE(host.Get(), 0);
+    // Fills the host's only place in its queue.
+    PeerSocket first(ConnectToPort());
+    ASSERT_GE(first.Get(), 0);
+
+    ConnectScreen2* screen = OpenJoin();
+    screen->SetTimeOut(1500);
+    TypeText("127.0.0.1");
+    PressKey("Return");
+    ASSERT_TRUE(RunUntil([&] { return screen->GetState() == ConnectScreen2::CONNECTING; }));
+    // Frames go on while the connect waits, and "Cancel" takes one.
+    RunFrames(5);
+    ASSERT_EQ(ConnectScreen2::CONNECTING, screen->GetState());
+    EXPECT_EQ("Connecting...", screen->GetPopupText());
+    Screenshot("join-connecting");
+    screen->GetPopup()->ActivateItem(0);
+    EXPECT_EQ(ConnectScreen2::IDLE, screen->GetState());
+    EXPECT_EQ(nullptr, screen->GetPopup());
+    RunFrames(2);
+    EXPECT_TRUE(screen->IsVisible());
+    EXPECT_EQ("127.0.0.1", screen->GetAddressField()->GetText());
+
+    // Left alone, the same connect is given up after the time-out.
+    PressKey("Return");
+    int framesWaited = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ++framesWaited;
+            return screen->GetState() == ConnectScreen2::FAILED;
+        },
+        15000));
+    EXPECT_EQ("Could not connect to host.", screen->GetPopupText());
+    EXPECT_GT(framesWaited, 5) << "the connect waited inside a frame";
 }
 
 TEST_F(NetworkTest, TheJoiningSideTellsEachFailureAndKeepsTheAddress)
