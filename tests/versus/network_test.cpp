@@ -445,6 +445,7 @@ TEST_F(NetworkTest, AGoodStartOpensTheBattleWithTheJoiningSideLocal)
     PressKey("Return");
     PeerSocket joined;
     const std::string start = hosted->WriteNetworkStart(99);
+    bool wholeSent = false;
     ASSERT_TRUE(RunUntil(
         [&] {
             if (joined.Get() < 0 && IsReadable(host.Get()))
@@ -453,9 +454,12 @@ TEST_F(NetworkTest, AGoodStartOpensTheBattleWithTheJoiningSideLocal)
                 // The start in two pieces, a frame or more apart.
                 SendAll(joined.Get(), start.substr(0, start.size() / 2));
             }
-            else if (joined.Get() >= 0 && screen->GetState() == ConnectScreen2::RECEIVING)
+            else if (joined.Get() >= 0 && !wholeSent && screen->GetState() == ConnectScreen2::RECEIVING)
             {
+                // The screen goes once the start is whole: it is not looked
+                // at after this.
                 SendAll(joined.Get(), start.substr(start.size() / 2));
+                wholeSent = true;
             }
             return FindScreen<GameView>() != nullptr;
         },
