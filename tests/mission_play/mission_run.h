@@ -5,7 +5,6 @@
 #include "game/game_types.h"
 
 #include <memory>
-#include <string>
 
 class CampaignProgress;
 class Game;

@@ -5,10 +5,9 @@
 #include "game/mission_info.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace
 {

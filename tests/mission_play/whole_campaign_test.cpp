@@ -99,6 +99,7 @@ namespace
 
         std::vector<std::string> stories;
         int played = 0;
+        int cardsReceived = 0;
         while (const MissionInfo* mission = FirstOpenMissionNotWon(*progress))
         {
             SCOPED_TRACE(mission->GetName());
@@ -115,6 +116,9 @@ namespace
             }
             ASSERT_TRUE(outcome.mOver && outcome.mWinner == TEAM_ALLIES) << "not won on seed " << seed;
             EXPECT_EQ(5, outcome.mTotalStars) << "seed " << seed;
+            // Every mission tells its part of the story.
+            EXPECT_GT(outcome.mDialogs, 0);
+            cardsReceived += outcome.mCardsReceived;
 
             // What the campaign map does after the score screen.
             MissionProgress* record = progress->GetMissionProgress(mission->GetName());
@@ -142,8 +146,16 @@ namespace
             if (!card.empty())
                 ++awarded[card];
         }
+        int rankCards = 0;
         for (const auto& card : awarded)
+        {
             EXPECT_LE(card.second, CountCards(*progress, card.first)) << card.first;
+            rankCards += card.second;
+        }
+        // Besides the first card and the ranks' cards, the ones the missions
+        // gave on their first win, each announced as it came.
+        EXPECT_GT(cardsReceived, 0);
+        EXPECT_EQ(1 + rankCards + cardsReceived, progress->GetCardCount());
 
         // The finished campaign saves and loads whole, every card it won
         // included.
