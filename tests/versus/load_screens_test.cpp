@@ -144,6 +144,8 @@ TEST_F(LoadScreensTest, ACampaignSaveOpensTheMissionChoiceOrIsRefused)
     EXPECT_EQ(progress, campaign->GetCampaignProgress());
     EXPECT_TRUE(campaign->IsMissionChoiceAsked());
     EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
+    // The map only holds the progress; leaving it frees it.
+    campaign->Quit();
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
     RunFrames(2);
 
