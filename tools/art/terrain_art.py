@@ -320,17 +320,45 @@ def draw_road(canvas, directions, mini):
 
 
 def draw_road_hub(canvas, mini):
-    """The road picture for joins without a picture of their own: a cobbled
-    square that every way out of the tile meets."""
+    """The road picture for joins without a picture of their own (forks of
+    three or more ways, sharp bends): the roads of every edge meet at a
+    village square, cobbled round a well, so whichever of them arrive read
+    as meeting there."""
     draw_road(canvas, DIRECTIONS, mini)
     cr = canvas.cr
-    ellipse(cr, CENTRE[0], CENTRE[1], 13, 11)
-    fill_outlined(cr, DIRT_LIGHT if mini else DIRT, 0 if mini else 1.2, DIRT_DARK)
-    if not mini:
-        for x, y in ((35, 40), (41, 38), (44, 44), (37, 46), (40, 43)):
-            rounded_rect(cr, x - 2, y - 1.5, 4, 3, 1)
-            set_colour(cr, with_alpha(DIRT_LIGHT, 0.9))
+    cx, cy = CENTRE
+    if mini:
+        ellipse(cr, cx, cy, 19, 17)
+        set_colour(cr, DIRT_LIGHT)
+        cr.fill()
+        return
+    # The square's worn edge, its cobbles and the kerb.
+    ellipse(cr, cx, cy, 21, 18.5)
+    set_colour(cr, with_alpha(GRASS_DARK, 0.5))
+    cr.fill()
+    ellipse(cr, cx, cy, 19, 16.5)
+    lit_fill(cr, DIRT_LIGHT, cx - 19, cy - 16, cx + 19, cy + 16, 0.1, 0.25)
+    set_colour(cr, DIRT_DARK)
+    cr.set_line_width(1.4)
+    cr.stroke()
+    random_source = rng("road-square")
+    for ring, count in ((14.5, 16), (10, 11)):
+        for i in range(count):
+            angle = (i + random_source.uniform(-0.2, 0.2)) * 2 * math.pi / count
+            x = cx + math.cos(angle) * ring
+            y = cy + math.sin(angle) * ring * 0.87
+            ellipse(cr, x, y, 1.9, 1.5)
+            set_colour(cr, with_alpha(DIRT_DARK, 0.45))
             cr.fill()
+    # The well: a stone ring round dark water, lit from the top left.
+    ellipse(cr, cx, cy, 6.5, 5.5)
+    lit_fill(cr, CONCRETE, cx - 6, cy - 6, cx + 6, cy + 6)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(1.1)
+    cr.stroke()
+    ellipse(cr, cx + 0.4, cy + 0.4, 3.6, 2.9)
+    set_colour(cr, WATER_DARK)
+    cr.fill()
 
 
 RIVER_WIDTH = 15
