@@ -346,18 +346,20 @@ def make_paper(out):
     logo = Canvas(1024, 200)
     cr = logo.cr
     text = "CORVELLAN"
-    size = 118
+    # Small enough that both insignia fit on the picture beside the name.
+    size = 104
+    top = 44
     width = stencil_width(text, size, spacing=1.3)
     x = (1024 - width) / 2.0
-    stencil_text(cr, text, x + 6, 46, size, (0, 0, 0, 0.55), weight=0.19, spacing=1.3)
-    stencil_text(cr, text, x, 40, size, BRASS, weight=0.19, spacing=1.3, outline=OUTLINE, outline_width=3)
+    stencil_text(cr, text, x + 6, top + 6, size, (0, 0, 0, 0.55), weight=0.19, spacing=1.3)
+    stencil_text(cr, text, x, top, size, BRASS, weight=0.19, spacing=1.3, outline=OUTLINE, outline_width=3)
     cr.save()
-    cr.rectangle(0, 40, 1024, size * 0.45)
+    cr.rectangle(0, top, 1024, size * 0.45)
     cr.clip()
-    stencil_text(cr, text, x, 40, size, BRASS_LIGHT, weight=0.19, spacing=1.3)
+    stencil_text(cr, text, x, top, size, BRASS_LIGHT, weight=0.19, spacing=1.3)
     cr.restore()
-    line(cr, [(x, 176), (x + width, 176)], OUTLINE, 5)
-    line(cr, [(x, 176), (x + width, 176)], BRASS, 2.5)
+    line(cr, [(x, top + size + 18), (x + width, top + size + 18)], OUTLINE, 5)
+    line(cr, [(x, top + size + 18), (x + width, top + size + 18)], BRASS, 2.5)
     insignia(cr, "allies", x - 52, 100, 56)
     insignia(cr, "axis", x + width + 52, 100, 56)
     written.append(save_png(logo.surface, out, "gui/corvellan.png"))

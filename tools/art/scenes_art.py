@@ -37,8 +37,39 @@ def make_splash(out):
     cr.rectangle(0, 380, 1024, 180)
     cr.set_source(glow)
     cr.fill()
+    # Searchlights from behind the hills, one of them holding a zeppelin.
+    beams = []
+    for x0, angle in ((200, 0.2), (860, -0.3)):
+        top = (x0 + math.sin(angle) * 760, 700 - math.cos(angle) * 760)
+        beams.append([(x0, 700), (top[0] - 44, top[1]), (top[0] + 44, top[1])])
+        polygon(cr, beams[-1])
+        beam = cairo.LinearGradient(x0, 700, top[0], top[1])
+        beam.add_color_stop_rgba(0, 1, 0.95, 0.8, 0.4)
+        beam.add_color_stop_rgba(1, 1, 0.95, 0.8, 0.0)
+        cr.set_source(beam)
+        cr.fill()
+
+    def zeppelin():
+        ellipse(cr, 640, 250, 120, 30)
+        polygon(cr, [(530, 240), (505, 210), (545, 232)])
+        polygon(cr, [(530, 260), (505, 290), (545, 268)])
+        rounded_rect(cr, 610, 278, 50, 12, 4)
+
+    zeppelin()
+    set_colour(cr, hex_colour("#0e0f12"))
+    cr.fill()
+    # Where the beam holds it, the hull shows lit.
+    cr.save()
+    polygon(cr, beams[1])
+    cr.clip()
+    zeppelin()
+    set_colour(cr, hex_colour("#6a655b"))
+    cr.fill()
+    for x in range(560, 760, 20):
+        line(cr, [(x, 224), (x, 276)], with_alpha(hex_colour("#0e0f12"), 0.35), 1.2)
+    cr.restore()
     random_source = rng("splash-hills")
-    # Far hills, near hills, and the line of the trenches.
+    # Far hills, near hills, and the line of the trenches, over the beams' feet.
     for depth, (base, colour) in enumerate(((540, hex_colour("#2a2c34")), (600, hex_colour("#1c1d22")),
                                             (660, hex_colour("#121214")))):
         points = [(0, 768), (0, base)]
@@ -48,26 +79,6 @@ def make_splash(out):
         polygon(cr, points)
         set_colour(cr, colour)
         cr.fill()
-    # Searchlights and a zeppelin's silhouette in them.
-    for x0, angle in ((180, -0.45), (820, 0.35)):
-        cr.move_to(x0, 640)
-        cr.line_to(x0 + math.sin(angle) * 700 - 40, 640 - math.cos(angle) * 700)
-        cr.line_to(x0 + math.sin(angle) * 700 + 40, 640 - math.cos(angle) * 700)
-        cr.close_path()
-        beam = cairo.LinearGradient(x0, 640, x0 + math.sin(angle) * 700, 0)
-        beam.add_color_stop_rgba(0, 1, 0.95, 0.8, 0.35)
-        beam.add_color_stop_rgba(1, 1, 0.95, 0.8, 0.0)
-        cr.set_source(beam)
-        cr.fill()
-    ellipse(cr, 640, 250, 120, 30)
-    set_colour(cr, hex_colour("#0e0f12"))
-    cr.fill()
-    polygon(cr, [(530, 240), (505, 210), (545, 232)])
-    cr.fill()
-    polygon(cr, [(530, 260), (505, 290), (545, 268)])
-    cr.fill()
-    rounded_rect(cr, 610, 278, 50, 12, 4)
-    cr.fill()
     return [save_png(canvas.surface, out, "splash/splash.png")]
 
 
@@ -104,15 +115,31 @@ def make_allied_flag(out):
     set_colour(cr, colours["main"])
     cr.fill()
     paint_noise(cr, 1024, 768, 96, "flag-cloth", 0.18)
-    # Three bands: the field, a white band with the diamond, the field.
+    # Three bands: the field, a deep blue band with the diamond, the field.
+    # The band is dark, not white, because the menus write white text over
+    # the middle of the flag (the credits' names run across it).
     cr.rectangle(0, 300, 1024, 168)
-    set_colour(cr, hex_colour("#f2efe6"))
+    set_colour(cr, colours["dark"])
     cr.fill()
-    for y in (296, 468):
+    cr.save()
+    cr.rectangle(0, 300, 1024, 168)
+    cr.clip()
+    paint_noise(cr, 1024, 768, 96, "flag-band", 0.18)
+    cr.restore()
+    for y in (294, 470):
         cr.rectangle(0, y, 1024, 4)
-        set_colour(cr, colours["dark"])
+        set_colour(cr, hex_colour("#f2efe6"))
         cr.fill()
-    insignia(cr, "allies", 512, 384, 300)
+    # The diamond with a thin white rim: a wide white one would be as hard
+    # to read white text over as a white band.
+    diamond = [(512, 234), (632, 384), (512, 534), (392, 384)]
+    for colour, width in ((OUTLINE, 16), (hex_colour("#f2efe6"), 8)):
+        polygon(cr, diamond)
+        set_colour(cr, colour)
+        cr.set_line_width(width)
+        cr.set_line_join(cairo.LINE_JOIN_MITER)
+        cr.stroke()
+    insignia(cr, "allies", 512, 384, 300, edge=False)
     polygon(cr, star_points(512, 384, 40, 16))
     fill_outlined(cr, hex_colour("#f2efe6"), 3)
     return [save_png(canvas.surface, out, "flags/allies.png")]

@@ -362,6 +362,9 @@ def draw_road_hub(canvas, mini):
 
 
 RIVER_WIDTH = 15
+# How far a pool's water stays inside the tile's edges; its banks reach out
+# to about the edge.
+POOL_INSET = 8
 
 
 def draw_river(canvas, directions, frame, mini):
@@ -402,25 +405,38 @@ def draw_river(canvas, directions, frame, mini):
 
 
 def draw_river_pool(canvas, frame, mini):
-    """The river picture for joins without a picture of their own: a pool
-    that every way out of the tile meets."""
-    draw_river(canvas, DIRECTIONS, frame, mini)
+    """The river picture for joins without a picture of their own (forks,
+    sharp bends, and the tiles of a river two tiles wide): a broad pool over
+    most of the tile that every way out of it meets, with the river's banks
+    round it, so that rows of such tiles read as wide water, not as a
+    lattice of channels."""
     cr = canvas.cr
-    ellipse(cr, CENTRE[0], CENTRE[1], 17, 14)
-    set_colour(cr, SAND)
-    cr.fill()
-    ellipse(cr, CENTRE[0], CENTRE[1], 14.5, 11.5)
-    set_colour(cr, WATER if mini else WATER_DARK)
-    cr.fill()
-    if not mini:
-        ellipse(cr, CENTRE[0], CENTRE[1], 12.5, 9.5)
-        set_colour(cr, WATER)
-        cr.fill()
-        angle = frame * math.pi / 2
-        cr.arc(CENTRE[0], CENTRE[1], 7, angle, angle + 1.4)
-        set_colour(cr, with_alpha(WATER_LIGHT, 0.7))
-        cr.set_line_width(1.2)
+    cr.save()
+    hex_clip(cr, -0.5)
+    cr.clip()
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    layers = ((RIVER_WIDTH + 6, SAND), (RIVER_WIDTH, WATER)) if mini else (
+        (RIVER_WIDTH + 8, with_alpha(GRASS_DARK, 0.6)), (RIVER_WIDTH + 5, SAND_DARK), (RIVER_WIDTH + 3, SAND),
+        (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
+    for width, colour in layers:
+        _arms_path(cr, DIRECTIONS)
+        hex_clip(cr, POOL_INSET)
+        set_colour(cr, colour)
+        cr.set_line_width(width)
         cr.stroke()
+        hex_clip(cr, POOL_INSET)
+        cr.fill()
+    if not mini:
+        random_source = rng("river-pool-glints")
+        for _ in range(7):
+            x = random_source.uniform(22, 50)
+            y = random_source.uniform(24, 60)
+            phase = random_source.uniform(0, 2 * math.pi)
+            shift = 2.5 * math.sin(phase + frame * math.pi / 2)
+            alpha = 0.4 + 0.3 * math.sin(phase + frame * math.pi / 2 + 1.0)
+            line(cr, [(x + shift, y), (x + shift + 5, y)], with_alpha(WATER_LIGHT, max(0.1, alpha)), 1.2)
+    cr.restore()
 
 
 def draw_bridge(canvas, directions, mini):
