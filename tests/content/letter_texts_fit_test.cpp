@@ -1,3 +1,4 @@
+#include "campaign_view/states/letter.h"
 #include "frontend/start_new_campaign_screen.h"
 #include "gui/widgets/wrapped_text_widget.h"
 #include "rendering/font.h"
@@ -31,9 +32,16 @@ namespace
         std::string text;
     };
 
+    // The new campaign's letter and the four story letters between missions.
     std::vector<Letter> Letters()
     {
-        return {{"the new campaign's letter", StartNewCampaignScreen::LETTER_TEXT}};
+        std::vector<Letter> letters = {{"the new campaign's letter", StartNewCampaignScreen::LETTER_TEXT}};
+        for (const char* key : {"begin_france", "begin_uk", "final_mission", "ending"})
+        {
+            const char* text = CampaignViewStates::Letter::FindText(key);
+            letters.push_back({key, text ? text : ""});
+        }
+        return letters;
     }
 
     class LetterTextsFit : public ::testing::Test
