@@ -395,7 +395,9 @@ def make_side_bar(out):
     cr.fill()
     written.append(save_png(back.surface, out, "gui/side_bar/back.png"))
 
-    def button(name, draw_symbol, colour=STEEL):
+    # Dark plates: the side bar shows its buttons dimmed to 70 % until the
+    # pointer is on one, and the pale symbols must still stand out.
+    def button(name, draw_symbol, colour=shade(STEEL, -0.35)):
         canvas = Canvas(28, 28)
         _button_plate(canvas.cr, 28, colour)
         draw_symbol(canvas.cr)

@@ -367,6 +367,14 @@ RIVER_WIDTH = 15
 POOL_INSET = 8
 
 
+def _river_layers(mini):
+    """The river's bands, banks first and the water last: (width, colour)."""
+    if mini:
+        return ((RIVER_WIDTH + 6, SAND), (RIVER_WIDTH, WATER))
+    return ((RIVER_WIDTH + 8, with_alpha(GRASS_DARK, 0.6)), (RIVER_WIDTH + 5, SAND_DARK), (RIVER_WIDTH + 3, SAND),
+            (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
+
+
 def draw_river(canvas, directions, frame, mini):
     cr = canvas.cr
     cr.save()
@@ -374,9 +382,7 @@ def draw_river(canvas, directions, frame, mini):
     cr.clip()
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
-    layers = ((RIVER_WIDTH + 6, SAND), (RIVER_WIDTH, WATER)) if mini else (
-        (RIVER_WIDTH + 8, with_alpha(GRASS_DARK, 0.6)), (RIVER_WIDTH + 5, SAND_DARK), (RIVER_WIDTH + 3, SAND),
-        (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
+    layers = _river_layers(mini)
     for width, colour in layers:
         _arms_path(cr, directions)
         set_colour(cr, colour)
@@ -416,9 +422,7 @@ def draw_river_pool(canvas, frame, mini):
     cr.clip()
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
-    layers = ((RIVER_WIDTH + 6, SAND), (RIVER_WIDTH, WATER)) if mini else (
-        (RIVER_WIDTH + 8, with_alpha(GRASS_DARK, 0.6)), (RIVER_WIDTH + 5, SAND_DARK), (RIVER_WIDTH + 3, SAND),
-        (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
+    layers = _river_layers(mini)
     for width, colour in layers:
         _arms_path(cr, DIRECTIONS)
         hex_clip(cr, POOL_INSET)
