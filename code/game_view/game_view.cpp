@@ -10,6 +10,7 @@
 #include "game_view/camera.h"
 #include "game_view/game_view_state.h"
 #include "game_view/map_view.h"
+#include "game_view/states/mission_over.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
 #include "gui/transitions/transition.h"
@@ -420,8 +421,11 @@ void GameView::ReceiveEvent(const GameEvent::BuildingCaptured&)
 {
 }
 
-void GameView::ReceiveEvent(const GameEvent::MissionOver&)
+void GameView::ReceiveEvent(const GameEvent::MissionOver& event)
 {
+    // The match is not updated again.
+    SetUpdateGame(false);
+    SetState(new GameViewStates::MissionOver(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::Dialog&)

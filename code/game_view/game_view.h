@@ -4,6 +4,7 @@
 #include "game/game_control.h"
 #include "game/game_events.h"
 #include "game/game_types.h"
+#include "game/terrain_painter.h"
 #include "game_view/format_money_string.h"
 #include "gui/group_widget.h"
 
@@ -44,6 +45,9 @@ public:
     // control, by adding commands.
     const Game& GetGame() const { return *mGame; }
     GameControl GetGameControl() { return GameControl(*mGame); }
+    // The map editor's painting of terrain and owners, the one change made
+    // outside the commands.
+    TerrainPainter GetTerrainPainter() { return TerrainPainter(*mGame); }
     MapView* GetMapView() const { return mMapView; }
     Camera* GetCamera() const { return mCamera; }
     SideBarWidget* GetSideBarWidget() { return mSideBarWidget; }
