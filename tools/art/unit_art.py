@@ -1081,12 +1081,13 @@ def make_unit_sprites(out, folder, team):
 
 def make_test_anim(out):
     """data/test.anim: the widget test screen's animation, an infantry squad
-    of each army in turn, its frames named from data/."""
+    of each army in turn. The screen looks its frames up under
+    data/unit_images/, so they are named from there."""
     frames = []
     for team in TEAMS:
         count, duration = timing("infantry", "idle")
         for step in range(count):
-            frames.append(("unit_images/infantry/%s/idle%d.png" % (team, step), duration))
+            frames.append(("infantry/%s/idle%d.png" % (team, step), duration))
     return [save_anim(out, "test.anim", frames)]
 
 
