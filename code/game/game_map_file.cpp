@@ -3,6 +3,7 @@
 #include "data_stream/file_data_stream.h"
 #include "data_stream/memory_data_stream.h"
 #include "game/deck.h"
+#include "game/map.h"
 #include "game/mission_info.h"
 #include "utils/content_file_name.h"
 

@@ -109,7 +109,8 @@ void BattleMenusTest::TearDown()
     Gui::DestroySingleton();
     GameSettings::DestroySingleton();
     AudioSys::GetSingleton()->StopMusic();
-    AudioSys::GetSingleton()->StopChannel(-1);
+    for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
+        AudioSys::GetSingleton()->StopChannel(channel);
     if (mHandOvers.progress != mCampaign)
         delete mCampaign;
 }

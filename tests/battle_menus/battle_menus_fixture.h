@@ -32,6 +32,7 @@ struct HandOverLog : public ScreenHandOver::Watcher
         progress = campaign;
         missionName = name;
         hasResult = result != nullptr;
+        backdropShown = Gui::GetSingleton()->GetMenuScene() != nullptr;
         if (result)
             this->result = std::make_unique<GameEvent::MissionOver>(*result);
     }
@@ -41,6 +42,8 @@ struct HandOverLog : public ScreenHandOver::Watcher
     CampaignProgress* progress = nullptr;
     std::string missionName;
     bool hasResult = false;
+    // Whether a menu backdrop was still up as the map took over.
+    bool backdropShown = false;
     std::unique_ptr<GameEvent::MissionOver> result;
 };
 

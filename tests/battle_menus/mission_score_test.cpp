@@ -7,6 +7,7 @@
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "menu_scene/menu_scene.h"
+#include "rendering/font.h"
 #include "rendering/font_manager.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -149,9 +150,9 @@ TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResul
 
     CentreOf(score->GetOkButton(), x, y);
     mDriver.ClickAt(x, y);
-    EXPECT_FALSE(Gui::GetSingleton()->GetMenuScene());
     EXPECT_FALSE(FindScreen<MissionScore>());
     ASSERT_EQ(1, mHandOvers.campaignMaps);
+    EXPECT_FALSE(mHandOvers.backdropShown);
     EXPECT_EQ(campaign, mHandOvers.progress);
     EXPECT_EQ("Test Campaign Mission", mHandOvers.missionName);
     ASSERT_TRUE(mHandOvers.result);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class Game;
 class PopupWidget;
 
 namespace GameViewStates

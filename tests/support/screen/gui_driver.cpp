@@ -1,5 +1,6 @@
 #include "support/screen/gui_driver.h"
 
+#include "audio/audio_sys.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
@@ -64,6 +65,9 @@ void GuiDriver::RunFrame(float dt)
     Keyboard::GetSingleton()->Update();
     Mouse::GetSingleton()->Update();
     gui->Update(dt);
+    // Tracks asked for start once the previous one has faded out.
+    if (AudioSys* audio = AudioSys::GetSingleton())
+        audio->Update(dt);
     RenderSys* render = RenderSys::GetSingleton();
     render->Clear(0.0f, 0.0f, 0.0f);
     gui->Render();
