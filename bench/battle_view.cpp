@@ -24,14 +24,13 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
-#include "support/screen/xvfb_server.h"
+#include "support/bench_display.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,21 +39,7 @@
 namespace
 {
     // The X server for the whole run, there before the first benchmark.
-    struct Display
-    {
-        Display()
-        {
-            if (!server.IsRunning())
-            {
-                std::fprintf(stderr, "Xvfb could not be started\n");
-                std::exit(1);
-            }
-            setenv("DISPLAY", server.GetDisplay().c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        XvfbServer server;
-    };
-    Display gDisplay;
+    BenchDisplay gDisplay;
 
     // The battle screen over Grand Front, in the allies' first turn.
     class Battle

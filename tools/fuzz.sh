@@ -41,6 +41,7 @@ seed_files() {
     config_file|mission_file) ls data/missions/*/*.mis tests/fixtures/missions/*.mis ;;
     card_texts|parser) ls data/cards.txt ;;
     saved_match_commands) ls "$BUILD/written-seeds/whole_match/"* ;;
+    tutorial_text) ls data/missions/tutorial/*.tut tests/fixtures/tutorial/*.tut ;;
     # The shipped animations are generated into each build's data/.
     animation) find data build*/data "$BUILD/data" -name '*.anim' | sort -u ;;
   esac 2>/dev/null || true

@@ -8,9 +8,13 @@
 #include "game/team.h"
 #include "game/unit.h"
 #include "game_view/camera.h"
+#include "game_view/chat_window.h"
 #include "game_view/game_view_state.h"
 #include "game_view/map_view.h"
+#include "game_view/side_bar_widget.h"
 #include "game_view/states/mission_over.h"
+#include "game_view/turn_info_widget.h"
+#include "game_view/tutorial_widget.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
 #include "gui/transitions/transition.h"
@@ -18,6 +22,7 @@
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
+#include "utils/content_file_name.h"
 
 #include <algorithm>
 
@@ -37,8 +42,8 @@ namespace
 
 GameView::GameView(Game* game, bool addToGui)
     : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
-      mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mSkipDialog(false), mWipe(nullptr),
-      mMapVisible(true)
+      mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mChatWindow(nullptr), mSkipDialog(false),
+      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true)
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
     mMapView = new MapView(this, game->GetMap());
@@ -52,6 +57,8 @@ GameView::GameView(Game* game, bool addToGui)
             AddUnitView(unit);
     }
 
+    AddTutorialWidget();
+
     if (addToGui)
     {
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(this);
@@ -59,8 +66,13 @@ GameView::GameView(Game* game, bool addToGui)
             AudioSys::GetSingleton()->PlayMusic("data/music/" + mission->GetMusicFilename(), true);
     }
 
-    // Half a tile of the map's edge may leave the screen.
-    const int sideBarHeight = 0;
+    mSideBarWidget = new SideBarWidget(this);
+    AddChild(mSideBarWidget);
+    AddChatWindow();
+
+    // Half a tile of the map's edge may leave the screen; the last row may
+    // scroll clear of the side bar.
+    const int sideBarHeight = mSideBarWidget->GetSizeY();
     mCamera->SetConstraints(mMapView->GetTileSizeX() / 2, mMapView->GetTileSizeY() / 2,
                             mMapView->GetSizeX() - mMapView->GetTileSizeX() / 2,
                             mMapView->GetSizeY() + sideBarHeight - mMapView->GetTileSizeY() / 2);
@@ -112,6 +124,33 @@ void GameView::RegisterForEvents()
     ListenToEvent<GameEvent::ScrollTo>(this, queue);
 }
 
+void GameView::AddTutorialWidget()
+{
+    // Only a tutorial mission of this computer has its texts: the mission
+    // of a network match was chosen by the other computer.
+    const MissionInfo* mission = mGame->GetMissionInfo();
+    if (!mission || mission->GetType() != MISSION_TYPE_TUTORIAL || mGame->IsNetworkGame() ||
+        !IsContentFileName(mission->GetTutorialFileName()))
+        return;
+    mTutorialWidget = TutorialWidget::Create(mission->GetTutorialFileName());
+    if (!mTutorialWidget)
+        return;
+    mTutorialWidget->SetX(12);
+    mTutorialWidget->SetY(12);
+    AddChild(mTutorialWidget);
+}
+
+void GameView::AddChatWindow()
+{
+    if (!mGame->IsNetworkGame())
+        return;
+    mChatWindow = new ChatWindow(GetGameControl());
+    // 2 px above the side bar.
+    mChatWindow->SetY(mSideBarWidget->GetY() - mChatWindow->GetSizeY() - 2);
+    AddChild(mChatWindow);
+    mChatWindow->AddMessage("*** Press T to talk to your opponent. ***", Colour(0.0f, 1.0f, 1.0f, 1.0f));
+}
+
 // --- The frame -------------------------------------------------------------------
 
 void GameView::Update(float dt)
@@ -139,6 +178,12 @@ void GameView::SwitchState()
     mState = mNextState;
     mNextState = nullptr;
     AddChild(mState);
+    // The panels stay over every state and get input before it.
+    MoveChildToTop(mSideBarWidget);
+    if (mTutorialWidget)
+        MoveChildToTop(mTutorialWidget);
+    if (mChatWindow)
+        MoveChildToTop(mChatWindow);
     SetDisabled(false);
     mState->OnEnter();
 }
@@ -335,11 +380,13 @@ void GameView::ReceiveEvent(const GameEvent::MissionReady&)
 
 void GameView::ReceiveEvent(const GameEvent::TurnReady&)
 {
+    mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
 }
 
 void GameView::ReceiveEvent(const GameEvent::TurnStarted&)
 {
+    mSideBarWidget->GetTurnInfoWidget()->SetTurnText();
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitRepaired&)
@@ -352,6 +399,7 @@ void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities&)
 
 void GameView::ReceiveEvent(const GameEvent::UnitCreated& event)
 {
+    mSideBarWidget->GetTurnInfoWidget()->RefreshMoney();
     const Unit* unit = mGame->GetUnit(event.GetUnitId());
     if (unit && !unit->IsInTransport() && !GetUnitView(event.GetUnitId()))
         AddUnitView(unit);
@@ -392,6 +440,7 @@ void GameView::ReceiveEvent(const GameEvent::UnitUnloadedFromTransport& event)
         AddUnitView(unit);
     if (UnitView* transport = GetUnitView(event.GetFromUnitId()))
         transport->Refresh();
+    mSideBarWidget->HideUnitInfo();
 }
 
 void GameView::ReceiveEvent(const GameEvent::BattleResult&)
@@ -439,6 +488,7 @@ void GameView::ReceiveEvent(const GameEvent::EndDialog&)
 
 void GameView::ReceiveEvent(const GameEvent::CardPlayed&)
 {
+    mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
     mMapView->UpdateFogOfWar();
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 class Camera;
+class ChatWindow;
 class Game;
 class GameViewState;
 class MapView;
 class SideBarWidget;
 class Transition;
+class TutorialWidget;
 class Unit;
 class UnitView;
 
@@ -51,6 +53,11 @@ public:
     MapView* GetMapView() const { return mMapView; }
     Camera* GetCamera() const { return mCamera; }
     SideBarWidget* GetSideBarWidget() { return mSideBarWidget; }
+    const SideBarWidget* GetSideBarWidget() const { return mSideBarWidget; }
+    // Null outside network matches.
+    ChatWindow* GetChatWindow() const { return mChatWindow; }
+    // Null outside tutorial missions.
+    TutorialWidget* GetTutorialWidget() const { return mTutorialWidget; }
 
     // The team whose knowledge the screen shows: the current team when a
     // person here plays it, else the other one.
@@ -123,6 +130,8 @@ private:
     void UpdateUnitViews(float dt);
     void ScrollByScreenEdge(float dt);
     void AddUnitView(const Unit* unit);
+    void AddTutorialWidget();
+    void AddChatWindow();
     void RegisterForEvents();
     int GetTileIndex(int tileX, int tileY) const;
 
@@ -136,7 +145,9 @@ private:
     bool mUpdateGame;
     bool mScrollingEnabled;
     SideBarWidget* mSideBarWidget;
+    ChatWindow* mChatWindow;
     bool mSkipDialog;
+    TutorialWidget* mTutorialWidget;
     Transition* mWipe;
     bool mMapVisible;
     // Views whose death fade has ended: out of the drawing and the updates,

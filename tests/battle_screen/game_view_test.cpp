@@ -81,11 +81,16 @@ TEST_F(GameViewTest, StatesSwitchAtTheNextUpdate)
     EXPECT_EQ(view->GetState(), first);
     EXPECT_FALSE(view->IsDisabled());
     EXPECT_TRUE(view->HasChild(first));
+    // Besides the state the screen holds its panels.
+    const size_t childCountWithOneState = view->GetChildCount();
 
-    view->SetState(new TestState(view, "second", log));
+    TestState* second = new TestState(view, "second", log);
+    view->SetState(second);
     view->Update(0.01f);
     EXPECT_EQ(log, (std::vector<std::string>{"enter first", "exit first", "enter second"}));
-    EXPECT_EQ(view->GetChildCount(), 1u);
+    // The old state left the screen.
+    EXPECT_TRUE(view->HasChild(second));
+    EXPECT_EQ(view->GetChildCount(), childCountWithOneState);
 
     // Two states in one frame break the rule.
     view->SetState(new TestState(view, "third", log));
