@@ -15,12 +15,22 @@
 
 // Notes the keys and buttons pressed and passes each on, so that a test
 // knows when its real input has been delivered. The counts are the
-// driver's: a screen that clears the whole GUI deletes the watch, and the
-// next frame puts up a new one that counts on.
+// driver's: a screen that clears the whole GUI deletes the watch, which
+// then lets go of the driver's pointer to it, and the next frame puts up a
+// new one that counts on.
 class InputWatch : public Widget
 {
 public:
-    explicit InputWatch(GuiDriver::InputCounts* counts) : Widget(0, 0, 0, 0), mCounts(counts) {}
+    InputWatch(GuiDriver::InputCounts* counts, InputWatch** slot) : Widget(0, 0, 0, 0), mCounts(counts), mSlot(slot)
+    {
+    }
+    ~InputWatch() override
+    {
+        // A newer watch may have taken the slot while this one waited for
+        // its deletion.
+        if (*mSlot == this)
+            *mSlot = nullptr;
+    }
 
     bool OnKeyDown(int, char) override
     {
@@ -40,6 +50,7 @@ public:
 
 private:
     GuiDriver::InputCounts* mCounts;
+    InputWatch** mSlot;
 };
 
 GuiDriver::GuiDriver() : mWatch(nullptr)
@@ -48,7 +59,7 @@ GuiDriver::GuiDriver() : mWatch(nullptr)
 
 void GuiDriver::Attach()
 {
-    mWatch = new InputWatch(&mCounts);
+    mWatch = new InputWatch(&mCounts, &mWatch);
     Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(mWatch, GroupWidget::ADD_AT_END);
 }
 
@@ -56,7 +67,7 @@ void GuiDriver::RunFrame(float dt)
 {
     Gui* gui = Gui::GetSingleton();
     GroupWidget* screens = gui->GetTopLevelGroupWidget();
-    if (!screens->HasChild(mWatch))
+    if (!mWatch || !screens->HasChild(mWatch))
         Attach();
     screens->MoveChildToTop(mWatch);
     SDL_Event event;

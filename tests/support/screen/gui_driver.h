@@ -56,7 +56,7 @@ private:
     GuiDriver(const GuiDriver&) = delete;
     GuiDriver& operator=(const GuiDriver&) = delete;
 
-    // Owned by the GUI's top-level group.
+    // Owned by the GUI's top-level group; null once the GUI has deleted it.
     InputWatch* mWatch;
     InputCounts mCounts;
 };
