@@ -1,5 +1,6 @@
 #include "frontend/campaign_menu_screen.h"
 
+#include "frontend/load_campaign_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/screen_destination.h"
 #include "frontend/start_new_campaign_screen.h"
@@ -15,6 +16,8 @@ namespace
     const ScreenDestination DESTINATIONS[] = {
         {"New Campaign", CampaignMenuScreen::NEW_CAMPAIGN_ID,
          [] { return static_cast<GroupWidget*>(new StartNewCampaignScreen()); }},
+        {"Load Campaign", CampaignMenuScreen::LOAD_CAMPAIGN_ID,
+         [] { return static_cast<GroupWidget*>(new LoadCampaignScreen()); }},
         {"Back", CampaignMenuScreen::BACK_ID, [] { return static_cast<GroupWidget*>(new MainMenuScreen()); }},
     };
 }

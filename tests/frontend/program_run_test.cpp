@@ -1,13 +1,16 @@
 #include "frontend_fixture.h"
 
+#include "campaign_view/campaign_view.h"
 #include "frontend/campaign_menu_screen.h"
 #include "frontend/credits_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/settings_screen.h"
 #include "frontend/start_new_campaign_screen.h"
+#include "game/campaign_progress.h"
 #include "game/game_settings.h"
 #include "gui/gui.h"
 #include "gui/widgets/button_group_widget.h"
+#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/horizontal_slider_widget.h"
 #include "gui/widgets/image_widget.h"
@@ -162,6 +165,21 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(FindPopupAnswer("Yes", yes));
     Clear();
 
+    // The campaign map's rank box, which reads the same over any campaign
+    // of a new commander, and its quit question.
+    CampaignView* map = new CampaignView(CampaignProgress::StartNew("Wellington"));
+    map->ChooseMission();
+    const Picture mapReference = Reference(map, "campaign-map");
+    const Box rankBox = BoxOf(map->GetRankFrame());
+    map->Quit();
+    Clear();
+    PopupWidget* campaignQuestion = new PopupWidget("Exit campaign?", answers, nullptr);
+    const Picture campaignQuestionReference = Reference(campaignQuestion, "exit-campaign-question");
+    const Box campaignQuestionBox = BoxOf(campaignQuestion);
+    Spot campaignYes;
+    ASSERT_TRUE(FindPopupAnswer("Yes", campaignYes));
+    Clear();
+
     const std::string folder = MakeGameFolder();
     ScreenProgram program({folder + "/corvellan", {}, {}, ""});
     ASSERT_TRUE(program.IsStarted());
@@ -232,8 +250,8 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(input.Key("Escape"));
     ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-credits"));
 
-    // A new campaign: the campaign map (for now a stand-in that returns to
-    // the main menu) takes it over, and nothing is saved yet.
+    // A new campaign: the campaign map takes it over; leaving it at once
+    // ("Exit campaign?", "Yes") returns to the main menu with nothing saved.
     ASSERT_TRUE(ClickAt(program, campaignItem));
     ASSERT_TRUE(WaitForScreen(program, campaignMenuReference, campaignMenuBox, "campaign-menu"));
     ASSERT_TRUE(ClickAt(program, newCampaignItem));
@@ -241,6 +259,10 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(input.Type("Wellington"));
     ASSERT_TRUE(WaitForScreen(program, namedReference, nameBox, "new-campaign-named"));
     ASSERT_TRUE(ClickAt(program, okButton));
+    ASSERT_TRUE(WaitForScreen(program, mapReference, rankBox, "campaign-map"));
+    ASSERT_TRUE(input.Key("Escape"));
+    ASSERT_TRUE(WaitForScreen(program, campaignQuestionReference, campaignQuestionBox, "exit-campaign-question"));
+    ASSERT_TRUE(ClickAt(program, campaignYes));
     ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-campaign"));
     EXPECT_TRUE(fs::is_empty(folder + "/data/savegames/campaign"));
 
