@@ -105,14 +105,13 @@ void BattleMenusTest::TearDown()
 {
     ScreenHandOver::SetWatcher(nullptr);
     // The battle screen and its match go with the GUI; the campaign is
-    // not the match's.
+    // neither the match's nor the campaign map's.
     Gui::DestroySingleton();
     GameSettings::DestroySingleton();
     AudioSys::GetSingleton()->StopMusic();
     for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
         AudioSys::GetSingleton()->StopChannel(channel);
-    if (mHandOvers.progress != mCampaign)
-        delete mCampaign;
+    delete mCampaign;
 }
 
 MatchBuilder BattleMenusTest::BoardMatch()

@@ -87,7 +87,7 @@ protected:
     Game* LoadMatch(const MatchBuilder& board, const TestMission& mission, CampaignProgress* campaign = nullptr);
     // A campaign of the commander "Tester" bound to
     // data/savegames/campaign/game-0.sav, owning the named cards, all in
-    // its deck; freed at the end of the test unless handed over.
+    // its deck; freed at the end of the test.
     CampaignProgress* MakeCampaign(const std::vector<std::string>& cards);
     // A deck of the named cards, all available.
     static Deck* MakeDeck(const std::vector<std::string>& cards);

@@ -1,6 +1,8 @@
 #include "battle_menus_fixture.h"
 
 #include "audio/audio_sys.h"
+#include "campaign_view/campaign_view.h"
+#include "frontend/choose_versus_map_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "game/game.h"
 #include "game_view/game_view.h"
@@ -116,9 +118,12 @@ TEST_F(MissionOverTest, TitleSoundAndNextScreenFollowTheMatchAndTheWinner)
             EXPECT_EQ("", mHandOvers.missionName);
             EXPECT_FALSE(mHandOvers.hasResult);
         }
-        if (end.next == SCORE)
-            EXPECT_TRUE(FindScreen<MissionScore>());
-        else
-            EXPECT_TRUE(FindScreen<MainMenuScreen>());
+        switch (end.next)
+        {
+        case MAIN_MENU: EXPECT_TRUE(FindScreen<MainMenuScreen>()); break;
+        case TUTORIAL_CHOOSER: EXPECT_TRUE(FindScreen<ChooseVersusMapScreen>()); break;
+        case CAMPAIGN_MAP: EXPECT_TRUE(FindScreen<CampaignView>()); break;
+        case SCORE: EXPECT_TRUE(FindScreen<MissionScore>()); break;
+        }
     }
 }

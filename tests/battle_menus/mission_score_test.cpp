@@ -1,5 +1,6 @@
 #include "battle_menus_fixture.h"
 
+#include "campaign_view/campaign_view.h"
 #include "game/campaign_progress.h"
 #include "game_view/states/mission_score.h"
 #include "gui/gui.h"
@@ -151,6 +152,7 @@ TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResul
     CentreOf(score->GetOkButton(), x, y);
     mDriver.ClickAt(x, y);
     EXPECT_FALSE(FindScreen<MissionScore>());
+    EXPECT_TRUE(FindScreen<CampaignView>());
     ASSERT_EQ(1, mHandOvers.campaignMaps);
     EXPECT_FALSE(mHandOvers.backdropShown);
     EXPECT_EQ(campaign, mHandOvers.progress);

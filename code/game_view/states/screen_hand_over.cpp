@@ -1,7 +1,8 @@
 #include "game_view/states/screen_hand_over.h"
 
 #include "campaign_view/campaign_view.h"
-#include "frontend/main_menu_screen.h"
+#include "frontend/choose_versus_map_screen.h"
+#include "game/game_events.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 
@@ -16,7 +17,8 @@ namespace ScreenHandOver
     {
         if (gWatcher)
             gWatcher->TutorialChooserOpened();
-        Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new MainMenuScreen(), GroupWidget::ADD_AT_END);
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new ChooseVersusMapScreen(true),
+                                                                GroupWidget::ADD_AT_END);
     }
 
     void OpenCampaignMap(CampaignProgress* progress, const std::string& missionName,
@@ -25,7 +27,9 @@ namespace ScreenHandOver
         if (gWatcher)
             gWatcher->CampaignMapOpened(progress, missionName, result);
         CampaignView* campaignView = new CampaignView(progress);
-        if (!result)
+        if (result)
+            campaignView->MissionComplete(missionName, result->GetTotalStars());
+        else
             campaignView->ChooseMission();
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(campaignView, GroupWidget::ADD_AT_END);
     }

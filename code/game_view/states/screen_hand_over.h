@@ -12,19 +12,16 @@ namespace GameEvent
 // the tutorial chooser after a tutorial, the campaign map after a campaign
 // mission (won, lost or abandoned). Both live outside the battle screen,
 // which only says what it hands over.
-//
-// Neither screen is in the game yet: until they are, the tutorial chooser
-// is the main menu, and the campaign map is the stand-in map, which frees
-// the progress and opens the main menu as leaving the map does.
 namespace ScreenHandOver
 {
     // After a tutorial, won or lost.
     void OpenTutorialChooser();
 
-    // The campaign goes on with its progress, which the match only borrowed.
-    // After a won mission, with the mission's name and the match's result,
-    // the map awards the stars; after a lost or abandoned one (no name, no
-    // result) it asks for the next mission.
+    // The campaign goes on with its progress, which the match only borrowed
+    // and the map does not own either. After a won mission, with the
+    // mission's name and the match's result, the map awards the stars;
+    // after a lost or abandoned one (no name, no result) it asks for the
+    // next mission.
     void OpenCampaignMap(CampaignProgress* progress, const std::string& missionName,
                          const GameEvent::MissionOver* result);
 
