@@ -49,7 +49,8 @@ void NewMapScreen::TextMenuWidget_Activated(int id)
         Gui* gui = Gui::GetSingleton();
         gui->GetTopLevelGroupWidget()->RemoveChild(this);
         gui->HideMenuScene();
-        new GameView(game, true);
+        GameView* view = new GameView(game, true);
+        view->StartInEditor();
         return;
     }
 }

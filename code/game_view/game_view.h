@@ -100,6 +100,10 @@ public:
     // act, after `from` (from unit 1 when null); false, changing nothing,
     // when there is none.
     bool SelectUnusedUnit(bool backwards, const Unit* from);
+    // The match's first turn opens the map editor instead of the turn
+    // state (commands, by which the editor places units, apply only in a
+    // turn). Called once, on a new screen.
+    void StartInEditor() { mStartInEditor = true; }
     // Drops dialog events until the end of the dialog.
     void SkipDialog() { mSkipDialog = true; }
     bool IsSkippingDialog() const { return mSkipDialog; }
@@ -159,6 +163,7 @@ private:
     TutorialWidget* mTutorialWidget;
     Transition* mWipe;
     bool mMapVisible;
+    bool mStartInEditor;
     // Views whose death fade has ended: out of the drawing and the updates,
     // but a state may still hold one, so they are deleted with the screen.
     std::vector<UnitView*> mDeadUnitViews;

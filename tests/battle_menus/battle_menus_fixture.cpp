@@ -215,6 +215,22 @@ GameView* BattleMenusTest::ShowBattle(Game* game)
     return view;
 }
 
+Picture BattleMenusTest::Shoot(const std::string& name)
+{
+    auto wipesOver = [] {
+        const GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
+        for (unsigned i = 0; i < screens->GetChildCount(); ++i)
+        {
+            const GameView* view = dynamic_cast<const GameView*>(screens->GetChild(i));
+            if (view && !view->IsWipeComplete())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(mDriver.RunFramesUntil(wipesOver)) << name;
+    return mDriver.Shoot(name);
+}
+
 std::string BattleMenusTest::PathOf(const std::string& relative) const
 {
     return gFolder + "/" + relative;

@@ -94,9 +94,14 @@ protected:
 
     // The battle screen on the GUI, owning the match.
     GameView* ShowBattle(Game* game);
-    // Runs frames until the battle screen's current state is of that type.
+    // Runs frames until the battle screen's current state is of that type
+    // and no other is queued.
     template <typename T>
     T* RunUntilState(GameView* view, int timeoutMs = 20000);
+
+    // Saves the screen once every battle screen's opening wipe is over, so
+    // that the shot shows what the test looks at.
+    Picture Shoot(const std::string& name);
 
     // The working folder's path of a relative name.
     std::string PathOf(const std::string& relative) const;
@@ -165,8 +170,9 @@ T* BattleMenusTest::RunUntilState(GameView* view, int timeoutMs)
     T* state = nullptr;
     mDriver.RunFramesUntil(
         [&] {
+            // Settled: no other state is waiting to replace it.
             state = dynamic_cast<T*>(view->GetState());
-            return state != nullptr;
+            return state != nullptr && !view->IsStateQueued();
         },
         timeoutMs);
     return state;

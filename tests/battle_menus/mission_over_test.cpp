@@ -102,10 +102,7 @@ TEST_F(MissionOverTest, TitleSoundAndNextScreenFollowTheMatchAndTheWinner)
         else
             EXPECT_NE(DEFEAT_JINGLE, AudioSys::GetSingleton()->GetCurrentMusicName());
         if (end.next == SCORE)
-        {
-            ASSERT_TRUE(mDriver.RunFramesUntil([view] { return view->IsWipeComplete(); }));
-            mDriver.Shoot(std::string("battle-mission-over-") + (end.winner == TEAM_ALLIES ? "won" : "lost"));
-        }
+            Shoot(std::string("battle-mission-over-") + (end.winner == TEAM_ALLIES ? "won" : "lost"));
 
         AnswerPopup("Ok", over);
         mDriver.RunFrame();

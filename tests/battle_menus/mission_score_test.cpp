@@ -135,7 +135,7 @@ TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResul
     EXPECT_TRUE(Gui::GetSingleton()->IsMousePointerVisible());
     ASSERT_TRUE(Gui::GetSingleton()->GetMenuScene());
     EXPECT_EQ(MenuScene::SCENE_VICTORY, Gui::GetSingleton()->GetMenuScene()->GetSceneType());
-    Picture shown = mDriver.Shoot("battle-mission-score");
+    Picture shown = Shoot("battle-mission-score");
     // A filled star is gold, an empty one is not.
     const std::vector<const ImageWidget*> stars = StarsBeside(score, FindText(score, "Speed"));
     ASSERT_EQ(3u, stars.size());
