@@ -136,12 +136,14 @@ TEST_F(LoadScreensTest, SavesThatCannotBePlayedAreRefusedAndTheListStays)
 TEST_F(LoadScreensTest, ACampaignSaveOpensTheMissionChoiceOrIsRefused)
 {
     LoadCampaignScreen* screen = Open<LoadCampaignScreen>();
-    CampaignProgress* progress = CampaignProgress::StartNew("Commander");
+    // The campaign map keeps the progress without owning it (only quitting
+    // the campaign frees it), so the test frees it once the map is gone.
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Commander"));
     ASSERT_NE(nullptr, progress);
-    screen->SaveLoadWidget_AfterLoad(nullptr, progress);
+    screen->SaveLoadWidget_AfterLoad(nullptr, progress.get());
     CampaignView* campaign = FindScreen<CampaignView>();
     ASSERT_NE(nullptr, campaign);
-    EXPECT_EQ(progress, campaign->GetCampaignProgress());
+    EXPECT_EQ(progress.get(), campaign->GetCampaignProgress());
     EXPECT_TRUE(campaign->IsMissionChoiceAsked());
     EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
