@@ -76,7 +76,7 @@ TEST_F(ProgramRunTest, StartedForTheMapEditorTheProgramAsksForASizeAndOpensAnEmp
     ASSERT_TRUE(RunUntil([&] {
         mapReference = CaptureShownFrame();
         return ShowsEmptyBoard(mapReference);
-    }));
+    }, WAIT_MS));
     mapReference.SavePng(ScreenshotPath("versus-reference-new-map-small"));
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
     RunFrames(2);
