@@ -4,6 +4,7 @@
 
 #include "campaign_view/campaign_view.h"
 #include "frontend/campaign_menu_screen.h"
+#include "frontend/choose_versus_map_screen.h"
 #include "frontend/connect_screen2.h"
 #include "frontend/load_campaign_screen.h"
 #include "frontend/load_versus_screen.h"
@@ -61,6 +62,7 @@ TEST_F(LoadScreensTest, TheVersusMenuLeadsToItsScreens)
         std::function<bool()> opened;
     };
     const Case cases[] = {
+        {VersusMenuScreen::NEW_VERSUS_ID, [&] { return FindScreen<ChooseVersusMapScreen>() != nullptr; }},
         {VersusMenuScreen::LOAD_VERSUS_ID, [&] { return FindScreen<LoadVersusScreen>() != nullptr; }},
         {VersusMenuScreen::CONNECT_ID, [&] { return FindScreen<ConnectScreen2>() != nullptr; }},
         {VersusMenuScreen::BACK_ID, [&] { return FindScreen<MainMenuScreen>() != nullptr; }},
@@ -68,9 +70,13 @@ TEST_F(LoadScreensTest, TheVersusMenuLeadsToItsScreens)
     for (const Case& test : cases)
     {
         VersusMenuScreen* menu = Open<VersusMenuScreen>();
+        if (test.id == VersusMenuScreen::NEW_VERSUS_ID)
+            Screenshot("versus-menu");
         menu->TextMenuWidget_Activated(test.id);
         RunFrame();
         EXPECT_TRUE(test.opened()) << test.id;
+        if (test.id == VersusMenuScreen::CONNECT_ID)
+            Screenshot("join");
         EXPECT_EQ(nullptr, FindScreen<VersusMenuScreen>());
         Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
         RunFrame();
