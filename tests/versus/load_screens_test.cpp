@@ -13,7 +13,10 @@
 #include "frontend/versus_menu_screen.h"
 #include "frontend/wait_for_connect.h"
 #include "game/campaign_progress.h"
+#include "game/deck.h"
 #include "game/game.h"
+#include "game/game_options.h"
+#include "game/mission_info.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
 #include "gui/widgets/image_button_widget.h"
@@ -151,6 +154,25 @@ TEST_F(LoadScreensTest, ACampaignSaveOpensTheMissionChoiceOrIsRefused)
     ASSERT_NE(nullptr, campaign);
     EXPECT_EQ(progress.get(), campaign->GetCampaignProgress());
     EXPECT_TRUE(campaign->IsMissionChoiceAsked());
+    EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+    RunFrames(2);
+
+    // A battle of the campaign, as a save of one reads back: the match
+    // with its campaign, which it too only borrows.
+    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/skirmish.mis"));
+    ASSERT_NE(nullptr, mission);
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    Game* battle = Game::LoadMap(mission.get(), types, decks, GameOptions(), progress.get());
+    ASSERT_NE(nullptr, battle);
+    screen = Open<LoadCampaignScreen>();
+    screen->SaveLoadWidget_AfterLoad(battle, progress.get());
+    RunFrame();
+    ASSERT_NE(nullptr, FindScreen<GameView>());
+    EXPECT_EQ(battle, &FindScreen<GameView>()->GetGame());
+    EXPECT_EQ(progress.get(), FindScreen<GameView>()->GetGame().GetCampaignProgress());
+    EXPECT_EQ(nullptr, FindScreen<LoadCampaignScreen>());
     EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
     RunFrames(2);
