@@ -68,8 +68,7 @@ class ProgramRunTest : public MenuTest
 protected:
     // Shows the screen here, keeps its picture and takes it away again; the
     // screen is deleted at the next frame.
-    template <typename T>
-    Picture Reference(T* screen, const std::string& name)
+    Picture Reference(Widget* screen, const std::string& name)
     {
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(screen);
         RunFrames(3);
