@@ -18,6 +18,7 @@
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "support/screen/game_folder.h"
+#include "support/screen/widget_box.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -28,19 +29,6 @@ namespace
     namespace fs = std::filesystem;
 
     const int WAIT_MS = 60000;
-
-    struct Box
-    {
-        int x;
-        int y;
-        int w;
-        int h;
-    };
-
-    Box BoxOf(const Widget* widget)
-    {
-        return Box{widget->GetX(), widget->GetY(), widget->GetSizeX(), widget->GetSizeY()};
-    }
 
     // The program is driven where the screens built here put their controls:
     // both lay them out from the same content.

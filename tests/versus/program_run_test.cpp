@@ -24,6 +24,7 @@
 #include "support/screen/in_process_display.h"
 #include "support/screen/screen_program.h"
 #include "support/screen/wait_until.h"
+#include "support/screen/widget_box.h"
 
 namespace
 {
@@ -31,13 +32,6 @@ namespace
 
     // The battle screen: the board above the bar, an empty map's grass, and
     // the bar's side, turn and funds.
-    struct Box
-    {
-        int x;
-        int y;
-        int w;
-        int h;
-    };
     const Box BOARD{0, 0, 1024, 640};
     const Rgb GRASS{124, 160, 74};
     // Where the panels of the screen's transition leave last, and their
@@ -50,11 +44,6 @@ namespace
     {
         return shot.ShareNear(BOARD.x, BOARD.y, BOARD.w, BOARD.h, GRASS, 40) >= 0.9 &&
                shot.ShareNear(LEFT_EDGE.x, LEFT_EDGE.y, LEFT_EDGE.w, LEFT_EDGE.h, GRASS, 40) >= 0.9;
-    }
-
-    Box BoxOf(const Widget& widget)
-    {
-        return Box{widget.GetX(), widget.GetY(), widget.GetSizeX(), widget.GetSizeY()};
     }
 
     double ShareAlike(const Picture& a, const Picture& b, const Box& box)
@@ -114,8 +103,8 @@ TEST_F(ProgramRunTest, StartedForTheMapEditorTheProgramAsksForASizeAndOpensAnEmp
     Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(sizes);
     RunFrames(3);
     const Picture sizesReference = Screenshot("reference-new-map");
-    const Box menuBox = BoxOf(*sizes->GetMenu());
-    const Box smallItem = BoxOf(*sizes->GetMenu()->GetItemWidget(NewMapScreen::SMALL_ID));
+    const Box menuBox = BoxOf(sizes->GetMenu());
+    const Box smallItem = BoxOf(sizes->GetMenu()->GetItemWidget(NewMapScreen::SMALL_ID));
     sizes->TextMenuWidget_Activated(NewMapScreen::SMALL_ID);
     // Grass all over the board once the screen has come in and the
     // transition's panels have gone.
@@ -168,14 +157,14 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
     ASSERT_TRUE(InProcessDisplay::GetInput().MouseMove(1020, 760));
     Gui::GetSingleton()->ShowMenuScene(MenuScene::SCENE_FRONTEND);
     MainMenuScreen* mainMenu = new MainMenuScreen();
-    const Box mainMenuBox = BoxOf(*mainMenu->GetMenu());
-    const Box versusItem = BoxOf(*mainMenu->GetMenu()->GetItemWidget(MainMenuScreen::VERSUS_ID));
+    const Box mainMenuBox = BoxOf(mainMenu->GetMenu());
+    const Box versusItem = BoxOf(mainMenu->GetMenu()->GetItemWidget(MainMenuScreen::VERSUS_ID));
     const Picture mainMenuReference = Reference(mainMenu, "main-menu");
 
     VersusMenuScreen* versusMenu = new VersusMenuScreen();
-    const Box versusMenuBox = BoxOf(*versusMenu->GetMenu());
-    const Box newVersusItem = BoxOf(*versusMenu->GetMenu()->GetItemWidget(VersusMenuScreen::NEW_VERSUS_ID));
-    const Box connectItem = BoxOf(*versusMenu->GetMenu()->GetItemWidget(VersusMenuScreen::CONNECT_ID));
+    const Box versusMenuBox = BoxOf(versusMenu->GetMenu());
+    const Box newVersusItem = BoxOf(versusMenu->GetMenu()->GetItemWidget(VersusMenuScreen::NEW_VERSUS_ID));
+    const Box connectItem = BoxOf(versusMenu->GetMenu()->GetItemWidget(VersusMenuScreen::CONNECT_ID));
     const Picture versusMenuReference = Reference(versusMenu, "versus-menu");
 
     ChooseVersusMapScreen* chooser = new ChooseVersusMapScreen(false);
@@ -187,20 +176,20 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
     }
     ASSERT_GE(skirmishRow, 0);
     ASSERT_LT(skirmishRow, static_cast<int>(ChooseVersusMapScreen::VISIBLE_ROW_COUNT));
-    const Box listBox = BoxOf(*chooser->GetMissionMenu());
-    const Box skirmishItem = BoxOf(*chooser->GetMissionMenu()->GetItemWidget(skirmishRow));
+    const Box listBox = BoxOf(chooser->GetMissionMenu());
+    const Box skirmishItem = BoxOf(chooser->GetMissionMenu()->GetItemWidget(skirmishRow));
     // The opponent's buttons in their order: computer, remote, hotseat.
-    const Box remoteButton = BoxOf(*chooser->GetOpponentGroup()->GetChild(1));
-    const Box startButton = BoxOf(*chooser->GetStartButton());
+    const Box remoteButton = BoxOf(chooser->GetOpponentGroup()->GetChild(1));
+    const Box startButton = BoxOf(chooser->GetStartButton());
     const Picture chooserReference = Reference(chooser, "chooser");
 
     ConnectScreen2* join = new ConnectScreen2();
-    const Box joinBox = BoxOf(*join->GetConnectButton());
-    const Box addressField = BoxOf(*join->GetAddressField());
+    const Box joinBox = BoxOf(join->GetConnectButton());
+    const Box addressField = BoxOf(join->GetAddressField());
     const Picture joinReference = Reference(join, "join");
 
     PopupWidget* waiting = new PopupWidget("Waiting for connection...", {PopupWidget::Item("Cancel", 0, 27)}, nullptr);
-    const Box waitingBox = BoxOf(*waiting);
+    const Box waitingBox = BoxOf(waiting);
     const Picture waitingReference = Reference(waiting, "host-waiting");
 
     // The battle screen's bar, whatever the map: its metal between the texts
