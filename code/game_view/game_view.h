@@ -10,6 +10,10 @@
 #include <vector>
 
 class Camera;
+namespace GameViewStates
+{
+    class SideBarStateOpener;
+}
 class ChatWindow;
 class Game;
 class GameViewState;
@@ -63,6 +67,10 @@ public:
     // the screen takes no input. One state may wait at a time.
     void SetState(GameViewState* state);
     GameViewState* GetState() const { return mState; }
+    // A state waits for the next Update. A state that runs the match on
+    // (flushing its commands delivers game events) asks before queuing its
+    // own, since an event may have queued one meanwhile.
+    bool IsStateQueued() const { return mNextState != nullptr; }
     // False stops the match (no command applied, no game event delivered).
     void SetUpdateGame(bool updateGame) { mUpdateGame = updateGame; }
     bool GetUpdateGame() const { return mUpdateGame; }
@@ -141,6 +149,7 @@ private:
     bool mUpdateGame;
     bool mScrollingEnabled;
     SideBarWidget* mSideBarWidget;
+    GameViewStates::SideBarStateOpener* mSideBarStateOpener;
     ChatWindow* mChatWindow;
     bool mSkipDialog;
     TutorialWidget* mTutorialWidget;
