@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game_view/game_view.h"
 #include "game_view/states/do_battle.h"
+#include "game_view/states/pause_menu.h"
 #include "game_view/states/prepare_for_battle.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/states/unit_moving.h"
@@ -59,6 +60,7 @@ TEST_F(BattleFlowTest, ALostConnectionStopsTheMatchBeforeAnotherStateIsQueued)
     mGame->AddCommand(GameCommand::MoveUnit(infantry, 4, 3));
     Frames(30);
     EXPECT_FALSE(mView->GetUpdateGame());
-    EXPECT_TRUE(CurrentState<TurnInProgress>());
+    // The pause menu says the other player has gone.
+    EXPECT_TRUE(CurrentState<PauseMenu>());
     EXPECT_TRUE(mLog->Records<GameEvent::UnitMoved>().empty());
 }

@@ -87,10 +87,5 @@ T* FrontendTest::Find() const
     return found;
 }
 
-// The share (0..1) of the region's pixels in which the two pictures agree
-// within the tolerance: a screen of the program against the same screen
-// drawn here.
-double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance);
-
 // The centre of a widget, where a player would click it.
 Spot CentreOf(const Widget* widget);

@@ -17,6 +17,8 @@
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "support/screen/game_folder.h"
+#include "support/screen/widget_box.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -27,36 +29,6 @@ namespace
     namespace fs = std::filesystem;
 
     const int WAIT_MS = 60000;
-
-    // A folder laid out as an installed game: a link to the program beside a
-    // data/ folder with links to the built content and savegames/ of its
-    // own.
-    std::string MakeGameFolder()
-    {
-        const std::string folder = TestPaths::MakeScratchFolder("frontend-run");
-        fs::create_directories(folder + "/data/savegames/campaign");
-        fs::create_directories(folder + "/data/savegames/versus");
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data")))
-        {
-            if (entry.path().filename() != "savegames")
-                fs::create_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
-        }
-        fs::create_symlink(GAME_PROGRAM, folder + "/corvellan");
-        return folder;
-    }
-
-    struct Box
-    {
-        int x;
-        int y;
-        int w;
-        int h;
-    };
-
-    Box BoxOf(const Widget* widget)
-    {
-        return Box{widget->GetX(), widget->GetY(), widget->GetSizeX(), widget->GetSizeY()};
-    }
 
     // The program is driven where the screens built here put their controls:
     // both lay them out from the same content.
@@ -180,7 +152,7 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(FindPopupAnswer("Yes", campaignYes));
     Clear();
 
-    const std::string folder = MakeGameFolder();
+    const std::string folder = MakeGameFolder("frontend-run", GAME_PROGRAM);
     ScreenProgram program({folder + "/corvellan", {}, {}, ""});
     ASSERT_TRUE(program.IsStarted());
     ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
