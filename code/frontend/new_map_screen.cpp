@@ -25,13 +25,16 @@ namespace
 }
 
 NewMapScreen::NewMapScreen()
-    : GroupWidget(0, 0)
+    : GroupWidget(0, 0), mMenu(nullptr)
 {
     std::vector<std::pair<const char*, int>> lines;
     for (const MapSize& size : SIZES)
         lines.emplace_back(size.text, size.id);
     lines.emplace_back("Back", BACK_ID);
-    AddFramedMenu(this, this, 36, lines);
+    mMenu = AddFramedMenu(this, this, 36, lines);
+    // Straight after the splash screen (started for the map editor) the
+    // backdrop is not up yet; from the menus it already is.
+    Gui::GetSingleton()->ShowMenuScene(MenuScene::SCENE_FRONTEND);
 }
 
 void NewMapScreen::TextMenuWidget_Activated(int id)
@@ -49,7 +52,8 @@ void NewMapScreen::TextMenuWidget_Activated(int id)
         Gui* gui = Gui::GetSingleton();
         gui->GetTopLevelGroupWidget()->RemoveChild(this);
         gui->HideMenuScene();
-        new GameView(game, true);
+        GameView* view = new GameView(game, true);
+        view->StartInEditor();
         return;
     }
 }

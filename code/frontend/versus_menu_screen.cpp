@@ -21,12 +21,12 @@ namespace
 }
 
 VersusMenuScreen::VersusMenuScreen()
-    : GroupWidget(0, 0)
+    : GroupWidget(0, 0), mMenu(nullptr)
 {
     std::vector<std::pair<const char*, int>> lines;
     for (const ScreenDestination& destination : DESTINATIONS)
         lines.emplace_back(destination.text, destination.id);
-    AddFramedMenu(this, this, 30, lines);
+    mMenu = AddFramedMenu(this, this, 30, lines);
 }
 
 void VersusMenuScreen::TextMenuWidget_Activated(int id)

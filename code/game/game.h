@@ -214,6 +214,10 @@ public:
     bool SaveMap();
     // The same onto a stream of the caller's; gives the stream's state.
     bool SaveMap(DataStream& stream);
+    // The same file as SaveMap, written from a copy of the board, units and
+    // turn, so that this match goes on where it stands: the map editor
+    // saves while its match runs on.
+    bool SaveMapFromCopy() const;
 
     // --- Streams (game_files.cpp) ----------------------------------------
 

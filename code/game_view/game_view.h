@@ -4,12 +4,17 @@
 #include "game/game_control.h"
 #include "game/game_events.h"
 #include "game/game_types.h"
+#include "game/terrain_painter.h"
 #include "game_view/format_money_string.h"
 #include "gui/group_widget.h"
 
 #include <vector>
 
 class Camera;
+namespace GameViewStates
+{
+    class SideBarStateOpener;
+}
 class ChatWindow;
 class Game;
 class GameViewState;
@@ -46,6 +51,9 @@ public:
     // control, by adding commands.
     const Game& GetGame() const { return *mGame; }
     GameControl GetGameControl() { return GameControl(*mGame); }
+    // The map editor's painting of terrain and owners, the one change made
+    // outside the commands.
+    TerrainPainter GetTerrainPainter() { return TerrainPainter(*mGame); }
     MapView* GetMapView() const { return mMapView; }
     Camera* GetCamera() const { return mCamera; }
     SideBarWidget* GetSideBarWidget() { return mSideBarWidget; }
@@ -63,6 +71,10 @@ public:
     // the screen takes no input. One state may wait at a time.
     void SetState(GameViewState* state);
     GameViewState* GetState() const { return mState; }
+    // A state waits for the next Update. A state that runs the match on
+    // (flushing its commands delivers game events) asks before queuing its
+    // own, since an event may have queued one meanwhile.
+    bool IsStateQueued() const { return mNextState != nullptr; }
     // False stops the match (no command applied, no game event delivered).
     void SetUpdateGame(bool updateGame) { mUpdateGame = updateGame; }
     bool GetUpdateGame() const { return mUpdateGame; }
@@ -88,6 +100,10 @@ public:
     // act, after `from` (from unit 1 when null); false, changing nothing,
     // when there is none.
     bool SelectUnusedUnit(bool backwards, const Unit* from);
+    // The match's first turn opens the map editor instead of the turn
+    // state (commands, by which the editor places units, apply only in a
+    // turn). Called once, on a new screen.
+    void StartInEditor() { mStartInEditor = true; }
     // Drops dialog events until the end of the dialog.
     void SkipDialog() { mSkipDialog = true; }
     bool IsSkippingDialog() const { return mSkipDialog; }
@@ -141,11 +157,13 @@ private:
     bool mUpdateGame;
     bool mScrollingEnabled;
     SideBarWidget* mSideBarWidget;
+    GameViewStates::SideBarStateOpener* mSideBarStateOpener;
     ChatWindow* mChatWindow;
     bool mSkipDialog;
     TutorialWidget* mTutorialWidget;
     Transition* mWipe;
     bool mMapVisible;
+    bool mStartInEditor;
     // Views whose death fade has ended: out of the drawing and the updates,
     // but a state may still hold one, so they are deleted with the screen.
     std::vector<UnitView*> mDeadUnitViews;

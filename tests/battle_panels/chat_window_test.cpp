@@ -296,9 +296,10 @@ TEST_F(ChatWindowTest, WhileTypingNoKeyReachesTheSideBarBelow)
     Game* game = LoadMatch(match);
     ASSERT_TRUE(game);
     GameView* view = ShowBattle(game);
+    // Over the turn state and the bar, where the screen keeps its own chat.
+    ASSERT_TRUE(SettleInTurn(view));
     ChatWindow* window = new ChatWindow(view->GetGameControl());
     view->AddChild(window);
-    ASSERT_TRUE(RunFramesUntil([&] { return game->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS; }));
     SideBarWidget* bar = view->GetSideBarWidget();
     bar->EnableEndTurnButton();
     bar->EnableToggleGridButton();

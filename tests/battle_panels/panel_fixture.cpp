@@ -7,6 +7,7 @@
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "game_view/game_view.h"
+#include "game_view/states/turn_in_progress.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
@@ -171,6 +172,12 @@ GameView* PanelTest::ShowBattle(Game* game)
     // The recorder stays on top, to see every key before the screen does.
     Gui::GetSingleton()->GetTopLevelGroupWidget()->MoveChildToTop(mKeys);
     return view;
+}
+
+bool PanelTest::SettleInTurn(const GameView* view)
+{
+    return RunFramesUntil(
+        [&] { return dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()) && !view->IsDisabled(); });
 }
 
 void PanelTest::RunFrame(float dt)

@@ -44,6 +44,9 @@ protected:
                     CampaignProgress* campaign = nullptr);
     // The battle screen on the GUI, owning the match.
     GameView* ShowBattle(Game* game);
+    // Frames until the screen rests in its turn state and takes input, as
+    // a player finds it after the turn banner.
+    bool SettleInTurn(const GameView* view);
 
     // One frame of the program's loop: the pending input, the snapshots of
     // keyboard and mouse, the GUI's update by dt and a drawing.

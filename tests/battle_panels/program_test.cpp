@@ -16,6 +16,7 @@
 #include "game_view/map_view.h"
 #include "game_view/mini_map_view2.h"
 #include "game_view/side_bar_widget.h"
+#include "game_view/states/turn_in_progress.h"
 #include "game_view/unit_info_widget.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/text_widget.h"
@@ -142,18 +143,10 @@ TEST_F(BattlePanelsProgramTest, TheSideBarOverAShippedVersusMatch)
         lastTeam = game->GetCurrentTeam();
     });
 
-    // The allies' turn; the test plays the turn state's part: it enables the
-    // buttons and lays a state under the bar that notes its clicks.
+    // The allies' turn, once the turn state has enabled the buttons.
     script.Add("turn in progress", [&] {
-        if (game->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS || !view->IsWipeComplete())
-            return false;
-        bar->EnableEndTurnButton();
-        bar->EnableToggleGridButton();
-        bar->EnableCycleUnitButtons(nullptr);
-        bar->EnableMenuButton();
-        state = new ClickState(view);
-        view->SetState(state);
-        return true;
+        return game->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS && view->IsWipeComplete() &&
+               dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()) && !view->IsDisabled();
     });
     script.Add("shown", [&] {
         if (script.GetStepFrames() < 3)
@@ -194,14 +187,22 @@ TEST_F(BattlePanelsProgramTest, TheSideBarOverAShippedVersusMatch)
         return Input().Key("Return") && Input().Key("Return");
     });
     script.Add("one end of turn", [&] {
-        if (game->GetCurrentTeam() != TEAM_AXIS || game->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS)
+        if (game->GetCurrentTeam() != TEAM_AXIS || game->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS ||
+            !dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()))
             return false;
         return script.GetStepFrames() > 30;
     });
-    script.Add("clicks on the bar", [&] {
+    // A state under the bar that notes its clicks, in place of the turn's.
+    script.Add("click state", [&] {
         EXPECT_EQ(1, teamChanges);
         EXPECT_EQ(TEAM_AXIS, game->GetCurrentTeam());
-        EXPECT_TRUE(bar->GetEndTurnButton()->IsDisabled());
+        state = new ClickState(view);
+        view->SetState(state);
+        return true;
+    });
+    script.Add("clicks on the bar", [&] {
+        if (view->GetState() != state || view->IsDisabled())
+            return false;
         // The bar's background, away from its panels and buttons.
         return Input().ClickAt(600, SCREEN_HEIGHT - 6);
     });

@@ -63,7 +63,9 @@ namespace
     protected:
         // A map larger than the screen, so that tiles lie under the bar;
         // four allied units in a row and one of the axis.
-        void Build(Player::Type axisType = Player::TYPE_LOCAL_USER, CampaignProgress* campaign = nullptr)
+        // Settled: the turn state has come and enabled what it enables.
+        void Build(Player::Type axisType = Player::TYPE_LOCAL_USER, CampaignProgress* campaign = nullptr,
+                   bool settled = true)
         {
             MatchBuilder match(64, 20);
             // Far apart and off the map's edges, so that the camera must
@@ -75,6 +77,10 @@ namespace
             mGame = LoadMatch(match, "", campaign);
             ASSERT_TRUE(mGame);
             mView = ShowBattle(mGame);
+            if (settled)
+            {
+                ASSERT_TRUE(SettleInTurn(mView));
+            }
             mBar = mView->GetSideBarWidget();
             ASSERT_TRUE(mBar);
             mBar->SetStateOpener(&mOpener);
@@ -111,7 +117,7 @@ namespace
 
 TEST_F(SideBarTest, ANewBarSitsFlushWithTheBottomWithOnlyTheTurnPanelAndTheMiniMap)
 {
-    Build();
+    Build(Player::TYPE_LOCAL_USER, nullptr, false);
     EXPECT_EQ(BACK_HEIGHT, mBar->GetSizeY());
     EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetY());
     EXPECT_EQ(0, mBar->GetX());
@@ -215,6 +221,10 @@ TEST_F(SideBarTest, ShortcutsNeedTheirExactModifiers)
     EXPECT_EQ(1, mCycle.mCount);
     const Vector3& next = mView->GetUnitView(mUnits[2])->GetWorldPos();
     EXPECT_NEAR(next.GetX(), mView->GetCamera()->GetDestination().GetX(), 1.0f);
+    // The unit found is selected, and the selection listens to the cycle
+    // from then on; the test takes it back.
+    RunFrame();
+    mBar->EnableCycleUnitButtons(mUnits[1], &mCycle);
     PressKeyWith("shift", "Tab");
     EXPECT_EQ(2, mCycle.mCount);
     const Vector3& previous = mView->GetUnitView(mUnits[0])->GetWorldPos();

@@ -273,6 +273,7 @@ TEST_F(TutorialTest, TheBattleScreenBuildsThePanelOnlyForItsOwnTutorialMissions)
             EXPECT_EQ(2, view->GetTutorialWidget()->GetPageCount());
 
             // Over a state switched in later: the panel gets the click first.
+            ASSERT_TRUE(SettleInTurn(view));
             ClickState* state = new ClickState(view);
             view->SetState(state);
             RunFrame();

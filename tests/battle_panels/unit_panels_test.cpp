@@ -43,6 +43,7 @@ namespace
             mGame = LoadMatch(match);
             ASSERT_TRUE(mGame);
             mView = ShowBattle(mGame);
+            ASSERT_TRUE(SettleInTurn(mView));
             mBar = mView->GetSideBarWidget();
             mPanel = mBar->GetUnitInfoWidget();
             mCargo = mPanel->GetCargoGroup();

@@ -14,6 +14,7 @@
 #include "gui/widgets/frame_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -32,7 +33,8 @@ namespace
         // and an empty save folder.
         std::string MakeCampaignGameFolder()
         {
-            const std::string folder = MakeGameFolder("campaign-map-run", {"missions"});
+            const std::string folder = MakeGameFolder("campaign-map-run", GAME_PROGRAM);
+            fs::remove(folder + "/data/missions");
             fs::create_directories(folder + "/data/missions/campaign");
             for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions")))
             {

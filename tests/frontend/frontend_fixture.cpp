@@ -277,41 +277,6 @@ Spot CentreOf(const Widget* widget)
     return Spot{widget->GetX() + widget->GetSizeX() / 2, widget->GetY() + widget->GetSizeY() / 2};
 }
 
-double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance)
-{
-    int alike = 0;
-    int all = 0;
-    for (int py = y; py < y + h; ++py)
-    {
-        for (int px = x; px < x + w; ++px)
-        {
-            if (!a.Contains(px, py) || !b.Contains(px, py))
-                continue;
-            ++all;
-            if (a.IsNear(px, py, b.GetRgb(px, py), tolerance))
-                ++alike;
-        }
-    }
-    return all == 0 ? 0.0 : static_cast<double>(alike) / all;
-}
-
-Box BoxOf(const Widget* widget)
-{
-    return Box{widget->GetX(), widget->GetY(), widget->GetSizeX(), widget->GetSizeY()};
-}
-
-std::string MakeGameFolder(const std::string& name, const std::vector<std::string>& own)
-{
-    const std::string folder = TestPaths::MakeScratchFolder(name);
-    std::vector<std::string> made = own;
-    made.push_back("savegames");
-    LinkEntries(TestPaths::Built("data"), folder + "/data", made);
-    fs::create_directories(folder + "/data/savegames/campaign");
-    fs::create_directories(folder + "/data/savegames/versus");
-    fs::create_symlink(GAME_PROGRAM, folder + "/corvellan");
-    return folder;
-}
-
 Picture FrontendTest::Reference(GroupWidget* screen, const std::string& name)
 {
     Screens()->AddChild(screen);

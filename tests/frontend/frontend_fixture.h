@@ -2,11 +2,11 @@
 
 #include "gui/group_widget.h"
 #include "support/screen/screen_test.h"
+#include "support/screen/widget_box.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 // A point on the screen.
 struct Spot
@@ -15,14 +15,6 @@ struct Spot
     int y;
 };
 
-// A rectangle of the screen.
-struct Box
-{
-    int x;
-    int y;
-    int w;
-    int h;
-};
 
 // The front-end screens run in the test's own process on the program's
 // services (display, sound, GUI root, settings, tables and card texts),
@@ -111,16 +103,6 @@ T* FrontendTest::Find() const
     return found;
 }
 
-// The share (0..1) of the region's pixels in which the two pictures agree
-// within the tolerance: a screen of the program against the same screen
-// drawn here.
-double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance);
-
 // The centre of a widget, where a player would click it.
 Spot CentreOf(const Widget* widget);
-Box BoxOf(const Widget* widget);
 
-// A folder laid out as an installed game: a link to the program beside a
-// data/ folder with links to the built content, except the entries named in
-// `own`, which the caller makes, and save folders of its own.
-std::string MakeGameFolder(const std::string& name, const std::vector<std::string>& own = {});

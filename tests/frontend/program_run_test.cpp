@@ -17,6 +17,8 @@
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "support/screen/game_folder.h"
+#include "support/screen/widget_box.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -105,7 +107,7 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(FindPopupAnswer("Yes", campaignYes));
     Clear();
 
-    const std::string folder = MakeGameFolder("frontend-run");
+    const std::string folder = MakeGameFolder("frontend-run", GAME_PROGRAM);
     ScreenProgram program({folder + "/corvellan", {}, {}, ""});
     ASSERT_TRUE(program.IsStarted());
     ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();

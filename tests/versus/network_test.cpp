@@ -13,6 +13,8 @@
 #include "data_stream/memory_data_stream.h"
 #include "data_stream/tcp_descriptor.h"
 #include "game/game.h"
+#include "game/map.h"
+#include "game/mission_info.h"
 #include "game/network_start_reader.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
@@ -296,13 +298,10 @@ TEST_F(NetworkTest, ASendTheJoiningSideStopsTakingGivesUpAfterItsTimeOut)
         Loopback::SocketPair pair;
         ASSERT_TRUE(pair.IsConnected());
         NetworkStartSender sender(pair.Host(), start, 300);
-        int steps = 0;
-        ASSERT_TRUE(RunUntil([&] {
-            ++steps;
-            return sender.Step() != NetworkStartSender::SENDING;
-        }));
+        // The first step passes what the connection takes and returns.
+        EXPECT_EQ(NetworkStartSender::SENDING, sender.Step());
+        ASSERT_TRUE(RunUntil([&] { return sender.Step() != NetworkStartSender::SENDING; }));
         EXPECT_EQ(NetworkStartSender::FAILED, sender.GetResult());
-        EXPECT_GT(steps, 2) << "the send waited inside a step";
     }
     {
         // A side that reads as the start comes gets all of it, in order.
@@ -392,6 +391,19 @@ TEST_F(NetworkTest, TheJoiningSideTellsEachFailureAndKeepsTheAddress)
 TEST_F(NetworkTest, AHostileHostsStartsAreRefusedAndTheConnectionClosed)
 {
     std::unique_ptr<Game> computer(LoadVersusMission("skirmish", Player::TYPE_CPU));
+    std::unique_ptr<Game> remote(LoadVersusMission("skirmish", Player::TYPE_REMOTE_USER));
+    const std::string good = remote->WriteNetworkStart(7);
+    // The match block (the board first) ends the start.
+    MemoryDataStream block;
+    ASSERT_TRUE(remote->SaveMapUnitAndGamestate(block));
+    const size_t blockOffset = good.size() - block.GetBytes().size();
+    ASSERT_EQ(block.GetBytes(), good.substr(blockOffset));
+    // The map's file name, as the start carries it.
+    const std::string mapName = remote->GetMissionInfo()->GetMapFileName();
+    const size_t mapNameOffset = good.find(Word(static_cast<int>(mapName.size())) + mapName);
+    ASSERT_NE(std::string::npos, mapNameOffset);
+    const std::string outside = "/etc/passwd";
+
     struct Case
     {
         const char* name;
@@ -402,6 +414,12 @@ TEST_F(NetworkTest, AHostileHostsStartsAreRefusedAndTheConnectionClosed)
         {"four bytes, then the end", Word(12345), true},
         {"a huge text", Word(1) + Word(0x7fffffff), false},
         {"a computer player", computer->WriteNetworkStart(7), false},
+        // A board far beyond any map, announced and never sent.
+        {"an oversized map", good.substr(0, blockOffset) + Word(Map::MAX_TILE_COUNT_PER_SIDE + 1) + Word(8), false},
+        {"a file name outside data/",
+         good.substr(0, mapNameOffset) + Word(static_cast<int>(outside.size())) + outside +
+             good.substr(mapNameOffset + 4 + mapName.size()),
+         false},
         {"garbage", Word(1) + std::string(64, '\xff'), false},
         {"silence", std::string(), false},
     };

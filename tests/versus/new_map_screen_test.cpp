@@ -47,6 +47,8 @@ TEST_F(NewMapTest, EachSizeOpensAnEmptyMapOfThatSize)
         ASSERT_NE(nullptr, view);
         EXPECT_EQ(nullptr, FindScreen<NewMapScreen>());
         EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
+        if (test.id == NewMapScreen::SMALL_ID)
+            Screenshot("new-map-small");
         const Game& game = view->GetGame();
         EXPECT_EQ(test.tileCountX, game.GetMap()->GetTileCountX());
         EXPECT_EQ(test.tileCountY, game.GetMap()->GetTileCountY());
