@@ -20,13 +20,7 @@ using namespace GameViewStates;
 
 TEST_F(BattleFlowTest, TheEndOfABattleQueuesNothingWhileAnEventWaits)
 {
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
     board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 4, 2);
     const UnitId other = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 3);
@@ -49,13 +43,7 @@ TEST_F(BattleFlowTest, ALostConnectionStopsTheMatchBeforeAnotherStateIsQueued)
     ASSERT_TRUE(net.IsUp());
     Loopback::SocketPair sockets;
     ASSERT_TRUE(sockets.IsConnected());
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 7, 3);
     std::unique_ptr<Game> host = LoadInTurn(board, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
