@@ -3,8 +3,9 @@
 #   sh tools/art/shoot_screens.sh BUILD
 # Runs BUILD/corvellan on an X server of its own (Xvfb), drives it with
 # xdotool through the screens as a player would (splash, main menu,
-# settings, credits, campaign menu, the new campaign's letter, the campaign
-# map, a mission's briefing and the start of its battle) and saves each as
+# tutorial chooser, settings, credits, campaign menu, the new campaign's
+# letter, the campaign map, a mission's briefing and the start of its
+# battle; then, started again, the first lesson) and saves each as
 # BUILD/screenshots/review-*.png.
 # The game runs in a scratch folder whose data/ links to BUILD/data/, so
 # whatever it saves stays there. Needs Xvfb, xdotool and ImageMagick's import.
@@ -47,27 +48,39 @@ click() {
     xdotool click 1
 }
 
-"$scratch/corvellan" >"$scratch/game.out" 2>"$scratch/game.err" &
-game=$!
-shoot splash 4
-# Past the splash: wait for the main menu's backdrop (a blue sky at the top left).
-for _ in $(seq 60); do
-    import -window root "$scratch/now.png"
-    blue=$(convert "$scratch/now.png" -crop 8x8+4+300 -resize 1x1 -format '%[fx:int(255*b)-int(255*r)]' info:)
-    [ "$blue" -gt 40 ] && break
-    sleep 1
-done
+# Starts the game and waits past the splash for the main menu's backdrop
+# (the flag's blue at the left edge); the first start shoots the splash.
+start_game() {
+    [ -z "$game" ] || { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; }
+    "$scratch/corvellan" >>"$scratch/game.out" 2>>"$scratch/game.err" &
+    game=$!
+    [ "$1" != splash ] || shoot splash 4
+    for _ in $(seq 60); do
+        import -window root "$scratch/now.png"
+        blue=$(convert "$scratch/now.png" -crop 8x8+4+300 -resize 1x1 -format '%[fx:int(255*b)-int(255*r)]' info:)
+        [ "$blue" -gt 40 ] && break
+        sleep 1
+    done
+}
+
+start_game splash
 shoot main-menu 3
-click 510 358
+# The main menu's items, centred one under the other.
+tutorial_y=264 campaign_y=312 settings_y=408 credits_y=456
+click 510 $tutorial_y
+shoot tutorial-menu
+click 237 723
+shoot main-menu-after-tutorial-menu
+click 510 $settings_y
 shoot settings
 click 761 287
 shoot main-menu-again
-click 500 406
+click 500 $credits_y
 shoot credits-first-page 3
 shoot credits-later-page 5
 xdotool key Escape
 shoot main-menu-after-credits
-click 510 311
+click 510 $campaign_y
 shoot campaign-menu
 click 510 362
 shoot new-campaign-letter
@@ -90,3 +103,10 @@ xdotool key Escape
 shoot battle-after-dialog 3
 xdotool key Escape
 shoot battle-pause-menu 2
+
+# A second start for the first lesson, with its tutorial panel.
+start_game
+click 510 $tutorial_y
+shoot tutorial-menu-again
+click 793 723
+shoot tutorial-battle 8
