@@ -41,6 +41,8 @@ seed_files() {
     config_file|mission_file) ls data/missions/*/*.mis tests/fixtures/missions/*.mis ;;
     card_texts|parser) ls data/cards.txt ;;
     saved_match_commands) ls "$BUILD/written-seeds/whole_match/"* ;;
+    save_list_header) ls "$BUILD/written-seeds/save_game/"* ;;
+    network_start_chunks) ls "$BUILD/written-seeds/network_start/"* ;;
     tutorial_text) ls data/missions/tutorial/*.tut tests/fixtures/tutorial/*.tut ;;
     # The shipped animations are generated into each build's data/.
     animation) find data build*/data "$BUILD/data" -name '*.anim' | sort -u ;;

@@ -1,50 +1,17 @@
 #include "data_stream/socket_data_stream.h"
 
+#include "data_stream/tcp_descriptor.h"
 #include "utils/assert.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
-namespace
-{
-    // SDL_net 1.2 offers no way to wait until a socket can take more bytes,
-    // and its send blocks for as long as the peer does not read. To bound
-    // that wait we give the system socket a send time-out, which needs the
-    // descriptor that SDL_net keeps behind its opaque handle. The handle's
-    // layout is fixed in SDL_net 1.2 (its public generic socket shows the
-    // first field); we trust the descriptor only when the system confirms it
-    // is connected to the same peer that SDL_net reports, and otherwise do
-    // without the send time-out.
-    struct SdlNetTcpSocketLayout
-    {
-        int ready;
-        int channel;
-    };
-
-    int FindDescriptor(TCPsocket socket)
-    {
-        const IPaddress* peer = SDLNet_TCP_GetPeerAddress(socket);
-        if (!peer)
-            return -1;
-        const int descriptor = reinterpret_cast<const SdlNetTcpSocketLayout*>(socket)->channel;
-        sockaddr_in address;
-        std::memset(&address, 0, sizeof(address));
-        socklen_t addressLength = sizeof(address);
-        if (descriptor < 0 ||
-            getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &addressLength) != 0 ||
-            addressLength != sizeof(address) || address.sin_family != AF_INET ||
-            address.sin_addr.s_addr != peer->host || address.sin_port != peer->port)
-            return -1;
-        return descriptor;
-    }
-}
-
 SocketDataStream::SocketDataStream(TCPsocket socket)
     : mSocket(socket), mGood(true), mSocketSet(nullptr), mStallTimeOutMs(STALL_TIME_OUT_MS),
-      mDescriptor(-1)
+      mDescriptor(-1), mPutBackPosition(0)
 {
     if (!mSocket)
     {
@@ -57,7 +24,7 @@ SocketDataStream::SocketDataStream(TCPsocket socket)
         mGood = false;
         return;
     }
-    mDescriptor = FindDescriptor(mSocket);
+    mDescriptor = TcpDescriptor::Find(mSocket);
     ApplySendTimeOut();
 }
 
@@ -76,7 +43,13 @@ bool SocketDataStream::IsGood() const
 
 bool SocketDataStream::IsDataReady() const
 {
-    return mSocketSet && SDLNet_CheckSockets(mSocketSet, 0) > 0;
+    return mPutBack.size() > mPutBackPosition || (mSocketSet && SDLNet_CheckSockets(mSocketSet, 0) > 0);
+}
+
+void SocketDataStream::PutBack(const std::string& bytes)
+{
+    mPutBack = mPutBack.substr(mPutBackPosition) + bytes;
+    mPutBackPosition = 0;
 }
 
 void SocketDataStream::Fail()
@@ -147,6 +120,13 @@ void SocketDataStream::Send(const char* data, int length)
 void SocketDataStream::Receive(char* data, int length)
 {
     int totalBytesReceived = 0;
+    if (mPutBackPosition < mPutBack.size())
+    {
+        const size_t taken = std::min(mPutBack.size() - mPutBackPosition, static_cast<size_t>(length));
+        std::memcpy(data, mPutBack.data() + mPutBackPosition, taken);
+        mPutBackPosition += taken;
+        totalBytesReceived = static_cast<int>(taken);
+    }
     while (totalBytesReceived < length)
     {
         if (!WaitUntilReadable())

@@ -4,6 +4,9 @@
 
 #include <SDL/SDL_net.h>
 
+#include <cstddef>
+#include <string>
+
 // A data stream over the connected TCP socket of a network match. It owns
 // the socket and closes it when destroyed.
 //
@@ -27,6 +30,11 @@ public:
     // closed the connection) that a read would now pick up.
     bool IsDataReady() const;
 
+    // Bytes already taken off the connection by someone else (the joining
+    // screen reads the start itself) that belong to what follows: reads
+    // deliver them before anything still on the connection.
+    void PutBack(const std::string& bytes);
+
     // Keeps the typed operations of the base visible beside the override.
     using DataStream::ReadOrWrite;
     void ReadOrWrite(Op op, char* data, int length) override;
@@ -49,4 +57,6 @@ private:
     SDLNet_SocketSet mSocketSet;
     int mStallTimeOutMs;
     int mDescriptor;
+    std::string mPutBack;
+    size_t mPutBackPosition;
 };

@@ -4,9 +4,12 @@
 
 #include "audio/audio_sys.h"
 #include "frontend/campaign_menu_screen.h"
+#include "frontend/choose_versus_map_screen.h"
 #include "frontend/credits_screen.h"
+#include "frontend/new_map_screen.h"
 #include "frontend/screen_destination.h"
 #include "frontend/settings_screen.h"
+#include "frontend/versus_menu_screen.h"
 #include "frontend/widget_test_screen.h"
 #include "gui/gui.h"
 #include "gui/widgets/frame_widget.h"
@@ -23,10 +26,14 @@ namespace
     // Where each id leads. An entry with a text is a line of the menu, in
     // this order; one without is answered but not shown.
     const ScreenDestination DESTINATIONS[] = {
+        {"Tutorial", MainMenuScreen::TUTORIAL_ID,
+         [] { return static_cast<GroupWidget*>(new ChooseVersusMapScreen(true)); }},
         {"Campaign", MainMenuScreen::CAMPAIGN_ID, [] { return static_cast<GroupWidget*>(new CampaignMenuScreen()); }},
+        {"Versus", MainMenuScreen::VERSUS_ID, [] { return static_cast<GroupWidget*>(new VersusMenuScreen()); }},
         {"Settings", MainMenuScreen::SETTINGS_ID, [] { return static_cast<GroupWidget*>(new SettingsScreen()); }},
         {"Credits", MainMenuScreen::CREDITS_ID, [] { return static_cast<GroupWidget*>(new CreditsScreen()); }},
         {nullptr, MainMenuScreen::WIDGET_TEST_ID, [] { return static_cast<GroupWidget*>(new TestScreen()); }},
+        {nullptr, MainMenuScreen::NEW_MAP_ID, [] { return static_cast<GroupWidget*>(new NewMapScreen()); }},
     };
 }
 

@@ -38,34 +38,53 @@ void Game::ReceiveFromPeer()
 
 bool Game::SendOverNetwork(SocketDataStream* stream)
 {
-    // The match owns the connection from here on, whatever happens.
-    mPeerStream = stream;
     const int seed = static_cast<int>(SDL_GetTicks());
-    SeedRandom(static_cast<unsigned int>(seed));
-
+    // The match owns the connection from here on, whatever happens.
+    StartNetworkMatch(seed, stream);
     // The start leaves in one transfer, like every later message.
-    MemoryDataStream start;
-    int seedWord = seed;
-    start.Write(&seedWord);
-    if (!SaveWholeMatch(start))
+    std::string bytes = WriteNetworkStart(seed);
+    if (bytes.empty())
     {
         // The other computer could not read it back; the connection is of
         // no further use.
         stream->Fail();
         return false;
     }
-    std::string bytes = start.GetBytes();
     stream->Write(&bytes[0], static_cast<int>(bytes.size()));
     return stream->IsGood();
+}
+
+std::string Game::WriteNetworkStart(int seed) const
+{
+    MemoryDataStream start;
+    int seedWord = seed;
+    start.Write(&seedWord);
+    if (!SaveWholeMatch(start))
+        return std::string();
+    return start.GetBytes();
+}
+
+void Game::StartNetworkMatch(int seed, SocketDataStream* stream)
+{
+    mPeerStream = stream;
+    SeedRandom(static_cast<unsigned int>(seed));
 }
 
 Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
 {
     int seed = 0;
-    stream->Read(&seed);
-    SeedRandom(static_cast<unsigned int>(seed));
+    Game* game = ReadNetworkStart(*stream, seed);
+    if (game)
+        game->StartNetworkMatch(seed, stream);
+    return game;
+}
+
+Game* Game::ReadNetworkStart(DataStream& start, int& seed)
+{
+    seed = 0;
+    start.Read(&seed);
     bool ok = false;
-    Game* game = new Game(nullptr, *stream, ok);
+    Game* game = new Game(nullptr, start, ok);
     // The host plays one side and its person at this computer the other;
     // anything else (a computer player, two people on one side) is not a
     // network match.
@@ -83,7 +102,6 @@ Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
     }
     for (Player* player : game->mPlayers)
         player->SwapLocalAndRemote();
-    game->mPeerStream = stream;
     return game;
 }
 

@@ -13,6 +13,11 @@
 #include "game_view/map_view.h"
 #include "game_view/side_bar_widget.h"
 #include "game_view/states/building_captured.h"
+#include "game_view/states/card_played.h"
+#include "game_view/states/card_received.h"
+#include "game_view/states/dialog.h"
+#include "game_view/states/editor.h"
+#include "game_view/states/mission_over.h"
 #include "game_view/states/prepare_for_battle.h"
 #include "game_view/states/show_money_from_cities.h"
 #include "game_view/states/side_bar_state_opener.h"
@@ -54,7 +59,7 @@ namespace
 GameView::GameView(Game* game, bool addToGui)
     : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
       mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mSideBarStateOpener(nullptr), mChatWindow(nullptr), mSkipDialog(false),
-      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true)
+      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false)
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
     mMapView = new MapView(this, game->GetMap());
@@ -404,6 +409,12 @@ void GameView::ReceiveEvent(const GameEvent::TurnReady&)
 void GameView::ReceiveEvent(const GameEvent::TurnStarted&)
 {
     mSideBarWidget->GetTurnInfoWidget()->SetTurnText();
+    if (mStartInEditor)
+    {
+        mStartInEditor = false;
+        SetState(new GameViewStates::Editor(this));
+        return;
+    }
     SetState(new GameViewStates::TurnInProgress(this));
 }
 
@@ -532,28 +543,45 @@ void GameView::ReceiveEvent(const GameEvent::BuildingCaptured& event)
     SetState(new GameViewStates::BuildingCaptured(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::MissionOver&)
+void GameView::ReceiveEvent(const GameEvent::MissionOver& event)
 {
+    // The match is not updated again.
+    SetUpdateGame(false);
+    SetState(new GameViewStates::MissionOver(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::Dialog&)
+void GameView::ReceiveEvent(const GameEvent::Dialog& event)
 {
+    if (mSkipDialog)
+        return;
+    SetUpdateGame(false);
+    // A conversation goes on in the panel that is up.
+    if (GameViewStates::Dialog* dialog = dynamic_cast<GameViewStates::Dialog*>(mState))
+        dialog->ShowDialog(event);
+    else
+        SetState(new GameViewStates::Dialog(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::EndDialog&)
 {
     mSkipDialog = false;
+    if (GameViewStates::Dialog* dialog = dynamic_cast<GameViewStates::Dialog*>(mState))
+        dialog->EndDialog();
 }
 
-void GameView::ReceiveEvent(const GameEvent::CardPlayed&)
+void GameView::ReceiveEvent(const GameEvent::CardPlayed& event)
 {
+    SetUpdateGame(false);
     mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
     mMapView->UpdateFogOfWar();
+    SetState(new GameViewStates::CardPlayed(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::CardReceived&)
+void GameView::ReceiveEvent(const GameEvent::CardReceived& event)
 {
+    SetUpdateGame(false);
+    SetState(new GameViewStates::CardReceived(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::ScrollTo& event)

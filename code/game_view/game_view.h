@@ -4,6 +4,7 @@
 #include "game/game_control.h"
 #include "game/game_events.h"
 #include "game/game_types.h"
+#include "game/terrain_painter.h"
 #include "game_view/format_money_string.h"
 #include "gui/group_widget.h"
 
@@ -50,6 +51,9 @@ public:
     // control, by adding commands.
     const Game& GetGame() const { return *mGame; }
     GameControl GetGameControl() { return GameControl(*mGame); }
+    // The map editor's painting of terrain and owners, the one change made
+    // outside the commands.
+    TerrainPainter GetTerrainPainter() { return TerrainPainter(*mGame); }
     MapView* GetMapView() const { return mMapView; }
     Camera* GetCamera() const { return mCamera; }
     SideBarWidget* GetSideBarWidget() { return mSideBarWidget; }
@@ -96,6 +100,10 @@ public:
     // act, after `from` (from unit 1 when null); false, changing nothing,
     // when there is none.
     bool SelectUnusedUnit(bool backwards, const Unit* from);
+    // The match's first turn opens the map editor instead of the turn
+    // state (commands, by which the editor places units, apply only in a
+    // turn). Called once, on a new screen.
+    void StartInEditor() { mStartInEditor = true; }
     // Drops dialog events until the end of the dialog.
     void SkipDialog() { mSkipDialog = true; }
     bool IsSkippingDialog() const { return mSkipDialog; }
@@ -155,6 +163,7 @@ private:
     TutorialWidget* mTutorialWidget;
     Transition* mWipe;
     bool mMapVisible;
+    bool mStartInEditor;
     // Views whose death fade has ended: out of the drawing and the updates,
     // but a state may still hold one, so they are deleted with the screen.
     std::vector<UnitView*> mDeadUnitViews;

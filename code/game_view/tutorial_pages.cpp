@@ -2,6 +2,7 @@
 
 #include "gui/widgets/wrapped_text_widget.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace
@@ -9,6 +10,14 @@ namespace
     bool IsSeparator(char c)
     {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    }
+
+    std::string JoinLines(const std::vector<std::string>& lines, size_t first, size_t count)
+    {
+        std::string joined;
+        for (size_t i = first; i < first + count; ++i)
+            joined += lines[i];
+        return joined;
     }
 }
 
@@ -61,15 +70,26 @@ void TutorialPages::MakePages(const std::string& text, int width, const Font* fo
     std::vector<std::string> sections;
     SplitIntoSections(text, sections);
     std::vector<std::string> lines;
+    std::vector<std::string> shownLines;
     for (const std::string& section : sections)
     {
         WrappedTextWidget::BreakIntoLines(width, section, font, lines);
-        for (size_t first = 0; first < lines.size(); first += LINES_PER_PAGE)
+        size_t first = 0;
+        while (first < lines.size())
         {
-            std::string page;
-            for (size_t i = first; i < lines.size() && i < first + LINES_PER_PAGE; ++i)
-                page += lines[i];
+            size_t count = std::min(static_cast<size_t>(LINES_PER_PAGE), lines.size() - first);
+            std::string page = JoinLines(lines, first, count);
+            // The panel wraps the page again; a page that begins with a word
+            // wider than the page gets an empty line above it there, which
+            // takes the place of the page's last line.
+            WrappedTextWidget::BreakIntoLines(width, page, font, shownLines);
+            if (shownLines.size() > static_cast<size_t>(LINES_PER_PAGE))
+            {
+                --count;
+                page = JoinLines(lines, first, count);
+            }
             pages.push_back(page);
+            first += count;
         }
     }
 }

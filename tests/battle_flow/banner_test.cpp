@@ -51,25 +51,7 @@ namespace
             PressKey("space");
         }
 
-        static int CountPlaying(const std::string& sound)
-        {
-            int count = 0;
-            for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
-                if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
-                    ++count;
-            return count;
-        }
 
-        static MatchBuilder Grass()
-        {
-            return MatchBuilder({
-                "..........",
-                " ..........",
-                "..........",
-                " ..........",
-                "..........",
-            });
-        }
     };
 
     class BannerWithoutRepairPicturesTest : public BannerTest
@@ -98,7 +80,7 @@ TEST_F(BannerTest, CaptureShowsTheTakenPartOrTheCapture)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        MatchBuilder board = Grass();
+        MatchBuilder board = GrassBoard();
         board.SetTerrain(4, 2, c.terrain, TEAM_AXIS);
         const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 2);
         board.GetUnit(infantry).SetHealth(c.health);
@@ -135,7 +117,7 @@ TEST_F(BannerTest, CaptureShowsTheTakenPartOrTheCapture)
 
 TEST_F(BannerTest, RepairCountsItsPointsUpAndEscapeShowsThemAll)
 {
-    MatchBuilder board = Grass();
+    MatchBuilder board = GrassBoard();
     const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 2);
     board.GetUnit(tank).SetHealth(4);
     StartInTurn(LoadInTurn(board));
@@ -197,7 +179,7 @@ TEST_F(BannerTest, RepairCountsItsPointsUpAndEscapeShowsThemAll)
 
 TEST_F(BannerWithoutRepairPicturesTest, ARepairWithoutItsAnimationStillCountsItsPoints)
 {
-    MatchBuilder board = Grass();
+    MatchBuilder board = GrassBoard();
     const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 2);
     board.GetUnit(infantry).SetHealth(4);
     StartInTurn(LoadInTurn(board));
@@ -224,7 +206,7 @@ TEST_F(BannerTest, MoneyShownFollowsIncomeAndRepairsAsTheirBannersClose)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        MatchBuilder board = Grass();
+        MatchBuilder board = GrassBoard();
         for (int i = 0; i < c.cities; ++i)
             board.SetTerrain(1 + i, 1, TERRAIN_TYPE_CITY, TEAM_ALLIES);
         const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 2);
@@ -261,7 +243,7 @@ TEST_F(BannerTest, TheOtherSidesIncomeAndHiddenRepairsShowNothing)
 {
     // The axis is the other computer's: its income is not this screen's to
     // show, and its repaired tank stands in the allies' fog.
-    MatchBuilder board = Grass();
+    MatchBuilder board = GrassBoard();
     board.SetTerrain(8, 1, TERRAIN_TYPE_CITY, TEAM_AXIS);
     const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 8, 3);
     board.GetUnit(tank).SetHealth(5);

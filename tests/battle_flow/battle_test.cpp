@@ -18,14 +18,6 @@ namespace
 {
     class BattleTest : public BattleFlowTest
     {
-    protected:
-        static bool IsPlaying(const std::string& sound)
-        {
-            for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
-                if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
-                    return true;
-            return false;
-        }
     };
 }
 
@@ -63,13 +55,7 @@ TEST_F(BattleTest, FlashThenStrokeAndCounterStrokeWithRisingDamage)
 {
     // The allied tank attacks the axis infantry next to it, which fires
     // back. Speed 100: flashing 0.5 s, each stroke 0.5 s.
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, 2);
     const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 2);
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 3);
@@ -118,7 +104,7 @@ TEST_F(BattleTest, FlashThenStrokeAndCounterStrokeWithRisingDamage)
     EXPECT_EQ(infantryView->GetDisplayHealth(), result.GetDefenderEndHealth());
     EXPECT_EQ(tankView->GetDisplayHealth(), 10);
     EXPECT_EQ(counter->GetColour().a, 0.0f);
-    EXPECT_TRUE(IsPlaying(DoBattle::DetermineAttackSound(UNIT_TYPE_TANK, result.GetAttackerGun())));
+    EXPECT_GE(PlayingChannel(DoBattle::DetermineAttackSound(UNIT_TYPE_TANK, result.GetAttackerGun())), 0);
     int screenX = 0;
     int screenY = 0;
     infantryView->GetScreenPos(screenX, screenY);
@@ -138,7 +124,7 @@ TEST_F(BattleTest, FlashThenStrokeAndCounterStrokeWithRisingDamage)
     ASSERT_TRUE(RunUntil([&] { return counter->GetColour().a > 0.0f; }, 20));
     EXPECT_NEAR((mFrameCount - battleStart) * FRAME, 0.5f, 2 * FRAME);
     EXPECT_EQ(tankView->GetDisplayHealth(), result.GetAttackerEndHealth());
-    EXPECT_TRUE(IsPlaying("data/sounds/attack/rifle.wav"));
+    EXPECT_GE(PlayingChannel("data/sounds/attack/rifle.wav"), 0);
     Shot("battle-counter-stroke");
 
     // Clicks do nothing meanwhile.
@@ -196,13 +182,7 @@ TEST_F(BattleTest, AnAttackerInFogIsNeitherMarkedNorToldByItsDamage)
 
 TEST_F(BattleTest, TheSurroundingUnitsTileFlashesWithTheBattle)
 {
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, 2);
     const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 2);
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 5, 2);

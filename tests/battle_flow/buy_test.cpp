@@ -59,13 +59,6 @@ namespace
             return colour.r == grey && colour.g == grey && colour.b == grey && colour.a == 1.0f;
         }
 
-        static bool IsPlaying(const std::string& sound)
-        {
-            for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
-                if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
-                    return true;
-            return false;
-        }
     };
 }
 
@@ -170,7 +163,7 @@ TEST_F(BuyTest, BuyPlaysItsSoundAndTheUnitStandsBeforeTheNextMarks)
     ClickWidget(buy->GetRows()[1].mName);
     ASSERT_EQ(buy->GetRows()[1].mType, UNIT_TYPE_SNIPER);
     ClickWidget(buy->GetBuyButton());
-    EXPECT_TRUE(IsPlaying("data/sounds/buy.wav"));
+    EXPECT_GE(PlayingChannel("data/sounds/buy.wav"), 0);
     // At once: the sniper stands there, so the tile is not offered again.
     ASSERT_TRUE(RunUntilState<TurnInProgress>(1));
     const Unit* sniper = mGame->GetUnit(2, 2);

@@ -209,6 +209,23 @@ Picture BattleFlowTest::Shot(const std::string& name)
     return frame;
 }
 
+int BattleFlowTest::CountPlaying(const std::string& sound)
+{
+    int count = 0;
+    for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
+        if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
+            ++count;
+    return count;
+}
+
+int BattleFlowTest::PlayingChannel(const std::string& sound)
+{
+    for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
+        if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
+            return channel;
+    return -1;
+}
+
 int BattleFlowTest::Mark(int tileX, int tileY) const
 {
     return mView->GetMapView()->GetActionIndicator(tileX, tileY);
@@ -234,6 +251,17 @@ std::string BattleFlowTest::Marks() const
 MatchBuilder MakeBoard(const std::vector<std::string>& rows)
 {
     return MatchBuilder(rows);
+}
+
+MatchBuilder GrassBoard()
+{
+    return MatchBuilder({
+        "..........",
+        " ..........",
+        "..........",
+        " ..........",
+        "..........",
+    });
 }
 
 std::unique_ptr<Game> LoadInTurn(MatchBuilder& board, Player::Type alliesType, Player::Type axisType, Team team)

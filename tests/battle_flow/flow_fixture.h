@@ -75,6 +75,10 @@ protected:
     // The left button while the modifier is held (over two frames).
     void ClickTileWith(const std::string& modifier, int tileX, int tileY);
 
+    // The channels playing the sound, and one of them (-1 for none).
+    static int CountPlaying(const std::string& sound);
+    static int PlayingChannel(const std::string& sound);
+
     // Draws the frame, saves it to look at and returns it.
     Picture Shot(const std::string& name);
 
@@ -97,6 +101,8 @@ private:
 // A board with both people at this computer (hotseat), in the allies' turn,
 // money as given.
 MatchBuilder MakeBoard(const std::vector<std::string>& rows);
+// Ten by five tiles of grass; units need a tile of room from the edges.
+MatchBuilder GrassBoard();
 // Loads the board as a match standing in the allies' turn.
 std::unique_ptr<Game> LoadInTurn(MatchBuilder& board, Player::Type alliesType = Player::TYPE_LOCAL_USER,
                                  Player::Type axisType = Player::TYPE_LOCAL_USER, Team team = TEAM_ALLIES);

@@ -22,14 +22,6 @@ namespace
 {
     class MovementTest : public BattleFlowTest
     {
-    protected:
-        static int PlayingChannel(const std::string& sound)
-        {
-            for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
-                if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
-                    return channel;
-            return -1;
-        }
     };
 }
 
@@ -51,13 +43,7 @@ TEST_F(MovementTest, EveryUnitTypeWalksToTheSoundOfItsKind)
         EXPECT_STREQ(UnitMoving::GetMovementSound(entry.first), entry.second) << entry.first;
 
     // A walk plays its sound looped and fades it when it ends.
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 2, 2);
     StartInTurn(LoadInTurn(board));
     ClickTile(2, 2);
@@ -80,13 +66,7 @@ TEST_F(MovementTest, AMoveWithoutItsSoundFadesNoOtherChannel)
 {
     // Without the movement sounds the walk has no channel; a sound playing
     // elsewhere (here the music's stand-in, a looped effect) plays on.
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 2, 2);
     StartInTurn(LoadInTurn(board));
     const std::string other = "data/sounds/buy.wav";
@@ -158,13 +138,7 @@ TEST_F(MovementTest, AnAmbushedMoveEndsInItsBannerOnTheLastTile)
 {
     // The axis infantry three tiles away is beyond the allied infantry's
     // sight; a move onto its tile stops short of it.
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 2);
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 5, 2);
     board.SetFogOfWar(true);

@@ -82,6 +82,18 @@ namespace
 
         const Unit* A() const { return mGame->GetUnit(mA); }
 
+        // Popups over the battle screen; a popup that left is deleted, so it
+        // is counted among the living rather than looked up.
+        static int CountPopups()
+        {
+            const GroupWidget* top = Gui::GetSingleton()->GetTopLevelGroupWidget();
+            int count = 0;
+            for (unsigned i = 0; i < top->GetChildCount(); ++i)
+                if (dynamic_cast<const PopupWidget*>(top->GetChild(i)))
+                    ++count;
+            return count;
+        }
+
         UnitId mA = 0;
         UnitId mB = 0;
         UnitId mTruck = 0;
@@ -214,19 +226,18 @@ TEST_F(OrdersTest, UndoTakesTheMoveBackWhileTheMatchAllowsIt)
 
 TEST_F(OrdersTest, MergeAsksFirstAndItsPopupGoesWithTheState)
 {
-    GroupWidget* top = Gui::GetSingleton()->GetTopLevelGroupWidget();
     Select(4, 3);
     ASSERT_EQ(Mark(3, 3), MapView::ACTION_INDICATOR_MERGE);
     ClickTile(3, 3);
     ConfirmMerge* confirm = RunUntilState<ConfirmMerge>(10);
     ASSERT_TRUE(confirm);
     PopupWidget* popup = confirm->GetPopup();
-    ASSERT_TRUE(top->HasChild(popup));
+    ASSERT_EQ(CountPopups(), 1);
     Shot("orders-merge-popup");
     // "No": back to A with its marks, nothing sent.
     popup->ActivateItem(1);
     ASSERT_TRUE(RunUntilState<UnitSelected>(10));
-    EXPECT_FALSE(top->HasChild(popup));
+    EXPECT_EQ(CountPopups(), 0);
     EXPECT_EQ(Mark(3, 3), MapView::ACTION_INDICATOR_MERGE);
     EXPECT_TRUE(mLog->TakeNames().empty());
 
@@ -249,15 +260,14 @@ TEST_F(OrdersTest, AMergePopupReplacedByAGameEventLeavesWithIt)
 {
     // Another unit's move arrives while the question is open, as the
     // other computer's could: the popup must not outlive its state.
-    GroupWidget* top = Gui::GetSingleton()->GetTopLevelGroupWidget();
     Select(4, 3);
     ClickTile(3, 3);
     ConfirmMerge* confirm = RunUntilState<ConfirmMerge>(10);
     ASSERT_TRUE(confirm);
-    PopupWidget* popup = confirm->GetPopup();
+    ASSERT_EQ(CountPopups(), 1);
     mGame->AddCommand(GameCommand::MoveUnit(mTank, 7, 4));
     ASSERT_TRUE(RunUntilState<UnitMoving>(10));
-    EXPECT_FALSE(top->HasChild(popup));
+    EXPECT_EQ(CountPopups(), 0);
     // The tank may still act, so it stays selected after its walk.
     ASSERT_TRUE(RunUntil([&] {
         const UnitSelected* selected = CurrentState<UnitSelected>();

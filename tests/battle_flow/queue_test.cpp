@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game_view/game_view.h"
 #include "game_view/states/do_battle.h"
+#include "game_view/states/pause_menu.h"
 #include "game_view/states/prepare_for_battle.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/states/unit_moving.h"
@@ -19,13 +20,7 @@ using namespace GameViewStates;
 
 TEST_F(BattleFlowTest, TheEndOfABattleQueuesNothingWhileAnEventWaits)
 {
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
     board.AddUnit(UNIT_TYPE_TANK, TEAM_AXIS, 4, 2);
     const UnitId other = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 3);
@@ -48,13 +43,7 @@ TEST_F(BattleFlowTest, ALostConnectionStopsTheMatchBeforeAnotherStateIsQueued)
     ASSERT_TRUE(net.IsUp());
     Loopback::SocketPair sockets;
     ASSERT_TRUE(sockets.IsConnected());
-    MatchBuilder board({
-        "..........",
-        " ..........",
-        "..........",
-        " ..........",
-        "..........",
-    });
+    MatchBuilder board = GrassBoard();
     const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
     board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 7, 3);
     std::unique_ptr<Game> host = LoadInTurn(board, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
@@ -71,6 +60,7 @@ TEST_F(BattleFlowTest, ALostConnectionStopsTheMatchBeforeAnotherStateIsQueued)
     mGame->AddCommand(GameCommand::MoveUnit(infantry, 4, 3));
     Frames(30);
     EXPECT_FALSE(mView->GetUpdateGame());
-    EXPECT_TRUE(CurrentState<TurnInProgress>());
+    // The pause menu says the other player has gone.
+    EXPECT_TRUE(CurrentState<PauseMenu>());
     EXPECT_TRUE(mLog->Records<GameEvent::UnitMoved>().empty());
 }

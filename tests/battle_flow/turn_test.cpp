@@ -175,6 +175,9 @@ TEST_F(TurnFlowTest, BannerLayout)
     EXPECT_GE(frame->GetY() + frame->GetSizeY(), turn->GetY() + turn->GetSizeY() + 5);
     // Centred vertically as a whole.
     EXPECT_EQ(banner->GetY(), (768 - banner->GetSizeY()) / 2);
+    // Once the opening wipe has gone (half a second of the banner's one).
+    ASSERT_TRUE(RunUntil([&] { return mView->IsWipeComplete(); }, 60));
+    ASSERT_EQ(CurrentState<TurnStart>(), banner);
     Shot("turn-banner");
     EXPECT_FALSE(Gui::GetSingleton()->IsMousePointerVisible());
 }

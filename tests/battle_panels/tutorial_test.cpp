@@ -110,6 +110,36 @@ TEST_F(TutorialTest, SectionsFillPagesOfFiveLines)
     EXPECT_EQ(2 * PageFont()->GetHeight(), panel->GetPageText()->GetSizeY());
 }
 
+TEST_F(TutorialTest, AWordWiderThanThePageStartingAPageLeavesRoomForTheEmptyLineAboveIt)
+{
+    // Five lines, then a word wider than the page: it starts the second
+    // page, where the panel's wrap puts an empty line above it. The page
+    // gives up its fifth line so that it still shows five, and the words
+    // stay in order.
+    std::string wide;
+    while (LineCount(wide + "W") == 1)
+        wide += "W";
+    wide += "W";
+    const std::string before = Paragraph(5, "alpha");
+    const std::string after = Paragraph(5, "beta");
+    std::unique_ptr<TutorialWidget> panel = Open(WriteText("wide.tut", before + wide + " " + after));
+    ASSERT_TRUE(panel);
+    std::string words;
+    for (int i = 0; i < panel->GetPageCount(); ++i)
+    {
+        EXPECT_LE(LineCount(panel->GetPage(i)), TutorialPages::LINES_PER_PAGE) << i;
+        words += panel->GetPage(i);
+    }
+    EXPECT_EQ(before + wide + " " + after, words);
+    ASSERT_EQ(3, panel->GetPageCount());
+    EXPECT_EQ(before, panel->GetPage(0));
+    EXPECT_EQ(0u, panel->GetPage(1).find(wide + " "));
+    EXPECT_EQ(5, LineCount(panel->GetPage(1)));
+    EXPECT_EQ(2, LineCount(panel->GetPage(2)));
+    panel->ButtonWidget_Activated(panel->GetNextPageButton());
+    EXPECT_EQ(5 * PageFont()->GetHeight(), panel->GetPageText()->GetSizeY());
+}
+
 TEST_F(TutorialTest, TheFilesOwnWordsMakeThePagesAndNothingElse)
 {
     const struct

@@ -60,11 +60,13 @@ namespace
 TEST_F(CampaignStartTest, CampaignMenuLeadsToTheLetterOrBack)
 {
     MainMenuScreen* main = Put(new MainMenuScreen());
-    // The main menu now leads into the campaign, first of its items.
+    // The main menu leads into the campaign, second of its items.
     const ClickableTextWidget* campaign = main->GetMenu()->GetItemWidget(MainMenuScreen::CAMPAIGN_ID);
     ASSERT_NE(nullptr, campaign);
     EXPECT_EQ("Campaign", campaign->GetText());
-    EXPECT_EQ(main->GetMenu()->GetY(), campaign->GetY());
+    EXPECT_EQ(main->GetMenu()->GetItemWidget(MainMenuScreen::TUTORIAL_ID)->GetY() +
+                  main->GetMenu()->GetItemWidget(MainMenuScreen::TUTORIAL_ID)->GetSizeY(),
+              campaign->GetY());
     Spot spot = CentreOf(campaign);
     Click(spot.x, spot.y);
     Frame();
@@ -73,8 +75,10 @@ TEST_F(CampaignStartTest, CampaignMenuLeadsToTheLetterOrBack)
     ASSERT_NE(nullptr, menu);
     const TextMenuWidget* items = menu->GetMenu();
     ASSERT_NE(nullptr, items->GetItemWidget(CampaignMenuScreen::NEW_CAMPAIGN_ID));
+    ASSERT_NE(nullptr, items->GetItemWidget(CampaignMenuScreen::LOAD_CAMPAIGN_ID));
     ASSERT_NE(nullptr, items->GetItemWidget(CampaignMenuScreen::BACK_ID));
     EXPECT_EQ("New Campaign", items->GetItemWidget(CampaignMenuScreen::NEW_CAMPAIGN_ID)->GetText());
+    EXPECT_EQ("Load Campaign", items->GetItemWidget(CampaignMenuScreen::LOAD_CAMPAIGN_ID)->GetText());
     EXPECT_EQ("Back", items->GetItemWidget(CampaignMenuScreen::BACK_ID)->GetText());
     EXPECT_EQ((1024 - items->GetSizeX()) / 2, items->GetX());
     EXPECT_EQ((768 - items->GetSizeY()) / 2, items->GetY());
@@ -210,7 +214,12 @@ TEST_F(CampaignStartTest, ANameStartsTheCampaignWithPoisonGasOnTheMissionChoice)
             EXPECT_EQ(c.unlocksAll ? 1 : 0, progress->GetMissionProgress(name)->GetStars()) << name;
         }
 
-        // The stand-in map frees the progress and returns to the main menu.
+        // The map shows the mission choice; quitting it frees the progress
+        // unsaved and returns to the main menu.
+        Frame();
+        EXPECT_EQ(view, Find<CampaignView>());
+        EXPECT_TRUE(view->IsMissionChoiceAsked());
+        view->Quit();
         Frame();
         EXPECT_EQ(nullptr, Find<CampaignView>());
         EXPECT_NE(nullptr, Find<MainMenuScreen>());

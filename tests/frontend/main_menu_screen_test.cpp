@@ -47,7 +47,9 @@ TEST_F(MainMenuTest, ShowsItsItemsInTheTypewriterFaceCentredUnderTheLogo)
     const TextMenuWidget* items = menu->GetMenu();
 
     // The items shown now, top to bottom, with the ids the menu reports.
-    const Item shown[] = {{"Campaign", MainMenuScreen::CAMPAIGN_ID},
+    const Item shown[] = {{"Tutorial", MainMenuScreen::TUTORIAL_ID},
+                          {"Campaign", MainMenuScreen::CAMPAIGN_ID},
+                          {"Versus", MainMenuScreen::VERSUS_ID},
                           {"Settings", MainMenuScreen::SETTINGS_ID},
                           {"Credits", MainMenuScreen::CREDITS_ID},
                           {"Exit", MainMenuScreen::EXIT_ID}};
@@ -62,8 +64,7 @@ TEST_F(MainMenuTest, ShowsItsItemsInTheTypewriterFaceCentredUnderTheLogo)
         EXPECT_EQ(lineHeight, line->GetSizeY()) << item.text;
         y += line->GetSizeY();
     }
-    EXPECT_EQ(nullptr, items->GetItemWidget(MainMenuScreen::TUTORIAL_ID));
-    EXPECT_EQ(nullptr, items->GetItemWidget(MainMenuScreen::VERSUS_ID));
+    EXPECT_EQ(nullptr, items->GetItemWidget(MainMenuScreen::NEW_MAP_ID));
 
     // Inside the frame's border the menu has 30 pixels of room beside it and
     // 20 above and below, and the block is centred on the screen.

@@ -4,9 +4,8 @@
 
 namespace GameViewStates
 {
-    // Opens the states that the side bar's buttons lead to: the cargo
-    // buttons start unloading. The pause menu and the deck have no state on
-    // this screen yet, so Menu and Deck open nothing.
+    // Opens the states that the side bar's buttons lead to: Menu the pause
+    // menu, Deck the deck window, the cargo buttons unloading.
     class SideBarStateOpener : public SideBarWidget::StateOpener
     {
     public:

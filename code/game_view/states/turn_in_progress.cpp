@@ -7,6 +7,7 @@
 #include "game_view/map_view.h"
 #include "game_view/side_bar_widget.h"
 #include "game_view/states/buy_unit.h"
+#include "game_view/states/pause_menu.h"
 #include "game_view/states/show_unit_info.h"
 #include "game_view/states/unit_selected.h"
 #include "gui/gui.h"
@@ -14,6 +15,8 @@
 
 namespace
 {
+    const int ESCAPE_KEY = 27;
+
     bool IsComputersTurn(const Game& game)
     {
         return game.GetPlayer(game.GetCurrentTeam())->GetType() == Player::TYPE_CPU;
@@ -179,13 +182,27 @@ namespace GameViewStates
         GameViewState::Update(dt);
         mGameView->GetMapView()->UpdateFogOfWar();
         if (mGameView->GetGame().IsDisconnected())
-            StopForLostConnection();
+            GoToPauseMenu(true);
         if (mAttackRange.Update())
             SetActionIndicators();
     }
 
-    void TurnInProgress::StopForLostConnection()
+    bool TurnInProgress::OnKeyDown(int key, char ascii)
     {
+        // Escape works whenever the Menu button does: not in the
+        // computer's turn.
+        if (key != ESCAPE_KEY || !mGameView->GetSideBarWidget()->IsMenuButtonEnabled())
+            return GameViewState::OnKeyDown(key, ascii);
+        GoToPauseMenu(false);
+        return true;
+    }
+
+    void TurnInProgress::GoToPauseMenu(bool disconnected)
+    {
+        // Stopping the match first also keeps any game event of this frame
+        // from queuing a state after the menu.
         mGameView->SetUpdateGame(false);
+        if (!mGameView->IsStateQueued())
+            mGameView->SetState(new PauseMenu(mGameView, disconnected));
     }
 }

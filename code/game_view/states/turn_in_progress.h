@@ -21,13 +21,14 @@ namespace GameViewStates
         void Update(float dt) override;
         bool OnMouseMove(int x, int y) override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;
+        // Escape opens the pause menu while the Menu button could.
+        bool OnKeyDown(int key, char ascii) override;
 
     private:
         void SetActionIndicators();
-        // The other computer is gone: the match stops here. Stopping it
-        // also keeps any game event of this frame from queuing a state
-        // after one that this state queues.
-        void StopForLostConnection();
+        // Stops the match under the pause menu; with a lost connection the
+        // menu says so, and comes back each time the turn is resumed.
+        void GoToPauseMenu(bool disconnected);
         // The middle button, or the left one with Shift: the sheet of the
         // unit clicked, when the view team can see it.
         bool ShowUnitInfo(int x, int y);

@@ -1,0 +1,187 @@
+// The versus menu and the two load screens: what each kind of save opens,
+// and the saves that cannot be played.
+#include "menu_fixture.h"
+
+#include "campaign_view/campaign_view.h"
+#include "frontend/campaign_menu_screen.h"
+#include "frontend/choose_versus_map_screen.h"
+#include "frontend/connect_screen2.h"
+#include "frontend/load_campaign_screen.h"
+#include "frontend/load_versus_screen.h"
+#include "frontend/main_menu_screen.h"
+#include "frontend/save_load_widget.h"
+#include "frontend/versus_menu_screen.h"
+#include "frontend/wait_for_connect.h"
+#include "game/campaign_progress.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/game_options.h"
+#include "game/mission_info.h"
+#include "game_view/game_view.h"
+#include "gui/gui.h"
+#include "gui/widgets/image_button_widget.h"
+#include "gui/widgets/popup_widget.h"
+#include "support/loopback.h"
+#include "support/test_paths.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+    const std::string VERSUS = "data/savegames/versus/";
+}
+
+class LoadScreensTest : public MenuTest
+{
+protected:
+    template <typename T>
+    T* Open()
+    {
+        T* screen = new T();
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(screen);
+        RunFrames(2);
+        return screen;
+    }
+
+    void Save(int axisType, const std::string& path)
+    {
+        std::unique_ptr<Game> game(LoadVersusMission("skirmish", axisType));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(game->OverwriteSaveGame(path, "title"));
+    }
+
+    void ClickRow(LoadScreen* screen, int row)
+    {
+        ClickOn(*screen->GetSaveLoadWidget()->GetVisibleRowWidgets(row).button);
+    }
+};
+
+TEST_F(LoadScreensTest, TheVersusMenuLeadsToItsScreens)
+{
+    struct Case
+    {
+        int id;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {VersusMenuScreen::NEW_VERSUS_ID, [&] { return FindScreen<ChooseVersusMapScreen>() != nullptr; }},
+        {VersusMenuScreen::LOAD_VERSUS_ID, [&] { return FindScreen<LoadVersusScreen>() != nullptr; }},
+        {VersusMenuScreen::CONNECT_ID, [&] { return FindScreen<ConnectScreen2>() != nullptr; }},
+        {VersusMenuScreen::BACK_ID, [&] { return FindScreen<MainMenuScreen>() != nullptr; }},
+    };
+    for (const Case& test : cases)
+    {
+        VersusMenuScreen* menu = Open<VersusMenuScreen>();
+        if (test.id == VersusMenuScreen::NEW_VERSUS_ID)
+            Screenshot("versus-menu");
+        menu->TextMenuWidget_Activated(test.id);
+        RunFrame();
+        EXPECT_TRUE(test.opened()) << test.id;
+        if (test.id == VersusMenuScreen::CONNECT_ID)
+            Screenshot("join");
+        EXPECT_EQ(nullptr, FindScreen<VersusMenuScreen>());
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+        RunFrame();
+    }
+}
+
+TEST_F(LoadScreensTest, AVersusSaveAgainstTheComputerOrHotseatStartsItsBattle)
+{
+    Save(Player::TYPE_LOCAL_USER, VERSUS + "game-0.sav");
+    LoadVersusScreen* screen = Open<LoadVersusScreen>();
+    Screenshot("load-versus");
+    ClickRow(screen, 0);
+    ASSERT_TRUE(RunUntil([&] { return FindScreen<GameView>() != nullptr; }));
+    EXPECT_EQ(nullptr, FindScreen<LoadVersusScreen>());
+    const Game& game = FindScreen<GameView>()->GetGame();
+    EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_AXIS)->GetType());
+}
+
+TEST_F(LoadScreensTest, ANetworkSaveIsHostedAndTheWaitCanBeCancelled)
+{
+    Loopback::NetSession net;
+    Save(Player::TYPE_REMOTE_USER, VERSUS + "game-0.sav");
+    LoadVersusScreen* screen = Open<LoadVersusScreen>();
+    ClickRow(screen, 0);
+    WaitForConnect* wait = FindScreen<WaitForConnect>();
+    ASSERT_NE(nullptr, wait);
+    EXPECT_TRUE(screen->IsDisabled());
+    ASSERT_TRUE(RunUntil([&] { return wait->GetState() == WaitForConnect::ACCEPT; }));
+    EXPECT_EQ("Waiting for connection...", wait->GetPopupText());
+    wait->GetPopup()->ActivateItem(0);
+    RunFrames(2);
+    EXPECT_FALSE(screen->IsDisabled());
+    EXPECT_EQ(nullptr, FindScreen<WaitForConnect>());
+}
+
+// A save that gave no match, or one that is not a versus match, crashed the
+// versus load screen.
+TEST_F(LoadScreensTest, SavesThatCannotBePlayedAreRefusedAndTheListStays)
+{
+    TestPaths::WriteWholeFile(VERSUS + "game-0.sav", "not a save");
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Commander"));
+    ASSERT_TRUE(progress);
+    ASSERT_TRUE(Game::SaveGameCampaignProgressOnly(progress.get()));
+    std::filesystem::copy_file(progress->GetFileName(), VERSUS + "game-1.sav");
+    LoadVersusScreen* screen = Open<LoadVersusScreen>();
+    for (int row = 0; row < 2; ++row)
+    {
+        ClickRow(screen, row);
+        ASSERT_NE(nullptr, screen->GetPopup()) << row;
+        EXPECT_EQ("The saved game could not be loaded.", screen->GetPopupText());
+        if (row == 0)
+            Screenshot("load-versus-refused");
+        screen->GetPopup()->ActivateItem(0);
+        RunFrames(2);
+        EXPECT_FALSE(screen->IsDisabled());
+        EXPECT_EQ(screen, FindScreen<LoadVersusScreen>());
+        EXPECT_EQ(2, screen->GetSaveLoadWidget()->GetRowCount());
+    }
+    PressKey("Escape");
+    EXPECT_NE(nullptr, FindScreen<VersusMenuScreen>());
+}
+
+TEST_F(LoadScreensTest, ACampaignSaveOpensTheMissionChoiceOrIsRefused)
+{
+    LoadCampaignScreen* screen = Open<LoadCampaignScreen>();
+    // The campaign map keeps the progress without owning it (only quitting
+    // the campaign frees it), so the test frees it once the map is gone.
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Commander"));
+    ASSERT_NE(nullptr, progress);
+    screen->SaveLoadWidget_AfterLoad(nullptr, progress.get());
+    CampaignView* campaign = FindScreen<CampaignView>();
+    ASSERT_NE(nullptr, campaign);
+    EXPECT_EQ(progress.get(), campaign->GetCampaignProgress());
+    EXPECT_TRUE(campaign->IsMissionChoiceAsked());
+    EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+    RunFrames(2);
+
+    // A battle of the campaign, as a save of one reads back: the match
+    // with its campaign, which it too only borrows.
+    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/skirmish.mis"));
+    ASSERT_NE(nullptr, mission);
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    Game* battle = Game::LoadMap(mission.get(), types, decks, GameOptions(), progress.get());
+    ASSERT_NE(nullptr, battle);
+    screen = Open<LoadCampaignScreen>();
+    screen->SaveLoadWidget_AfterLoad(battle, progress.get());
+    RunFrame();
+    ASSERT_NE(nullptr, FindScreen<GameView>());
+    EXPECT_EQ(battle, &FindScreen<GameView>()->GetGame());
+    EXPECT_EQ(progress.get(), FindScreen<GameView>()->GetGame().GetCampaignProgress());
+    EXPECT_EQ(nullptr, FindScreen<LoadCampaignScreen>());
+    EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+    RunFrames(2);
+
+    screen = Open<LoadCampaignScreen>();
+    screen->SaveLoadWidget_AfterLoad(nullptr, nullptr);
+    EXPECT_EQ("The saved game could not be loaded.", screen->GetPopupText());
+    screen->GetPopup()->ActivateItem(0);
+    RunFrames(2);
+    ClickOn(*screen->GetSaveLoadWidget()->GetCloseButton());
+    EXPECT_NE(nullptr, FindScreen<CampaignMenuScreen>());
+}
