@@ -3,7 +3,8 @@
 // run): an empty frame (clear, pointer, flip); a menu-like frame (a
 // full-screen picture, a nine-piece frame, 10 lines of text, the pointer);
 // a busy one (that plus 300 animated 78 x 85 sprites); rendering a text of
-// 60 characters; loading a 1024 x 768 PNG; preloading the shipped data/.
+// 60 characters; loading a 1024 x 768 PNG; preloading the shipped data/;
+// the widget test screen's frame, its widgets updated and drawn by the GUI.
 // The frame loop paces frames 16 ms apart, so a frame must stay well
 // inside that. The program starts an X server of its own.
 //
@@ -11,6 +12,11 @@
 // every benchmark reports it.
 
 #include "application/application.h"
+#include "frontend/widget_test_screen.h"
+#include "gui/group_widget.h"
+#include "gui/gui.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
 #include "rendering/animation.h"
 #include "rendering/animation_player.h"
 #include "rendering/font.h"
@@ -280,4 +286,36 @@ namespace
         RenderSys::ShutDown();
     }
     BENCHMARK(PreloadShippedData)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+    // The widget test screen as the frame loop runs it, on the shipped
+    // pictures: the GUI's update, then the frame drawn and shown.
+    void WidgetTestScreenFrame(benchmark::State& state)
+    {
+        EnterGameFolder();
+        if (!RenderSys::Initialize())
+            std::exit(1);
+        Gui::CreateSingleton();
+        Keyboard::CreateSingleton();
+        Mouse::CreateSingleton();
+        Gui* gui = Gui::GetSingleton();
+        gui->GetTopLevelGroupWidget()->AddChild(new TestScreen());
+        RenderSys* render = RenderSys::GetSingleton();
+        const auto frame = [&] {
+            gui->Update(0.016f);
+            render->Clear(0, 0, 0);
+            gui->Render();
+            render->Flip();
+        };
+        // The first frames load the pictures and build the software
+        // renderer's code for each kind of draw.
+        for (int warmUp = 0; warmUp < 10; ++warmUp)
+            frame();
+        for (auto _ : state)
+            frame();
+        Mouse::DestroySingleton();
+        Keyboard::DestroySingleton();
+        Gui::DestroySingleton();
+        RenderSys::ShutDown();
+    }
+    BENCHMARK(WidgetTestScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 }

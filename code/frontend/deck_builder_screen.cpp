@@ -41,7 +41,7 @@ DeckBuilderScreen::DeckBuilderScreen(CampaignProgress* progress)
         mVisibleRows.push_back(VisibleRow(checkBox));
         mMenu->AddChild(checkBox, ADD_AT_END);
     }
-    mMenu->SetSizeX(MENU_WIDTH);
+    mMenu->SetSizeX(NAME_WIDTH + mVisibleRows.front().GetCheckBox()->GetSizeX());
 
     mMenuFrame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
     mMenuFrame->Frame(mMenu, 10, 10);

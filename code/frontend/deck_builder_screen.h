@@ -37,7 +37,9 @@ public:
     };
 
     static const int VISIBLE_ROW_COUNT = 12;
-    static const int MENU_WIDTH = 250;
+    // Every card name has this much room; its check box stands beside it,
+    // so that the longest name at 26 points is never covered.
+    static const int NAME_WIDTH = 250;
     static const int MENU_POINT_SIZE = 26;
 
     // The progress is not owned and must outlive the panel.

@@ -29,8 +29,9 @@ FireworksRocket::FireworksRocket(MenuScene* scene, float x, float burstY)
     mY = startY;
     PlayAnimation("rocket.anim", true);
     // The speed that gravity would bring to rest exactly at the burst
-    // height, and a little more.
-    mVelocityY = -SPARE_SPEED - Sqrt(2.0f * GRAVITY * (startY - burstY));
+    // height, and a little more (a burst asked for below the start comes at
+    // once).
+    mVelocityY = -SPARE_SPEED - Sqrt(Max(0.0f, 2.0f * GRAVITY * (startY - burstY)));
     mVelocityX = static_cast<float>(DecorationRandomBetween(-50, 50));
     AudioSys* audio = AudioSys::GetSingleton();
     if (!audio)

@@ -109,3 +109,17 @@ TEST_F(CardTextsFit, DescriptionsFitOnTheCardBelowTheName)
         EXPECT_LE(top + height, mCard.height - DESCRIPTION_MARGIN) << name << ": " << lines.size() << " lines";
     }
 }
+
+TEST_F(CardTextsFit, NamesFitOnTheCardAndInTheDeckList)
+{
+    // The card writes its name 15 px from the left edge; the deck list gives
+    // every name 250 px, with its check box beside it.
+    const int NAME_X = 15;
+    const int LIST_NAME_WIDTH = 250;
+    for (const std::string& name : mNames)
+    {
+        const int width = mNameFont->GetTextWidth(name);
+        EXPECT_LE(NAME_X + width, mCard.width - NAME_X) << name << " is " << width << " pixels wide";
+        EXPECT_LE(width, LIST_NAME_WIDTH) << name << " is " << width << " pixels wide";
+    }
+}

@@ -120,7 +120,7 @@ namespace PictureCatalogue
             add("gui/big_star_on.png", 36, 36);
             add("gui/big_star_off.png", 36, 36);
             pictures.push_back({"data/gui/score_line.png", 8, 4, Tiling::Both});
-            add("gui/card.png", 256, 288);
+            add("gui/card.png", 272, 288);
             add("gui/save_load_back.png", 512, 64);
             add("gui/new_campaign_letter.png", 600, 700);
             for (const char* name : {"allies", "central", "opponent_ai", "opponent_remote", "opponent_hotseat"})

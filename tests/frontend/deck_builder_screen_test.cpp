@@ -77,7 +77,8 @@ namespace
                     EXPECT_EQ(mProgress->IsCardInDeck(row), box->IsChecked()) << "line " << line;
                     // At the list's right edge, centred on its line.
                     const ClickableTextWidget* item = Line(panel, line);
-                    EXPECT_EQ(panel->GetMenu()->GetX() + DeckBuilderScreen::MENU_WIDTH, box->GetX() + box->GetSizeX());
+                    EXPECT_EQ(panel->GetMenu()->GetX() + DeckBuilderScreen::NAME_WIDTH, box->GetX());
+                    EXPECT_EQ(panel->GetMenu()->GetX() + panel->GetMenu()->GetSizeX(), box->GetX() + box->GetSizeX());
                     EXPECT_EQ(item->GetY() + item->GetSizeY() / 2 - box->GetSizeY() / 2, box->GetY());
                     EXPECT_EQ(row == panel->GetSelectedRow(), item->IsStuckDown()) << "line " << line;
                 }
@@ -141,7 +142,7 @@ TEST_F(DeckBuilderTest, ListsTheOwnedCardsWithAScrollBarPastTwelve)
         EXPECT_EQ("Deck Size: 0/1", panel->GetDeckSizeText()->GetText());
         // The count is right-aligned with the list, above it.
         const TextWidget* count = panel->GetDeckSizeText();
-        EXPECT_EQ(panel->GetMenu()->GetX() + DeckBuilderScreen::MENU_WIDTH, count->GetX() + count->GetSizeX());
+        EXPECT_EQ(panel->GetMenu()->GetX() + panel->GetMenu()->GetSizeX(), count->GetX() + count->GetSizeX());
         EXPECT_LT(count->GetY() + count->GetSizeY(), panel->GetMenu()->GetY());
         // The first card is selected and previewed; without cards nothing is.
         EXPECT_EQ(c.cards > 0, panel->GetCardPreview()->IsVisible());
@@ -256,7 +257,7 @@ TEST_F(DeckBuilderTest, NamesSelectAndBoxesTickWithinTheDeckSize)
     EXPECT_TRUE(mProgress->IsCardInDeck(4));
     ExpectLines(panel, 0);
     const TextWidget* count = panel->GetDeckSizeText();
-    EXPECT_EQ(panel->GetMenu()->GetX() + DeckBuilderScreen::MENU_WIDTH, count->GetX() + count->GetSizeX());
+    EXPECT_EQ(panel->GetMenu()->GetX() + panel->GetMenu()->GetSizeX(), count->GetX() + count->GetSizeX());
 }
 
 TEST_F(DeckBuilderTest, CardDescriptionsSitTenPixelsBelowTheCardsMiddle)

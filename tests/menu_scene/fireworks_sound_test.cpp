@@ -2,8 +2,8 @@
 #include "staged_objects.h"
 
 #include "audio/audio_sys.h"
+#include "support/screen/wait_until.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace
@@ -22,18 +22,10 @@ namespace
         return channels;
     }
 
-    // The sound ends in real time; the deadline only bounds a wait that
-    // went wrong.
+    // The sound ends in real time.
     bool WaitForTheEnd(int channel)
     {
-        const Uint32 deadline = SDL_GetTicks() + 10000;
-        while (Mix_Playing(channel))
-        {
-            if (SDL_GetTicks() > deadline)
-                return false;
-            SDL_Delay(10);
-        }
-        return true;
+        return WaitUntil([channel] { return !Mix_Playing(channel); }, 10000);
     }
 }
 

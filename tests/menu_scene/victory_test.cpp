@@ -64,6 +64,16 @@ TEST_F(VictoryTest, RocketRisesFastEnoughAndBurstsInTheUpdateItCrossesItsHeight)
     }
 }
 
+TEST_F(VictoryTest, RocketAskedToBurstBelowItsStartBurstsAtOnce)
+{
+    auto scene = MakeEmptyScene();
+    StagedRocket* rocket = new StagedRocket(scene.get(), 300.0f, H + 300.0f);
+    Stage(*scene, {rocket});
+    EXPECT_EQ(rocket->mVelocityY, -20.0f);
+    scene->Update(0.01f);
+    EXPECT_EQ(scene->GetNumMenuSceneObjects(), 16);
+}
+
 TEST_F(VictoryTest, BurstMakesSixteenSparksOfOneFolderAlternatingTheirAnimations)
 {
     std::set<std::string> folders;

@@ -265,32 +265,35 @@ def make_gui_pieces(out):
 def make_paper(out):
     """The card, the save-game row, the letter paper and the logo."""
     written = []
-    # The card: dark, for white names and grey descriptions.
-    card = Canvas(256, 288)
+    # The card: dark, for white names and grey descriptions. Wide enough for
+    # the longest name at 26 points ("Funds ($10,000)", 240 px) with the
+    # same 15 px margin on both sides.
+    w, h = 272, 288
+    card = Canvas(w, h)
     cr = card.cr
-    rounded_rect(cr, 3, 3, 252, 284, 12)
+    rounded_rect(cr, 3, 3, w - 4, h - 4, 12)
     set_colour(cr, (0, 0, 0, 0.45))
     cr.fill()
-    rounded_rect(cr, 1, 1, 251, 283, 12)
-    lit_fill(cr, hex_colour("#2e2a24"), 0, 0, 256, 288, 0.12, 0.25)
+    rounded_rect(cr, 1, 1, w - 5, h - 5, 12)
+    lit_fill(cr, hex_colour("#2e2a24"), 0, 0, w, h, 0.12, 0.25)
     set_colour(cr, OUTLINE)
     cr.set_line_width(2)
     cr.stroke()
-    rounded_rect(cr, 6, 6, 241, 273, 9)
+    rounded_rect(cr, 6, 6, w - 15, h - 15, 9)
     set_colour(cr, BRASS)
     cr.set_line_width(1.5)
     cr.stroke()
-    rounded_rect(cr, 9, 9, 235, 267, 7)
+    rounded_rect(cr, 9, 9, w - 21, h - 21, 7)
     set_colour(cr, with_alpha(BRASS_DARK, 0.8))
     cr.set_line_width(1)
     cr.stroke()
     cr.save()
-    rounded_rect(cr, 9, 9, 235, 267, 7)
+    rounded_rect(cr, 9, 9, w - 21, h - 21, 7)
     cr.clip()
-    paint_noise(cr, 256, 288, 24, "card", 0.18)
+    paint_noise(cr, w, h, 24, "card", 0.18)
     cr.restore()
-    line(cr, [(16, 47), (240, 47)], with_alpha(BRASS, 0.7), 1)
-    for corner_x, corner_y in ((16, 262), (240, 262)):
+    line(cr, [(16, 47), (w - 16, 47)], with_alpha(BRASS, 0.7), 1)
+    for corner_x, corner_y in ((16, h - 26), (w - 16, h - 26)):
         polygon(cr, star_points(corner_x, corner_y, 5, 2))
         set_colour(cr, with_alpha(BRASS, 0.7))
         cr.fill()

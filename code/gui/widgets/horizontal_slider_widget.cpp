@@ -2,6 +2,7 @@
 
 #include "gui/widgets/horizontal_slider_widget_listener.h"
 #include "gui/widgets/image_widget.h"
+#include "gui/widgets/value_track.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "utils/math.h"
@@ -149,23 +150,17 @@ int HorizontalSliderWidget::GetMinHandleX() const
 
 int HorizontalSliderWidget::GetMaxHandleX() const
 {
-    // A handle picture as wide as the slider leaves no travel; the handle
-    // then stays at the left end.
+    // Pictures larger than the track leave the handle no room: it stays at
+    // the start.
     return Max(GetMinHandleX(), GetX() + GetSizeX() - mHandle->GetSizeX());
 }
 
 int HorizontalSliderWidget::GetValueForHandleX(int handleX) const
 {
-    const int travel = GetMaxHandleX() - GetMinHandleX();
-    if (travel <= 0)
-        return 0;
-    return Clamped(0, ((handleX - GetMinHandleX()) * mMaxValue) / travel, mMaxValue);
+    return ValueTrack::ValueForPosition(handleX, GetMinHandleX(), GetMaxHandleX(), mMaxValue);
 }
 
 int HorizontalSliderWidget::GetHandleXForValue(int value) const
 {
-    if (mMaxValue <= 0)
-        return GetMinHandleX();
-    const int travel = GetMaxHandleX() - GetMinHandleX();
-    return Clamped(GetMinHandleX(), GetMinHandleX() + (travel * value) / mMaxValue, GetMaxHandleX());
+    return ValueTrack::PositionForValue(value, GetMinHandleX(), GetMaxHandleX(), mMaxValue);
 }

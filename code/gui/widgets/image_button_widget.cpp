@@ -64,7 +64,7 @@ bool ImageButtonWidget::OnMouseButtonUp(MouseButton, int x, int y)
 
 bool ImageButtonWidget::OnKeyDown(int key, char)
 {
-    if (mDisabled || !mVisible || key != mShortcutKey)
+    if (mDisabled || !mVisible || mShortcutKey < 0 || key != mShortcutKey)
         return false;
     if (IsShiftDown() != mShortcutShift || IsCtrlDown() != mShortcutCtrl || IsAltDown() != mShortcutAlt)
         return false;

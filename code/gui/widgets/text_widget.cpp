@@ -75,6 +75,11 @@ const Font* TextWidget::GetFont() const
     return mFont;
 }
 
+const Image* TextWidget::GetImage() const
+{
+    return mImage;
+}
+
 void TextWidget::SetVisible(bool visible)
 {
     mVisible = visible;

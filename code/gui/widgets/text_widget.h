@@ -30,6 +30,8 @@ public:
 
     const std::string& GetText() const;
     const Font* GetFont() const;
+    // The rendered text; null when there is nothing to draw.
+    const Image* GetImage() const;
     void SetVisible(bool visible);
     bool IsVisible() const;
     void SetBlinking(bool blinking);

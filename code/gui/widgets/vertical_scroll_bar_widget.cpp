@@ -1,6 +1,7 @@
 #include "gui/widgets/vertical_scroll_bar_widget.h"
 
 #include "gui/widgets/image_widget.h"
+#include "gui/widgets/value_track.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "utils/math.h"
@@ -155,23 +156,17 @@ int VerticalScrollBarWidget::GetMinHandleY() const
 
 int VerticalScrollBarWidget::GetMaxHandleY() const
 {
-    // Arrows and handle taller than the bar leave no travel; the handle then
-    // stays at the top.
+    // Pictures larger than the track leave the handle no room: it stays at
+    // the start.
     return Max(GetMinHandleY(), GetY() + GetSizeY() - mHandle->GetSizeY() - mDownArrow->GetSizeY());
 }
 
 int VerticalScrollBarWidget::GetValueForHandleY(int handleY) const
 {
-    const int travel = GetMaxHandleY() - GetMinHandleY();
-    if (travel <= 0)
-        return 0;
-    return Clamped(0, ((handleY - GetMinHandleY()) * mMaxValue) / travel, mMaxValue);
+    return ValueTrack::ValueForPosition(handleY, GetMinHandleY(), GetMaxHandleY(), mMaxValue);
 }
 
 int VerticalScrollBarWidget::GetHandleYForValue(int value) const
 {
-    if (mMaxValue <= 0)
-        return GetMinHandleY();
-    const int travel = GetMaxHandleY() - GetMinHandleY();
-    return Clamped(GetMinHandleY(), GetMinHandleY() + (travel * value) / mMaxValue, GetMaxHandleY());
+    return ValueTrack::PositionForValue(value, GetMinHandleY(), GetMaxHandleY(), mMaxValue);
 }
