@@ -1,10 +1,13 @@
 // How long the computer opponent thinks: one think step (the time until it
 // gives its next command), one whole turn of the match, and a whole match of
 // the computer against itself. On the largest shipped versus map part-way
-// through a match, and on a 64 x 64 board with 60 units a side.
+// through a match, and on a 64 x 64 board with 60 and with 300 units a side.
 //
 // The think step is timed per step, so the counters give its median,
-// 99th percentile and worst case besides the mean.
+// 99th percentile and worst case besides the mean. The goals: the think step
+// stays under 2 ms at the 99th percentile with 300 units a side, and a whole
+// turn with 300 units a side takes at most five times as long as one with 60
+// (no worse than linear in the number of units).
 
 #include "ai/ai_command_sink.h"
 #include "ai/ai_player.h"
@@ -39,7 +42,6 @@ namespace
     // both armies have grown and met.
     const int VERSUS_TURNS_PLAYED = 15;
     const int SYNTHETIC_SIZE = 64;
-    const int SYNTHETIC_UNITS_PER_SIDE = 60;
 
     // Missions name their maps relative to the game's folder.
     bool PrepareGameFolder()
@@ -117,10 +119,10 @@ namespace
     }
 
     // A 64 x 64 land board, the allies on the left half and the axis on the
-    // right, 60 mixed units each, the fronts a few tiles apart; a factory,
-    // an airport and a capital each; the allies' turn in progress. The same
-    // board every run.
-    bool SaveSyntheticPosition(const std::string& path)
+    // right, the given number of mixed units each in a band next to the
+    // middle, the fronts a few tiles apart; a factory, an airport and a
+    // capital each; the allies' turn in progress. The same board every run.
+    bool SaveSyntheticPosition(const std::string& path, int unitsPerSide)
     {
         std::mt19937 engine(2024u);
         Map map(SYNTHETIC_SIZE, SYNTHETIC_SIZE);
@@ -153,7 +155,7 @@ namespace
             const int firstX = team == TEAM_ALLIES ? half - 18 : half + 2;
             std::uniform_int_distribution<int> column(firstX, firstX + 15);
             std::uniform_int_distribution<int> row(4, SYNTHETIC_SIZE - 5);
-            for (int count = 0; count < SYNTHETIC_UNITS_PER_SIDE;)
+            for (int count = 0; count < unitsPerSide;)
             {
                 const int x = column(engine);
                 const int y = row(engine);
@@ -189,16 +191,21 @@ namespace
         return ok && game.OverwriteSaveGame(path, "bench");
     }
 
-    // The position's save game, written on first use.
-    const std::string* PositionFile(bool synthetic)
+    enum Position
     {
-        static const std::string versusPath = SavePath("versus");
-        static const std::string syntheticPath = SavePath("synthetic");
-        static const bool versusReady = PrepareGameFolder() && SaveVersusPosition(versusPath);
-        static const bool syntheticReady = PrepareGameFolder() && SaveSyntheticPosition(syntheticPath);
-        if (synthetic)
-            return syntheticReady ? &syntheticPath : nullptr;
-        return versusReady ? &versusPath : nullptr;
+        LARGEST_VERSUS_MAP,
+        SYNTHETIC_60,
+        SYNTHETIC_300
+    };
+
+    // The position's save game, written on first use.
+    const std::string* PositionFile(Position position)
+    {
+        static const std::string paths[] = {SavePath("versus"), SavePath("synthetic_60"), SavePath("synthetic_300")};
+        static const bool ready[] = {PrepareGameFolder() && SaveVersusPosition(paths[0]),
+                                     PrepareGameFolder() && SaveSyntheticPosition(paths[1], 60),
+                                     PrepareGameFolder() && SaveSyntheticPosition(paths[2], 300)};
+        return ready[position] ? &paths[position] : nullptr;
     }
 
     // The saved position, brought to the point where the current team's
@@ -229,9 +236,9 @@ namespace
     // commands are counted, not applied, so every unit of the turn is
     // handled on the same board; once the units are done the opponent is
     // made afresh and starts the turn over.
-    void ThinkStep(benchmark::State& state, bool synthetic)
+    void ThinkStep(benchmark::State& state, Position position)
     {
-        const std::string* path = PositionFile(synthetic);
+        const std::string* path = PositionFile(position);
         std::unique_ptr<Game> game = path ? LoadPosition(*path) : nullptr;
         if (!game)
         {
@@ -268,9 +275,9 @@ namespace
 
     // One whole turn of the computer, applied by the match, from the same
     // position each time.
-    void WholeTurn(benchmark::State& state, bool synthetic)
+    void WholeTurn(benchmark::State& state, Position position)
     {
-        const std::string* path = PositionFile(synthetic);
+        const std::string* path = PositionFile(position);
         if (!path)
         {
             state.SkipWithError("the position could not be made");
@@ -328,8 +335,15 @@ namespace
     }
 }
 
-BENCHMARK_CAPTURE(ThinkStep, largest_versus_map, false)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK_CAPTURE(ThinkStep, synthetic_64x64, true)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK_CAPTURE(WholeTurn, largest_versus_map, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeTurn, synthetic_64x64, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ThinkStep, largest_versus_map, LARGEST_VERSUS_MAP)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(ThinkStep, synthetic_64x64_300_a_side, SYNTHETIC_300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(WholeTurn, largest_versus_map, LARGEST_VERSUS_MAP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTurn, synthetic_64x64_60_a_side, SYNTHETIC_60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeTurn, synthetic_64x64_300_a_side, SYNTHETIC_300)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond);

@@ -2,10 +2,13 @@
 // server without a graphics card (Xvfb with Mesa's llvmpipe): the screen's
 // update (the match idle in a local turn), its drawing and glFinish, at
 // 1024 x 768 on the largest shipped versus map (Grand Front, 40 x 30) with
-// fog of war and every unit of the mission. Three views: the camera on the
-// map's centre; at the bottom right with the grid shown; and the side bar's
-// 175 x 84 mini map drawn alone (the whole map, scaled down). The frame loop
-// paces frames 16 ms apart; the goal is under 8 ms a frame.
+// fog of war and every unit of the mission, under everything a busy turn
+// shows at once: the side bar with its turn, terrain, unit and battle-odds
+// panels, the turns-remaining banner and a chat window holding five lines.
+// Three views: the camera on the map's centre; at the bottom right with the
+// grid shown; and the side bar's 175 x 84 mini map drawn alone (the whole
+// map, scaled down). The frame loop paces frames 16 ms apart; the goal is
+// under 8 ms a frame.
 //
 // Each frame is timed by itself, so the counters give the median and the
 // 99th percentile besides the mean. The program starts an X server of its
@@ -15,23 +18,26 @@
 #include "game/game.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
+#include "game/map.h"
 #include "game/mission_info.h"
+#include "game/unit.h"
 #include "game_view/camera.h"
+#include "game_view/chat_window.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
 #include "game_view/mini_map_view2.h"
+#include "game_view/side_bar_widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
-#include "support/screen/xvfb_server.h"
+#include "support/bench_display.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,21 +46,7 @@
 namespace
 {
     // The X server for the whole run, there before the first benchmark.
-    struct Display
-    {
-        Display()
-        {
-            if (!server.IsRunning())
-            {
-                std::fprintf(stderr, "Xvfb could not be started\n");
-                std::exit(1);
-            }
-            setenv("DISPLAY", server.GetDisplay().c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        XvfbServer server;
-    };
-    Display gDisplay;
+    BenchDisplay gDisplay;
 
     // The battle screen over Grand Front, in the allies' first turn.
     class Battle
@@ -77,6 +69,9 @@ namespace
             Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
             GameOptions options;
             options.SetFogOfWar(true);
+            // A limit puts the turns-remaining banner on the screen.
+            if (mission)
+                mission->SetTurnLimit(30);
             Game* game = mission ? Game::LoadMap(mission.get(), types, decks, options, nullptr) : nullptr;
             if (!game)
                 std::exit(1);
@@ -86,6 +81,13 @@ namespace
                                                  game->CanSave() && mView->IsWipeComplete());
                  ++frame)
                 mView->Update(1.0f / 60.0f);
+            ShowPanels(*game);
+            // Only network matches have the chat window; it is added here
+            // as the screen adds it, 2 px above the side bar.
+            mChatWindow = new ChatWindow(mView->GetGameControl());
+            mChatWindow->SetY(mView->GetSideBarWidget()->GetY() - mChatWindow->GetSizeY() - 2);
+            mView->AddChild(mChatWindow);
+            FillChat();
             mMiniMap.reset(new MiniMapView2(mView.get(), 175, 84));
             mMiniMap->SetX(840);
             mMiniMap->SetY(680);
@@ -103,6 +105,14 @@ namespace
             RenderSys::ShutDown();
         }
 
+        // Lines leave after 12 s of frames: the window is kept full.
+        void FillChat()
+        {
+            while (mChatWindow->GetVisibleLineCount() < ChatWindow::LINE_COUNT)
+                mChatWindow->AddMessage("Your left flank is open, the bridge at the river is mine.",
+                                        Colour(1.0f, 0.5f, 0.5f, 1.0f));
+        }
+
         GameView& GetView() { return *mView; }
         MiniMapView2& GetMiniMap() { return *mMiniMap; }
 
@@ -113,7 +123,37 @@ namespace
         }
 
     private:
+        // The terrain and unit panels on an allied unit, and the odds of
+        // its attack on a unit within its reach. At the start no enemy is
+        // in reach; the panel draws the same whichever side the other unit
+        // is on.
+        void ShowPanels(const Game& game)
+        {
+            for (int i = 0; i < game.GetUnitCount(); ++i)
+            {
+                const Unit* attacker = game.GetUnitByIndex(i);
+                for (int j = 0; j < game.GetUnitCount() && attacker->GetTeam() == TEAM_ALLIES; ++j)
+                {
+                    const Unit* defender = game.GetUnitByIndex(j);
+                    const int distance = game.GetMap()->GetDistance(attacker->GetTileX(), attacker->GetTileY(),
+                                                                    defender->GetTileX(), defender->GetTileY());
+                    if (defender != attacker &&
+                        Unit::ChooseGun(attacker, defender->GetUnitType(), distance, false) != Unit::GUN_NONE)
+                    {
+                        SideBarWidget* sideBar = mView->GetSideBarWidget();
+                        sideBar->ShowTerrainInfo(attacker->GetTileX(), attacker->GetTileY());
+                        sideBar->ShowUnitInfo(attacker);
+                        sideBar->ShowExpectedBattleResult(attacker, defender);
+                        return;
+                    }
+                }
+            }
+            std::fprintf(stderr, "no allied unit has another unit within its reach\n");
+            std::exit(1);
+        }
+
         std::unique_ptr<GameView> mView;
+        ChatWindow* mChatWindow = nullptr;
         std::unique_ptr<MiniMapView2> mMiniMap;
     };
 
@@ -148,7 +188,9 @@ namespace
 
     void BattleFrame()
     {
-        GameView& view = GetBattle().GetView();
+        Battle& battle = GetBattle();
+        GameView& view = battle.GetView();
+        battle.FillChat();
         view.Update(1.0f / 60.0f);
         RenderSys::GetSingleton()->Clear(0.0f, 0.0f, 0.0f);
         view.Render();

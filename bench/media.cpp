@@ -23,8 +23,8 @@
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/render_sys.h"
+#include "support/bench_display.h"
 #include "support/screen/picture.h"
-#include "support/screen/xvfb_server.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -42,21 +42,7 @@ namespace
     namespace fs = std::filesystem;
 
     // The X server for the whole run, there before the first benchmark.
-    struct Display
-    {
-        Display()
-        {
-            if (!server.IsRunning())
-            {
-                std::fprintf(stderr, "Xvfb could not be started\n");
-                std::exit(1);
-            }
-            setenv("DISPLAY", server.GetDisplay().c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        XvfbServer server;
-    };
-    Display gDisplay;
+    BenchDisplay gDisplay;
 
     // A picture of one colour with an opaque or half-transparent body.
     std::unique_ptr<Image> MakeImage(int width, int height, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)

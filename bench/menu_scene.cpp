@@ -11,12 +11,11 @@
 #include "menu_scene/menu_scene.h"
 #include "menu_scene/menu_scene_config.h"
 #include "rendering/render_sys.h"
-#include "support/screen/xvfb_server.h"
+#include "support/bench_display.h"
 #include "utils/decoration_random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -26,21 +25,7 @@ namespace
     const float FRAME = 1.0f / 60.0f;
 
     // The X server for the whole run, there before the first benchmark.
-    struct Display
-    {
-        Display()
-        {
-            if (!server.IsRunning())
-            {
-                std::fprintf(stderr, "Xvfb could not be started\n");
-                std::exit(1);
-            }
-            setenv("DISPLAY", server.GetDisplay().c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        XvfbServer server;
-    };
-    Display gDisplay;
+    BenchDisplay gDisplay;
 
     // The display on the game's own folder, with a frontend scene that has
     // run for 20 s.

@@ -42,7 +42,8 @@ seed_files() {
     card_texts|parser) ls data/cards.txt ;;
     saved_match_commands) ls "$BUILD/written-seeds/whole_match/"* ;;
     save_list_header) ls "$BUILD/written-seeds/save_game/"* ;;
-    network_start_pieces) ls "$BUILD/written-seeds/network_start/"* ;;
+    network_start_chunks) ls "$BUILD/written-seeds/network_start/"* ;;
+    tutorial_text) ls data/missions/tutorial/*.tut tests/fixtures/tutorial/*.tut ;;
     # The shipped animations are generated into each build's data/.
     animation) find data build*/data "$BUILD/data" -name '*.anim' | sort -u ;;
   esac 2>/dev/null || true

@@ -25,8 +25,10 @@ public:
 
     // Makes room for every tile of the match's board.
     void Allocate();
-    // Refills the map for the unit. The enemies' reach is worked out only
-    // as tiles near them are asked about: a unit's moves stay near it.
+    // Refills the map for the unit. The threats are gathered when a tile is
+    // first asked about (a turn that ignores danger never asks), and their
+    // reach is worked out only as tiles near them are asked about: a unit's
+    // moves stay near it.
     void MarkDangerousTiles(const Unit* unit);
     // Tiles off the map are safe.
     Danger GetDanger(int tileX, int tileY) const;
@@ -42,16 +44,32 @@ private:
         int tileX;
         int tileY;
         int movementRange;
-        std::vector<int> tileIndexes; // each tile once
+        std::vector<bool> tiles; // per map tile
     };
 
-    const std::vector<int>& GetReach(const Unit* enemy) const;
+    // An enemy able to hurt the handled unit, where it stands (enemies stay
+    // put while the opponent thinks).
+    struct Threat
+    {
+        UnitId unitId;
+        int tileX;
+        int reachBound;
+    };
+
+    const Reach& GetReach(const Unit* enemy) const;
     // No tile the enemy could fire at lies farther from it than this.
     static int GetReachBound(const Unit* enemy);
+    Danger FindDanger(int tileX, int tileY) const;
+    void GatherThreats() const;
 
     const Game* mGame;
-    mutable std::vector<Danger> mDanger;
-    // The threats to the handled unit whose tiles are not marked yet.
-    mutable std::vector<UnitId> mUnmarkedThreats;
+    // Per tile: its danger for the handled unit, or -1 until asked.
+    mutable std::vector<signed char> mDanger;
+    // The threats to the handled unit, by the row they stand in, so that a
+    // tile looks only at those near enough to reach it.
+    mutable std::vector<std::vector<Threat>> mThreatsByRow;
+    mutable int mLargestReachBound = 0;
+    // The unit the map is for, until its threats are gathered.
+    mutable const Unit* mUngatheredFor = nullptr;
     mutable std::unordered_map<UnitId, Reach> mReaches;
 };

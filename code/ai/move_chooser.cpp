@@ -16,22 +16,36 @@ namespace
 }
 
 MoveChooser::MoveChooser(const Game* game, const DangerMap* dangerMap)
-    : mGame(game), mDangerMap(dangerMap), mProximity(game), mIgnoreDanger(false)
+    : mGame(game), mDangerMap(dangerMap), mProximity(game),
+      mDistanceSums{UnitDistanceSums(game), UnitDistanceSums(game)}, mIgnoreDanger(false)
 {
+}
+
+MoveChooser::Memo::Destination& MoveChooser::Memo::At(const Map& map, int tileX, int tileY)
+{
+    return destinations[tileY * map.GetTileCountX() + tileX];
 }
 
 int MoveChooser::ChooseBestMove(const Unit* unit, const std::vector<AiMove>& moves, const Path* rallyPath) const
 {
+    Memo memo;
     int best = 0;
     for (int index = 1; index < static_cast<int>(moves.size()); ++index)
     {
-        if (IsMoveBetter(unit, moves[static_cast<size_t>(index)], moves[static_cast<size_t>(best)], rallyPath))
+        if (IsMoveBetter(unit, moves[static_cast<size_t>(index)], moves[static_cast<size_t>(best)], rallyPath, memo))
             best = index;
     }
     return best;
 }
 
 bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& b, const Path* rallyPath) const
+{
+    Memo memo;
+    return IsMoveBetter(unit, a, b, rallyPath, memo);
+}
+
+bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& b, const Path* rallyPath,
+                               Memo& memo) const
 {
     int aX = 0;
     int aY = 0;
@@ -40,9 +54,9 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
     a.GetDest(unit, aX, aY);
     b.GetDest(unit, bX, bY);
 
-    if (IsCloggingBuildingThatCanBeCaptured(unit, aX, aY))
+    if (IsCloggingBuildingThatCanBeCaptured(unit, aX, aY, memo))
         return false;
-    if (IsCloggingBuildingThatCanBeCaptured(unit, bX, bY))
+    if (IsCloggingBuildingThatCanBeCaptured(unit, bX, bY, memo))
         return true;
 
     if (IsCloggingOwnFactory(unit, aX, aY))
@@ -62,9 +76,9 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
             return false;
     }
 
-    if (IsBattleResultBetter(unit, a, b))
+    if (IsBattleResultBetter(unit, a, b, memo))
         return true;
-    if (IsBattleResultBetter(unit, b, a))
+    if (IsBattleResultBetter(unit, b, a, memo))
         return false;
 
     if (!mIgnoreDanger)
@@ -92,18 +106,8 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
 
     if (unit->IsTransport())
     {
-        int aDistance = NOTHING_FOUND_DISTANCE;
-        int bDistance = NOTHING_FOUND_DISTANCE;
-        if (unit->GetTransportUnitsCount() > 0)
-        {
-            mProximity.FindDistanceToNearestCapturableBuilding(unit->GetTeam(), aX, aY, aDistance);
-            mProximity.FindDistanceToNearestCapturableBuilding(unit->GetTeam(), bX, bY, bDistance);
-        }
-        else
-        {
-            mProximity.FindDistanceToNearestCargo(unit, aX, aY, aDistance);
-            mProximity.FindDistanceToNearestCargo(unit, bX, bY, bDistance);
-        }
+        const int aDistance = GetTransportDistance(unit, aX, aY, memo);
+        const int bDistance = GetTransportDistance(unit, bX, bY, memo);
         if (aDistance != bDistance)
             return aDistance < bDistance;
     }
@@ -111,12 +115,12 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
     if (unit->GetTransportUnitsCount() == 0)
     {
         const Team enemyTeam = GetOppositeTeam(unit->GetTeam());
-        const uint32_t aEnemies = mProximity.GetSummedDistanceToUnits(unit, aX, aY, enemyTeam);
-        const uint32_t bEnemies = mProximity.GetSummedDistanceToUnits(unit, bX, bY, enemyTeam);
+        const uint32_t aEnemies = GetSummedDistanceToUnits(unit, aX, aY, enemyTeam, memo);
+        const uint32_t bEnemies = GetSummedDistanceToUnits(unit, bX, bY, enemyTeam, memo);
         if (aEnemies != bEnemies)
             return aEnemies < bEnemies;
-        const uint32_t aFriends = mProximity.GetSummedDistanceToUnits(unit, aX, aY, unit->GetTeam());
-        const uint32_t bFriends = mProximity.GetSummedDistanceToUnits(unit, bX, bY, unit->GetTeam());
+        const uint32_t aFriends = GetSummedDistanceToUnits(unit, aX, aY, unit->GetTeam(), memo);
+        const uint32_t bFriends = GetSummedDistanceToUnits(unit, bX, bY, unit->GetTeam(), memo);
         if (aFriends != bFriends)
             return aFriends < bFriends;
     }
@@ -129,6 +133,34 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
     return GetTravelDistance(unit, a) < GetTravelDistance(unit, b);
 }
 
+int MoveChooser::GetTransportDistance(const Unit* unit, int tileX, int tileY, Memo& memo) const
+{
+    Memo::Destination& destination = memo.At(*mGame->GetMap(), tileX, tileY);
+    if (!destination.hasTransportDistance)
+    {
+        int distance = NOTHING_FOUND_DISTANCE;
+        if (unit->GetTransportUnitsCount() > 0)
+            mProximity.FindDistanceToNearestCapturableBuilding(unit->GetTeam(), tileX, tileY, distance);
+        else
+            mProximity.FindDistanceToNearestCargo(unit, tileX, tileY, distance);
+        destination.transportDistance = distance;
+        destination.hasTransportDistance = true;
+    }
+    return destination.transportDistance;
+}
+
+uint32_t MoveChooser::GetSummedDistanceToUnits(const Unit* unit, int tileX, int tileY, Team team, Memo& memo) const
+{
+    if (!memo.hasUnitTiles[team])
+    {
+        TileList unitTiles;
+        mProximity.CollectUnitTiles(unit, team, unitTiles);
+        mDistanceSums[team].SetUnitTiles(unitTiles);
+        memo.hasUnitTiles[team] = true;
+    }
+    return mDistanceSums[team].Get(tileX, tileY);
+}
+
 bool MoveChooser::StopsCapture(const BattleResultAnalysis& analysis, Team enemyTeam) const
 {
     return Unit::CanCapture(analysis.GetDefenderUnitType(), analysis.GetDefenderTerrainType()) &&
@@ -136,6 +168,12 @@ bool MoveChooser::StopsCapture(const BattleResultAnalysis& analysis, Team enemyT
 }
 
 bool MoveChooser::IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b) const
+{
+    Memo memo;
+    return IsBattleResultBetter(unit, a, b, memo);
+}
+
+bool MoveChooser::IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b, Memo& memo) const
 {
     if (!a.hasAttack && !b.hasAttack)
         return false;
@@ -145,17 +183,17 @@ bool MoveChooser::IsBattleResultBetter(const Unit* unit, const AiMove& a, const 
     // break even to beat staying out of it.
     if (!b.hasAttack)
     {
-        const BattleResultAnalysis aAnalysis = GetBattleResultAnalysis(unit, a);
+        const BattleResultAnalysis& aAnalysis = GetBattleResultAnalysis(unit, a, memo);
         return StopsCapture(aAnalysis, enemyTeam) || aAnalysis.GetMoneyDamageDiff() >= 0;
     }
     if (!a.hasAttack)
     {
-        const BattleResultAnalysis bAnalysis = GetBattleResultAnalysis(unit, b);
+        const BattleResultAnalysis& bAnalysis = GetBattleResultAnalysis(unit, b, memo);
         return !(StopsCapture(bAnalysis, enemyTeam) || bAnalysis.GetMoneyDamageDiff() >= 0);
     }
 
-    const BattleResultAnalysis aAnalysis = GetBattleResultAnalysis(unit, a);
-    const BattleResultAnalysis bAnalysis = GetBattleResultAnalysis(unit, b);
+    const BattleResultAnalysis& aAnalysis = GetBattleResultAnalysis(unit, a, memo);
+    const BattleResultAnalysis& bAnalysis = GetBattleResultAnalysis(unit, b, memo);
     const bool aStops = StopsCapture(aAnalysis, enemyTeam);
     const bool bStops = StopsCapture(bAnalysis, enemyTeam);
     if (aStops != bStops)
@@ -167,6 +205,22 @@ bool MoveChooser::IsBattleResultBetter(const Unit* unit, const AiMove& a, const 
     if (aImportance != bImportance)
         return aImportance > bImportance;
     return aAnalysis.GetMoneyDamageDiff() > 0 && aAnalysis.GetMoneyDamageDiff() > bAnalysis.GetMoneyDamageDiff();
+}
+
+const BattleResultAnalysis& MoveChooser::GetBattleResultAnalysis(const Unit* unit, const AiMove& move,
+                                                                  Memo& memo) const
+{
+    ASSERT(move.hasAttack);
+    // The battle depends only on where the unit fires from and at whom.
+    int destX = 0;
+    int destY = 0;
+    move.GetDest(unit, destX, destY);
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(move.attack.GetDefenderUnitId())) << 32) |
+                         static_cast<uint32_t>(destY * mGame->GetMap()->GetTileCountX() + destX);
+    auto battle = memo.battles.find(key);
+    if (battle == memo.battles.end())
+        battle = memo.battles.emplace(key, GetBattleResultAnalysis(unit, move)).first;
+    return battle->second;
 }
 
 BattleResultAnalysis MoveChooser::GetBattleResultAnalysis(const Unit* unit, const AiMove& move) const
@@ -187,6 +241,14 @@ BattleResultAnalysis MoveChooser::GetBattleResultAnalysis(const Unit* unit, cons
     const int defenderY = defender->GetTileY();
     return BattleResultAnalysis(result, unit->GetUnitType(), defender->GetUnitType(),
                                 map->GetTerrainType(defenderX, defenderY), map->GetOwner(defenderX, defenderY));
+}
+
+bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY, Memo& memo) const
+{
+    Memo::Destination& destination = memo.At(*mGame->GetMap(), tileX, tileY);
+    if (destination.cloggingCapture < 0)
+        destination.cloggingCapture = IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY) ? 1 : 0;
+    return destination.cloggingCapture == 1;
 }
 
 bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY) const

@@ -3,12 +3,17 @@
 #include "ai/ai_move.h"
 #include "ai/battle_result_analysis.h"
 #include "ai/proximity.h"
+#include "ai/unit_distance_sums.h"
 #include "game/game_types.h"
+#include "game/tile_list.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class DangerMap;
 class Game;
+class Map;
 class Path;
 class Unit;
 
@@ -52,10 +57,42 @@ public:
     static int GetCaptureImportance(TerrainType terrainType, bool ownedByOwnTeam);
 
 private:
+    // What the criteria work out about one unit's destinations and battles,
+    // kept while its moves are ranked: the match does not change meanwhile,
+    // and the best move so far is compared with every other.
+    struct Memo
+    {
+        struct Destination
+        {
+            signed char cloggingCapture = -1; // -1 not worked out yet
+            bool hasTransportDistance = false;
+            int transportDistance = 0;
+        };
+
+        Destination& At(const Map& map, int tileX, int tileY);
+
+        std::unordered_map<int, Destination> destinations;
+        // Per team, whether the distance sums have been given the units of
+        // this unit's ranking.
+        bool hasUnitTiles[TEAM_COUNT] = {false, false};
+        // By destination tile and defender.
+        std::unordered_map<uint64_t, BattleResultAnalysis> battles;
+    };
+
+    bool IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& b, const Path* rallyPath, Memo& memo) const;
+    bool IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b, Memo& memo) const;
+    const BattleResultAnalysis& GetBattleResultAnalysis(const Unit* unit, const AiMove& move, Memo& memo) const;
+    bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY, Memo& memo) const;
+    // Criterion 7's distance for a transport: to the nearest capturable
+    // building when loaded, to the nearest cargo when empty.
+    int GetTransportDistance(const Unit* unit, int tileX, int tileY, Memo& memo) const;
+    uint32_t GetSummedDistanceToUnits(const Unit* unit, int tileX, int tileY, Team team, Memo& memo) const;
     bool StopsCapture(const BattleResultAnalysis& analysis, Team enemyTeam) const;
 
     const Game* mGame;
     const DangerMap* mDangerMap;
     Proximity mProximity;
+    // Per team: the summed distances to its units (criterion 8).
+    mutable UnitDistanceSums mDistanceSums[TEAM_COUNT];
     bool mIgnoreDanger;
 };

@@ -5,6 +5,7 @@
 #include "game/team.h"
 #include "game/tile_list.h"
 #include "game/unit.h"
+#include "utils/math.h"
 
 void MoveGenerator::DetermineAllPossibleMoves(const Unit* unit, std::vector<AiMove>& moves) const
 {
@@ -27,10 +28,15 @@ void MoveGenerator::DetermineAllPossibleStayPutAndRangedAttackMoves(const Unit* 
 
 void MoveGenerator::AddAttacksFromWhereItStands(const Unit* unit, std::vector<AiMove>& moves) const
 {
+    const Map* map = mGame->GetMap();
+    const int maxAttackRange = unit->GetMaxAttackRange();
     for (int index = 0; index < mGame->GetUnitCount(); ++index)
     {
         const Unit* other = mGame->GetUnitByIndex(index);
-        if (other->IsInTransport())
+        // Only enemies can be attacked, and no gun reaches beyond the largest
+        // range: the others are passed over before the full check.
+        if (other->GetTeam() == unit->GetTeam() || other->IsInTransport() ||
+            map->GetDistance(unit->GetTileX(), unit->GetTileY(), other->GetTileX(), other->GetTileY()) > maxAttackRange)
             continue;
         const GameCommand::Attack attack(unit->GetUnitId(), other->GetUnitId());
         if (mGame->CanAttackUnit(attack, false))
@@ -44,23 +50,39 @@ void MoveGenerator::AddMovesWithAttacks(const Unit* unit, std::vector<AiMove>& m
     mGame->GetListOfTilesThatUnitCanMoveTo(unit, tiles, nullptr);
     const Map* map = mGame->GetMap();
     const int maxAttackRange = unit->GetMaxAttackRange();
+    if (maxAttackRange != 1)
+    {
+        for (const Tile& tile : tiles)
+            moves.push_back(AiMove(GameCommand::MoveUnit(unit->GetUnitId(), tile.x, tile.y)));
+        return;
+    }
+
+    // Only enemies next to a tile can be hit from it, so only those next to
+    // some reachable tile are looked at, in the match's order.
+    int farthest = 0;
+    for (const Tile& tile : tiles)
+        farthest = Max(farthest, map->GetDistance(unit->GetTileX(), unit->GetTileY(), tile.x, tile.y));
+    std::vector<const Unit*> enemies;
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* other = mGame->GetUnitByIndex(index);
+        if (!other->IsInTransport() && other->GetTeam() != unit->GetTeam() &&
+            map->GetDistance(unit->GetTileX(), unit->GetTileY(), other->GetTileX(), other->GetTileY()) <=
+                farthest + maxAttackRange)
+            enemies.push_back(other);
+    }
+
     // The copy stands in for the unit on each tile it could fire from.
     Unit copy(*unit);
     for (const Tile& tile : tiles)
     {
         const GameCommand::MoveUnit move(unit->GetUnitId(), tile.x, tile.y);
         moves.push_back(AiMove(move));
-        if (maxAttackRange != 1)
-            continue;
         copy.SetTileX(tile.x);
         copy.SetTileY(tile.y);
-        for (int index = 0; index < mGame->GetUnitCount(); ++index)
+        for (const Unit* other : enemies)
         {
-            const Unit* other = mGame->GetUnitByIndex(index);
-            // Only enemies next to the tile can be hit from it; the rest
-            // are passed over before the full check.
-            if (other->IsInTransport() || other->GetTeam() == unit->GetTeam() ||
-                map->GetDistance(tile.x, tile.y, other->GetTileX(), other->GetTileY()) > maxAttackRange)
+            if (map->GetDistance(tile.x, tile.y, other->GetTileX(), other->GetTileY()) > maxAttackRange)
                 continue;
             if (mGame->CanUnitAttack(&copy, other))
                 moves.push_back(AiMove(move, GameCommand::Attack(unit->GetUnitId(), other->GetUnitId())));

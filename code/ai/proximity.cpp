@@ -2,22 +2,18 @@
 
 #include "game/game.h"
 #include "game/map.h"
+#include "game/tile_list.h"
 #include "game/unit.h"
 
-uint32_t Proximity::GetSummedDistanceToUnits(const Unit* unit, int tileX, int tileY, Team team) const
+void Proximity::CollectUnitTiles(const Unit* unit, Team team, TileList& unitTiles) const
 {
-    const Map* map = mGame->GetMap();
-    uint32_t sum = 0;
+    unitTiles.clear();
     for (int index = 0; index < mGame->GetUnitCount(); ++index)
     {
         const Unit* other = mGame->GetUnitByIndex(index);
-        if (other == unit || other->GetTeam() != team || other->IsInTransport())
-            continue;
-        const uint32_t distance =
-            static_cast<uint32_t>(map->GetDistance(tileX, tileY, other->GetTileX(), other->GetTileY()));
-        sum += distance * distance;
+        if (other != unit && other->GetTeam() == team && !other->IsInTransport())
+            unitTiles.push_back(Tile(other->GetTileX(), other->GetTileY()));
     }
-    return sum;
 }
 
 bool Proximity::FindDistanceToNearestCargo(const Unit* transport, int tileX, int tileY, int& distance) const

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class Game;
+class TileList;
 class Unit;
 
 // How near a tile lies to what a unit is drawn to: the units of a team, the
@@ -17,10 +18,10 @@ class Proximity
 public:
     explicit Proximity(const Game* game) : mGame(game), mBuildings(game) {}
 
-    // The sum of the squared distances from the tile to every unit of the
-    // team other than `unit` that stands on the map. Wraps around like the
-    // unsigned 32-bit sum it is.
-    uint32_t GetSummedDistanceToUnits(const Unit* unit, int tileX, int tileY, Team team) const;
+    // The tiles of every unit of the team other than `unit` that stands on
+    // the map, in unit order: those a tile's summed distance to the team's
+    // units is taken over (UnitDistanceSums).
+    void CollectUnitTiles(const Unit* unit, Team team, TileList& unitTiles) const;
     // From the tile to the nearest own unit on the map that the transport
     // can take aboard now; false, with `distance` untouched, when none.
     bool FindDistanceToNearestCargo(const Unit* transport, int tileX, int tileY, int& distance) const;

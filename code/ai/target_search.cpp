@@ -8,6 +8,7 @@
 #include "game/unit.h"
 
 #include <algorithm>
+#include <iterator>
 
 // Candidates at the same distance keep the order they were gathered in
 // (units by index, tiles row by row), so that runs repeat.
@@ -114,19 +115,29 @@ bool TargetSearch::FindNearestTransport(const Unit* unit, Path& path) const
 bool TargetSearch::FindNearestUnitOnTeam(const Unit* unit, Team team, bool allowShortRange, bool allowLongRange,
                                          Path& path) const
 {
+    // Whether units of each type are candidates depends on the type alone:
+    // worked out once per type (-1 until then).
+    signed char candidateType[UNIT_TYPE_COUNT];
+    std::fill(std::begin(candidateType), std::end(candidateType), -1);
     std::vector<UnitInfo> units;
     for (int index = 0; index < mGame->GetUnitCount(); ++index)
     {
         const Unit* other = mGame->GetUnitByIndex(index);
         if (other == unit || other->GetTeam() != team || other->IsInTransport())
             continue;
-        if (!allowShortRange && other->GetMinAttackRange() == 1)
-            continue;
-        if (!allowLongRange && other->GetMaxAttackRange() > 1)
-            continue;
-        if (team != unit->GetTeam() && Unit::ChooseGun(unit, other->GetUnitType(), 1, false) == Unit::GUN_NONE)
-            continue;
-        AddUnit(unit, other, units);
+        signed char& candidate = candidateType[other->GetUnitType()];
+        if (candidate < 0)
+        {
+            candidate = 1;
+            if (!allowShortRange && other->GetMinAttackRange() == 1)
+                candidate = 0;
+            if (!allowLongRange && other->GetMaxAttackRange() > 1)
+                candidate = 0;
+            if (team != unit->GetTeam() && Unit::ChooseGun(unit, other->GetUnitType(), 1, false) == Unit::GUN_NONE)
+                candidate = 0;
+        }
+        if (candidate == 1)
+            AddUnit(unit, other, units);
     }
     return FindWayToNearest(unit, units, 1, path);
 }
@@ -158,30 +169,44 @@ void TargetSearch::AddUnit(const Unit* unit, const Unit* candidate, std::vector<
     units.push_back(UnitInfo{candidate, distance});
 }
 
-bool TargetSearch::FindWayToNearest(const Unit* unit, std::vector<Building>& buildings, int stopDistance,
-                                    Path& path) const
+template <typename Candidate, typename TryWay>
+bool TargetSearch::TryNearestFirst(std::vector<Candidate>& candidates, Path& path, const Unit* unit,
+                                   const TryWay& tryWay)
 {
-    std::stable_sort(buildings.begin(), buildings.end());
-    for (const Building& building : buildings)
+    // The nearest is usually reached: it is found and tried before the
+    // others are sorted (the first of equally near ones, as a stable sort
+    // puts it first).
+    const auto nearest = std::min_element(candidates.begin(), candidates.end());
+    if (nearest != candidates.end())
     {
-        if (FindWay(unit, building.x, building.y, stopDistance, path))
+        if (tryWay(*nearest))
             return true;
+        candidates.erase(nearest);
+        std::stable_sort(candidates.begin(), candidates.end());
+        for (const Candidate& candidate : candidates)
+        {
+            if (tryWay(candidate))
+                return true;
+        }
     }
     path = Path(unit->GetTileX(), unit->GetTileY());
     return false;
 }
 
+bool TargetSearch::FindWayToNearest(const Unit* unit, std::vector<Building>& buildings, int stopDistance,
+                                    Path& path) const
+{
+    return TryNearestFirst(buildings, path, unit, [&](const Building& building) {
+        return FindWay(unit, building.x, building.y, stopDistance, path);
+    });
+}
+
 bool TargetSearch::FindWayToNearest(const Unit* unit, std::vector<UnitInfo>& units, int stopDistance,
                                     Path& path) const
 {
-    std::stable_sort(units.begin(), units.end());
-    for (const UnitInfo& info : units)
-    {
-        if (FindWay(unit, info.unit->GetTileX(), info.unit->GetTileY(), stopDistance, path))
-            return true;
-    }
-    path = Path(unit->GetTileX(), unit->GetTileY());
-    return false;
+    return TryNearestFirst(units, path, unit, [&](const UnitInfo& info) {
+        return FindWay(unit, info.unit->GetTileX(), info.unit->GetTileY(), stopDistance, path);
+    });
 }
 
 bool TargetSearch::FindWay(const Unit* unit, int tileX, int tileY, int stopDistance, Path& path) const

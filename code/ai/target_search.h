@@ -75,6 +75,11 @@ private:
     void AddUnit(const Unit* unit, const Unit* candidate, std::vector<UnitInfo>& units) const;
     bool FindWayToNearest(const Unit* unit, std::vector<Building>& buildings, int stopDistance, Path& path) const;
     bool FindWayToNearest(const Unit* unit, std::vector<UnitInfo>& units, int stopDistance, Path& path) const;
+    // Tries the candidates nearest first, each with `tryWay`, until one is
+    // reached; otherwise the path is left holding the unit's tile alone.
+    template <typename Candidate, typename TryWay>
+    static bool TryNearestFirst(std::vector<Candidate>& candidates, Path& path, const Unit* unit,
+                                const TryWay& tryWay);
 
     const Game* mGame;
     BuildingTiles mBuildings;

@@ -1,14 +1,12 @@
 #include "frontend/campaign_menu_screen.h"
 
+#include "frontend/framed_menu.h"
 #include "frontend/load_campaign_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/screen_destination.h"
 #include "frontend/start_new_campaign_screen.h"
 #include "gui/gui.h"
-#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/text_menu_widget.h"
-#include "rendering/font_manager.h"
-#include "rendering/render_sys.h"
 
 namespace
 {
@@ -25,18 +23,10 @@ namespace
 CampaignMenuScreen::CampaignMenuScreen()
     : GroupWidget(0, 0), mMenu(nullptr)
 {
-    RenderSys* renderSys = RenderSys::GetSingleton();
-    mMenu = new TextMenuWidget(0, 0, renderSys->GetFontManager()->GetFont("typewriter", 30));
-    mMenu->SetListener(this);
+    std::vector<std::pair<const char*, int>> lines;
     for (const ScreenDestination& destination : DESTINATIONS)
-        mMenu->AddItem(destination.text, destination.id);
-    mMenu->SetX((renderSys->GetScreenSizeX() - mMenu->GetSizeX()) / 2);
-    mMenu->SetY((renderSys->GetScreenSizeY() - mMenu->GetSizeY()) / 2);
-
-    FrameWidget* frame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
-    frame->Frame(mMenu, 30, 20);
-    AddChild(frame, ADD_AT_END);
-    AddChild(mMenu, ADD_AT_END);
+        lines.emplace_back(destination.text, destination.id);
+    mMenu = AddFramedMenu(this, this, 30, lines);
 
     Gui::GetSingleton()->ShowMenuScene(MenuScene::SCENE_FRONTEND);
 }

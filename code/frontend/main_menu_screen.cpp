@@ -6,6 +6,7 @@
 #include "frontend/campaign_menu_screen.h"
 #include "frontend/choose_versus_map_screen.h"
 #include "frontend/credits_screen.h"
+#include "frontend/new_map_screen.h"
 #include "frontend/screen_destination.h"
 #include "frontend/settings_screen.h"
 #include "frontend/versus_menu_screen.h"
@@ -32,6 +33,7 @@ namespace
         {"Settings", MainMenuScreen::SETTINGS_ID, [] { return static_cast<GroupWidget*>(new SettingsScreen()); }},
         {"Credits", MainMenuScreen::CREDITS_ID, [] { return static_cast<GroupWidget*>(new CreditsScreen()); }},
         {nullptr, MainMenuScreen::WIDGET_TEST_ID, [] { return static_cast<GroupWidget*>(new TestScreen()); }},
+        {nullptr, MainMenuScreen::NEW_MAP_ID, [] { return static_cast<GroupWidget*>(new NewMapScreen()); }},
     };
 }
 

@@ -161,7 +161,8 @@ void SaveLoadWidget::Refresh()
 void SaveLoadWidget::ShowTitle(EditableTextWidget* field, const std::string& title)
 {
     std::string shown = title;
-    while (!field->IsTextAllowed(shown))
+    // A field with no room at all (its row picture missing) shows nothing.
+    while (!shown.empty() && !field->IsTextAllowed(shown))
         shown.pop_back();
     field->SetText(shown);
 }

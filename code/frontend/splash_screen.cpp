@@ -30,8 +30,9 @@ namespace
     };
 }
 
-SplashScreen::SplashScreen()
-    : GroupWidget(0, 0), mSplashPicture(nullptr), mTimer(0.0f), mState(STATE_FADING_IN), mFade(nullptr)
+SplashScreen::SplashScreen(NextScreenMaker nextScreen)
+    : GroupWidget(0, 0), mSplashPicture(nullptr), mTimer(0.0f), mState(STATE_FADING_IN), mNextScreen(nextScreen),
+      mFade(nullptr)
 {
     CreateStars();
 
@@ -131,8 +132,8 @@ void SplashScreen::Render() const
 
 void SplashScreen::Exit()
 {
-    // The piece may still be playing; the main menu brings its own music.
+    // The piece may still be playing; the next screen brings its own music.
     AudioSys::GetSingleton()->StopMusic();
-    ReplaceScreen(this, new MainMenuScreen());
+    ReplaceScreen(this, mNextScreen ? mNextScreen() : new MainMenuScreen());
     Gui::GetSingleton()->ShowMousePointer(true);
 }

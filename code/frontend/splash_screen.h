@@ -9,7 +9,8 @@ class ImageWidget;
 
 // The program's first screen: the splash picture over stars streaming from
 // right to left, with its music played once. It fades in from black, holds,
-// fades out to black and then gives way to the main menu. It takes no
+// fades out to black and then gives way to the next screen (the main menu
+// unless the program was asked for another). It takes no
 // input: the pointer is hidden throughout, so no click reaches it, and no
 // key shortens it.
 class SplashScreen : public GroupWidget
@@ -36,7 +37,11 @@ public:
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr float HOLD_SECONDS = 2.9f;
 
-    SplashScreen();
+    // Makes the screen that follows the splash.
+    typedef GroupWidget* (*NextScreenMaker)();
+
+    // Without a maker the main menu follows.
+    explicit SplashScreen(NextScreenMaker nextScreen = nullptr);
     ~SplashScreen() override;
 
     void Update(float dt) override;
@@ -51,12 +56,13 @@ private:
 
     void CreateStars();
     void UpdateStars(float dt);
-    // Hands the screen over to the main menu.
+    // Hands the screen over to the next one.
     void Exit();
 
     ImageWidget* mSplashPicture;
     float mTimer;
     State mState;
     std::vector<Star> mStars;
+    NextScreenMaker mNextScreen;
     Fade* mFade;
 };

@@ -21,16 +21,15 @@
 const char* const StartNewCampaignScreen::NAME_PROMPT = "<Enter Name>";
 const char* const StartNewCampaignScreen::UNLOCK_WORD = "Vastrim";
 const char* const StartNewCampaignScreen::STARTING_CARD = "Poison Gas";
+const char* const StartNewCampaignScreen::LETTER_TEXT =
+    "The Central Army has invaded its 3 surrounding nations. These nations have formed the Allied Forces, and we need "
+    "you to command them to victory!\n\nYou must push the enemy out of our territory, then fight your way to their "
+    "headquarters at the heart of the continent.\n\nGood luck!";
 
 namespace
 {
     const int MARGIN = 16;
     const int NAME_FIELD_WIDTH = 180;
-
-    const char* const LETTER_TEXT =
-        "The Central Army has invaded its 3 surrounding nations. These nations have formed the Allied Forces, and "
-        "we need you to command them to victory!\n\nYou must push the enemy out of our territory, then fight your "
-        "way to their headquarters at the heart of the continent.\n\nGood luck!";
 }
 
 StartNewCampaignScreen::StartNewCampaignScreen()

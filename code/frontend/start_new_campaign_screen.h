@@ -25,6 +25,8 @@ public:
     static const char* const UNLOCK_WORD;
     // The card every campaign starts with.
     static const char* const STARTING_CARD;
+    // The letter's body under the name.
+    static const char* const LETTER_TEXT;
 
     StartNewCampaignScreen();
 

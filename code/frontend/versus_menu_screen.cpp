@@ -2,13 +2,10 @@
 
 #include "frontend/choose_versus_map_screen.h"
 #include "frontend/connect_screen2.h"
+#include "frontend/framed_menu.h"
 #include "frontend/load_versus_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/screen_destination.h"
-#include "gui/widgets/frame_widget.h"
-#include "gui/widgets/text_menu_widget.h"
-#include "rendering/font_manager.h"
-#include "rendering/render_sys.h"
 
 namespace
 {
@@ -24,19 +21,12 @@ namespace
 }
 
 VersusMenuScreen::VersusMenuScreen()
-    : GroupWidget(0, 0)
+    : GroupWidget(0, 0), mMenu(nullptr)
 {
-    RenderSys* renderSys = RenderSys::GetSingleton();
-    TextMenuWidget* menu = new TextMenuWidget(0, 0, renderSys->GetFontManager()->GetFont("typewriter", 30));
-    menu->SetListener(this);
+    std::vector<std::pair<const char*, int>> lines;
     for (const ScreenDestination& destination : DESTINATIONS)
-        menu->AddItem(destination.text, destination.id);
-    menu->SetX((renderSys->GetScreenSizeX() - menu->GetSizeX()) / 2);
-    menu->SetY((renderSys->GetScreenSizeY() - menu->GetSizeY()) / 2);
-    FrameWidget* frame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
-    frame->Frame(menu, 30, 20);
-    AddChild(frame, ADD_AT_END);
-    AddChild(menu, ADD_AT_END);
+        lines.emplace_back(destination.text, destination.id);
+    mMenu = AddFramedMenu(this, this, 30, lines);
 }
 
 void VersusMenuScreen::TextMenuWidget_Activated(int id)

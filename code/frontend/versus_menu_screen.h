@@ -3,6 +3,8 @@
 #include "gui/group_widget.h"
 #include "gui/widgets/text_menu_widget_listener.h"
 
+class TextMenuWidget;
+
 // The versus part of the main menu: a new match on the map chooser, loading
 // a versus save, joining a network match, or back to the main menu. It
 // keeps the music and the backdrop of the menus as they are.
@@ -20,4 +22,9 @@ public:
     VersusMenuScreen();
 
     void TextMenuWidget_Activated(int id) override;
+
+    const TextMenuWidget* GetMenu() const { return mMenu; }
+
+private:
+    TextMenuWidget* mMenu;
 };

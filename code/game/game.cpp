@@ -313,23 +313,6 @@ int Game::GetTeamMoney(Team team) const
     return GetPlayer(team)->GetMoney();
 }
 
-int Game::GetUnitCount() const
-{
-    return static_cast<int>(mUnits.size());
-}
-
-Unit* Game::GetUnitByIndex(int index)
-{
-    ASSERT(index >= 0 && index < GetUnitCount());
-    return mUnits[index];
-}
-
-const Unit* Game::GetUnitByIndex(int index) const
-{
-    ASSERT(index >= 0 && index < GetUnitCount());
-    return mUnits[index];
-}
-
 Unit* Game::GetUnit(UnitId unitId)
 {
     return const_cast<Unit*>(static_cast<const Game*>(this)->GetUnit(unitId));
@@ -339,12 +322,7 @@ const Unit* Game::GetUnit(UnitId unitId) const
 {
     if (unitId == INVALID_UNIT_ID)
         return nullptr;
-    for (const Unit* unit : mUnits)
-    {
-        if (unit->GetUnitId() == unitId)
-            return unit;
-    }
-    return nullptr;
+    return mUnitsById.Find(unitId);
 }
 
 Unit* Game::GetUnit(int tileX, int tileY)

@@ -13,6 +13,8 @@
 #include "game/path.h"
 #include "game/player.h"
 #include "game/unit.h"
+#include "game/unit_index.h"
+#include "utils/assert.h"
 
 #include <deque>
 #include <string>
@@ -116,11 +118,19 @@ public:
     bool IsCurrentTeamLocalUser() const;
     int GetTeamMoney(Team team) const;
 
-    int GetUnitCount() const;
+    int GetUnitCount() const { return static_cast<int>(mUnits.size()); }
     // Entry `index` of the unit list, which follows the order of the last
     // sort (rows, then columns) once a turn has started.
-    Unit* GetUnitByIndex(int index);
-    const Unit* GetUnitByIndex(int index) const;
+    Unit* GetUnitByIndex(int index)
+    {
+        ASSERT(index >= 0 && index < GetUnitCount());
+        return mUnits[static_cast<size_t>(index)];
+    }
+    const Unit* GetUnitByIndex(int index) const
+    {
+        ASSERT(index >= 0 && index < GetUnitCount());
+        return mUnits[static_cast<size_t>(index)];
+    }
     // Null when no unit has the id.
     Unit* GetUnit(UnitId unitId) override;
     const Unit* GetUnit(UnitId unitId) const;
@@ -204,6 +214,10 @@ public:
     bool SaveMap();
     // The same onto a stream of the caller's; gives the stream's state.
     bool SaveMap(DataStream& stream);
+    // The same file as SaveMap, written from a copy of the board, units and
+    // turn, so that this match goes on where it stands: the map editor
+    // saves while its match runs on.
+    bool SaveMapFromCopy() const;
 
     // --- Streams (game_files.cpp) ----------------------------------------
 
@@ -489,6 +503,8 @@ private:
     int* mFogGrids[TEAM_COUNT] = {nullptr, nullptr};
     int mNextUnitId = 0;
     std::vector<Unit*> mUnits;
+    // The same units by id.
+    UnitIndex mUnitsById;
     Team mCurrentTeam = TEAM_ALLIES;
     UndoMoveRecord mUndoMove = {INVALID_UNIT_ID, 0, 0, false};
     GameEvent::BattleResult mBattleResult;

@@ -259,18 +259,7 @@ void Game::GetListOfTilesThatUnitCanMoveTo(const Unit* unit, TileList& tiles, st
     if (!unit || !CanMoveUnit(unit->GetUnitId()))
         return;
     const PathFinderDijkstra finder(unit, *this, false);
-    for (int tileY = 0; tileY < mMap->GetTileCountY(); ++tileY)
-    {
-        for (int tileX = 0; tileX < mMap->GetTileCountX(); ++tileX)
-        {
-            int cost = 0;
-            if (!finder.CanReach(tileX, tileY, &cost))
-                continue;
-            tiles.push_back(Tile(tileX, tileY));
-            if (costs)
-                costs->push_back(cost);
-        }
-    }
+    finder.GetReachableTiles(tiles, costs);
 }
 
 void Game::GetListOfTilesThatUnitCanPotentiallyAttack(const Unit* unit, TileList& tiles, bool ignoreUnits) const
@@ -298,14 +287,7 @@ void Game::GetListOfTilesThatUnitCanPotentiallyAttack(const Unit* unit, TileList
     else
     {
         const PathFinderDijkstra finder(unit, *this, ignoreUnits);
-        for (int tileY = 0; tileY < mMap->GetTileCountY(); ++tileY)
-        {
-            for (int tileX = 0; tileX < mMap->GetTileCountX(); ++tileX)
-            {
-                if (finder.CanReach(tileX, tileY))
-                    origins.push_back(Tile(tileX, tileY));
-            }
-        }
+        finder.GetReachableTiles(origins, nullptr);
     }
 
     // Only the rows and columns within range of an origin can hold a tile

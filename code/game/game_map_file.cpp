@@ -1,7 +1,9 @@
 #include "game/game.h"
 
 #include "data_stream/file_data_stream.h"
+#include "data_stream/memory_data_stream.h"
 #include "game/deck.h"
+#include "game/map.h"
 #include "game/mission_info.h"
 #include "utils/content_file_name.h"
 
@@ -55,4 +57,25 @@ bool Game::SaveMap(DataStream& stream)
     mTurnNumber = 1;
     SetUpTurn();
     return SaveMapUnitAndGamestate(stream);
+}
+
+bool Game::SaveMapFromCopy() const
+{
+    MemoryDataStream block;
+    if (!SaveMapUnitAndGamestate(block))
+        return false;
+    // An editor match of the same size takes the board, units and turn in
+    // place of its empty ones; SaveMap then sets the copy up for the first
+    // turn and writes it.
+    Game copy(mMap->GetTileCountX(), mMap->GetTileCountY());
+    delete copy.mMap;
+    copy.mMap = nullptr;
+    for (int*& fogGrid : copy.mFogGrids)
+    {
+        delete[] fogGrid;
+        fogGrid = nullptr;
+    }
+    if (mMissionInfo)
+        copy.mMissionInfo = new MissionInfo(*mMissionInfo);
+    return copy.LoadMapUnitAndGamestate(block) && copy.SaveMap();
 }

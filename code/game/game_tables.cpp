@@ -175,11 +175,6 @@ bool GameTables::CreateSingleton(const std::string& path)
     return true;
 }
 
-GameTables* GameTables::GetSingleton()
-{
-    return msSingleton;
-}
-
 void GameTables::DestroySingleton()
 {
     delete msSingleton;
@@ -271,26 +266,6 @@ GameTables::LoadResult GameTables::Reload()
 GameTables::LoadResult GameTables::GetLoadResult() const
 {
     return mLoadResult;
-}
-
-int GameTables::GetStat(Stat1 stat, UnitType type) const
-{
-    ASSERT(stat >= 0 && stat < STAT1_COUNT && type >= 0 && type < UNIT_TYPE_COUNT);
-    return mTable1[stat][type];
-}
-
-int GameTables::GetStat(Stat2 stat, UnitType actingType, UnitType targetType) const
-{
-    ASSERT(stat >= 0 && stat < STAT2_COUNT && actingType >= 0 && actingType < UNIT_TYPE_COUNT &&
-           targetType >= 0 && targetType < UNIT_TYPE_COUNT);
-    return mTable2[stat][actingType][targetType];
-}
-
-int GameTables::GetStat(Stat3 stat, UnitType type, TerrainType terrain) const
-{
-    ASSERT(stat >= 0 && stat < STAT3_COUNT && type >= 0 && type < UNIT_TYPE_COUNT &&
-           terrain >= 0 && terrain < TERRAIN_TYPE_COUNT);
-    return mTable3[stat][type][terrain];
 }
 
 const char* GetTerrainName(TerrainType terrain)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_types.h"
+#include "utils/assert.h"
 
 #include <cstdint>
 #include <string>
@@ -72,7 +73,7 @@ public:
     // no tables are made and the result is false. A damaged file still makes
     // the tables, with the values it could not give left 0.
     static bool CreateSingleton(const std::string& path = DEFAULT_PATH);
-    static GameTables* GetSingleton();
+    static GameTables* GetSingleton() { return msSingleton; }
     static void DestroySingleton();
 
     // Reads the file at once; GetLoadResult tells how far it got.
@@ -84,9 +85,25 @@ public:
     LoadResult Reload();
     LoadResult GetLoadResult() const;
 
-    int GetStat(Stat1 stat, UnitType type) const;
-    int GetStat(Stat2 stat, UnitType actingType, UnitType targetType) const;
-    int GetStat(Stat3 stat, UnitType type, TerrainType terrain) const;
+    // Asked all the time by the rules and the computer opponent, hence
+    // inline.
+    int GetStat(Stat1 stat, UnitType type) const
+    {
+        ASSERT(stat >= 0 && stat < STAT1_COUNT && type >= 0 && type < UNIT_TYPE_COUNT);
+        return mTable1[stat][type];
+    }
+    int GetStat(Stat2 stat, UnitType actingType, UnitType targetType) const
+    {
+        ASSERT(stat >= 0 && stat < STAT2_COUNT && actingType >= 0 && actingType < UNIT_TYPE_COUNT &&
+               targetType >= 0 && targetType < UNIT_TYPE_COUNT);
+        return mTable2[stat][actingType][targetType];
+    }
+    int GetStat(Stat3 stat, UnitType type, TerrainType terrain) const
+    {
+        ASSERT(stat >= 0 && stat < STAT3_COUNT && type >= 0 && type < UNIT_TYPE_COUNT &&
+               terrain >= 0 && terrain < TERRAIN_TYPE_COUNT);
+        return mTable3[stat][type][terrain];
+    }
 
 private:
     GameTables(const GameTables&) = delete;

@@ -99,25 +99,10 @@ void Map::Allocate()
     mHealth.assign(tileCount, GetMaxHealth(TERRAIN_TYPE_GRASS));
 }
 
-int Map::GetIndex(int tileX, int tileY) const
-{
-    return tileY * mTileCountX + tileX;
-}
-
-int Map::GetClampedIndex(int tileX, int tileY) const
-{
-    return GetIndex(std::clamp(tileX, 0, mTileCountX - 1), std::clamp(tileY, 0, mTileCountY - 1));
-}
-
 void Map::AssertInside(int tileX, int tileY) const
 {
     ASSERT(tileX >= 0 && tileX < mTileCountX);
     ASSERT(tileY >= 0 && tileY < mTileCountY);
-}
-
-TerrainType Map::GetTerrainType(int tileX, int tileY) const
-{
-    return mTerrain[GetClampedIndex(tileX, tileY)];
 }
 
 void Map::SetTerrainType(int tileX, int tileY, TerrainType terrainType)
@@ -129,13 +114,6 @@ void Map::SetTerrainType(int tileX, int tileY, TerrainType terrainType)
     if (!CanBeOwned(terrainType))
         mOwners[index] = TEAM_NOBODY;
     mHealth[index] = GetMaxHealth(terrainType);
-}
-
-UnitId Map::GetUnitId(int tileX, int tileY) const
-{
-    if (!IsOnMap(tileX, tileY))
-        return INVALID_UNIT_ID;
-    return mUnitIds[GetIndex(tileX, tileY)];
 }
 
 void Map::SetUnitId(int tileX, int tileY, UnitId unitId)
@@ -210,18 +188,6 @@ bool Map::IsOffLimits(int tileX, int tileY) const
     if (IsOddRow(tileY))
         return tileX == mTileCountX - 1;
     return tileX == 0;
-}
-
-int Map::GetDistance(int tileX1, int tileY1, int tileX2, int tileY2) const
-{
-    // Commands from the other computer can name any tile, so the sums are
-    // done wide enough never to overflow.
-    const int64_t dx = std::abs(static_cast<int64_t>(tileX2) - tileX1);
-    const int64_t dy = std::abs(static_cast<int64_t>(tileY2) - tileY1);
-    const bool rowShiftHelps = (tileX2 > tileX1) == IsOddRow(tileY1);
-    const int64_t half = rowShiftHelps ? (dy + 1) / 2 : dy / 2;
-    const int64_t distance = dy + std::max<int64_t>(0, dx - half);
-    return static_cast<int>(std::min<int64_t>(distance, INT_MAX));
 }
 
 bool Map::CanBeOwned(TerrainType terrainType)

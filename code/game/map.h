@@ -3,6 +3,10 @@
 #include "data_stream/data_stream.h"
 #include "game/game_types.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 // The board of a match: a rectangle of hex tiles with their terrain, the unit
@@ -39,10 +43,14 @@ public:
 
     // Reads outside the board give the nearest border tile, so drawing code
     // can ask about the tiles just beyond the edge.
-    TerrainType GetTerrainType(int tileX, int tileY) const;
+    TerrainType GetTerrainType(int tileX, int tileY) const { return mTerrain[GetClampedIndex(tileX, tileY)]; }
     void SetTerrainType(int tileX, int tileY, TerrainType terrainType);
 
-    UnitId GetUnitId(int tileX, int tileY) const;
+    // The invalid id off the map.
+    UnitId GetUnitId(int tileX, int tileY) const
+    {
+        return IsOnMap(tileX, tileY) ? mUnitIds[GetIndex(tileX, tileY)] : INVALID_UNIT_ID;
+    }
     void SetUnitId(int tileX, int tileY, UnitId unitId);
     void ClearUnitId(int tileX, int tileY);
 
@@ -61,8 +69,20 @@ public:
     // the top and bottom rows, and the ragged ends of the rows.
     bool IsOffLimits(int tileX, int tileY) const;
 
-    // The number of neighbour steps between two tiles.
-    int GetDistance(int tileX1, int tileY1, int tileX2, int tileY2) const;
+    // The number of neighbour steps between two tiles. Asked very often (the
+    // computer opponent weighs its moves by distances), hence inline.
+    int GetDistance(int tileX1, int tileY1, int tileX2, int tileY2) const
+    {
+        // Commands from the other computer can name any tile, so the sums
+        // are done wide enough never to overflow.
+        const int64_t dx = std::abs(static_cast<int64_t>(tileX2) - tileX1);
+        const int64_t dy = std::abs(static_cast<int64_t>(tileY2) - tileY1);
+        // Odd rows sit half a tile to the right.
+        const bool rowShiftHelps = (tileX2 > tileX1) == ((tileY1 & 1) != 0);
+        const int64_t half = rowShiftHelps ? (dy + 1) / 2 : dy / 2;
+        const int64_t distance = dy + std::max<int64_t>(0, dx - half);
+        return static_cast<int>(std::min<int64_t>(distance, INT_MAX));
+    }
 
     static bool CanBeOwned(TerrainType terrainType);
     static bool CanBuyUnitAt(TerrainType terrainType);
@@ -80,8 +100,11 @@ private:
     bool ReadOrWrite(DataStream::Op op, DataStream& stream);
     bool IsTileValid(int index) const;
     void Allocate();
-    int GetIndex(int tileX, int tileY) const;
-    int GetClampedIndex(int tileX, int tileY) const;
+    int GetIndex(int tileX, int tileY) const { return tileY * mTileCountX + tileX; }
+    int GetClampedIndex(int tileX, int tileY) const
+    {
+        return GetIndex(std::clamp(tileX, 0, mTileCountX - 1), std::clamp(tileY, 0, mTileCountY - 1));
+    }
     void AssertInside(int tileX, int tileY) const;
 
     int mTileCountX;

@@ -73,6 +73,19 @@ void PathFinderAStar::Reset(const Game& game)
     mOpenList.clear();
     mClosedTiles.assign(tileCount, 0);
     mOpenNodeOfTile.assign(tileCount, -1);
+    mZoc.assign(tileCount, -1);
+}
+
+bool PathFinderAStar::IsInZoc(const Game& game, const Unit* unit, int x, int z)
+{
+    // The first path may start off the map, where no enemy holds anything
+    // of the board.
+    if (!mMap->IsOnMap(x, z))
+        return game.ZocTest(unit, x, z, true);
+    signed char& zoc = mZoc[static_cast<size_t>(GetTileIndex(x, z))];
+    if (zoc < 0)
+        zoc = game.ZocTest(unit, x, z, true) ? 1 : 0;
+    return zoc == 1;
 }
 
 int PathFinderAStar::GetTileIndex(int x, int z) const
@@ -108,7 +121,7 @@ void PathFinderAStar::Expand(int nodeIndex, int targetX, int targetZ, const Game
     const Map& map = *game.GetMap();
     // Copied: adding nodes may move the node list.
     const Node current = mNodes[nodeIndex];
-    const bool currentInZoc = game.ZocTest(unit, current.mX, current.mZ, true);
+    const bool currentInZoc = IsInZoc(game, unit, current.mX, current.mZ);
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction)
     {
         int x = 0;
@@ -121,7 +134,7 @@ void PathFinderAStar::Expand(int nodeIndex, int targetX, int targetZ, const Game
             continue;
         // Stepping into or out of an enemy's zone of control takes all the
         // movement that this turn leaves.
-        if (currentInZoc || game.ZocTest(unit, x, z, true))
+        if (currentInZoc || IsInZoc(game, unit, x, z))
             stepCost = Max(stepCost, unit->GetMovementRange() - current.mG);
         if (stepCost > MAX_COST - current.mG)
             continue;

@@ -56,6 +56,8 @@ private:
     int TakeCheapestOpenNode();
     void Expand(int nodeIndex, int targetX, int targetZ, const Game& game, const Unit* unit);
     void AddNode(const Node& node);
+    // Game::ZocTest with fog respected, asked once per tile of the board.
+    bool IsInZoc(const Game& game, const Unit* unit, int x, int z);
 
     const Map* mMap;
     int mTileCountX;
@@ -68,4 +70,7 @@ private:
     // one open node ends on a tile: a better one closes the other.
     std::vector<char> mClosedTiles;
     std::vector<int> mOpenNodeOfTile;
+    // Per map tile: whether it lies in an enemy's zone of control; -1 until
+    // asked.
+    std::vector<signed char> mZoc;
 };

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/map.h"
 #include "game/path.h"
+#include "game/tile_list.h"
 #include "game/unit.h"
 #include "utils/assert.h"
 #include "utils/math.h"
@@ -40,12 +41,13 @@ PathFinderDijkstra::PathFinderDijkstra(const Unit* unit, const Game& game, bool 
       mRange(Clamped(0, unit->GetMovementRange(), static_cast<int>(Path::MAX_PATH_LENGTH))),
       mMinX(Max(0, mStartX - mRange)), mMaxX(Min(mTileCountX - 1, mStartX + mRange)),
       mMinZ(Max(0, mStartZ - mRange)), mMaxZ(Min(mTileCountZ - 1, mStartZ + mRange)),
-      mTiles(static_cast<size_t>(mTileCountX) * static_cast<size_t>(mTileCountZ))
+      mTiles(static_cast<size_t>(mMaxX - mMinX + 1) * static_cast<size_t>(mMaxZ - mMinZ + 1)),
+      mZoc(mTiles.size(), -1)
 {
     ASSERT(mStartX >= 0 && mStartX < mTileCountX && mStartZ >= 0 && mStartZ < mTileCountZ);
-    for (int z = 0; z < mTileCountZ; ++z)
+    for (int z = mMinZ; z <= mMaxZ; ++z)
     {
-        for (int x = 0; x < mTileCountX; ++x)
+        for (int x = mMinX; x <= mMaxX; ++x)
         {
             Tile& tile = GetTileRecord(x, z);
             tile.mCoords.mX = x;
@@ -103,7 +105,7 @@ void PathFinderDijkstra::Search(const Unit* unit, const Game& game, bool ignoreU
             continue;
         picked.mClosed = true;
 
-        const bool pickedInZoc = !ignoreUnits && game.ZocTest(unit, next.mX, next.mZ, true);
+        const bool pickedInZoc = !ignoreUnits && IsInZoc(unit, game, next.mX, next.mZ);
         for (int direction = 0; direction < DIRECTION_COUNT; ++direction)
         {
             int x = 0;
@@ -118,7 +120,7 @@ void PathFinderDijkstra::Search(const Unit* unit, const Game& game, bool ignoreU
             int stepCost = unit->GetMovementCost(map.GetTerrainType(x, z));
             // Stepping into or out of an enemy's zone of control takes all
             // the movement that is left.
-            if (!ignoreUnits && (pickedInZoc || game.ZocTest(unit, x, z, true)))
+            if (!ignoreUnits && (pickedInZoc || IsInZoc(unit, game, x, z)))
                 stepCost = Max(stepCost, mRange - picked.mCost);
             // Compared before adding, so that a cost from a damaged table
             // cannot overflow.
@@ -145,11 +147,20 @@ void PathFinderDijkstra::Search(const Unit* unit, const Game& game, bool ignoreU
     }
 }
 
+bool PathFinderDijkstra::IsInZoc(const Unit* unit, const Game& game, int x, int z)
+{
+    // Tested once per tile: a tile is a neighbour of up to six others.
+    signed char& zoc = mZoc[GetWindowIndex(x, z)];
+    if (zoc < 0)
+        zoc = game.ZocTest(unit, x, z, true) ? 1 : 0;
+    return zoc == 1;
+}
+
 bool PathFinderDijkstra::CanReach(int x, int z, int* cost) const
 {
-    if (x < 0 || x >= mTileCountX || z < 0 || z >= mTileCountZ)
+    if (!IsInWindow(x, z))
         return false;
-    const Tile& tile = GetTile(x, z);
+    const Tile& tile = mTiles[GetWindowIndex(x, z)];
     if (!tile.mCanStop || tile.mCost >= UNREACHED_COST)
         return false;
     if (cost)
@@ -157,18 +168,36 @@ bool PathFinderDijkstra::CanReach(int x, int z, int* cost) const
     return true;
 }
 
+void PathFinderDijkstra::GetReachableTiles(TileList& tiles, std::vector<int>* costs) const
+{
+    // Only the window can hold a reachable tile.
+    for (int z = mMinZ; z <= mMaxZ; ++z)
+    {
+        for (int x = mMinX; x <= mMaxX; ++x)
+        {
+            int cost = 0;
+            if (!CanReach(x, z, &cost))
+                continue;
+            tiles.push_back(::Tile(x, z));
+            if (costs)
+                costs->push_back(cost);
+        }
+    }
+}
+
 void PathFinderDijkstra::GetPath(int destX, int destZ, Path& path) const
 {
     ASSERT(CanReach(destX, destZ));
 
     // Walking back gives the steps last first; a path grows from its start.
+    // Every tile on the way lies in the window.
     std::vector<Direction> steps;
-    const Tile* tile = &GetTile(destX, destZ);
+    const Tile* tile = &mTiles[GetWindowIndex(destX, destZ)];
     while (tile->mHasPredecessor)
     {
         steps.push_back(tile->mDirection);
         ASSERT(steps.size() <= static_cast<size_t>(Path::MAX_PATH_LENGTH));
-        tile = &GetTile(tile->mPredecessor.mX, tile->mPredecessor.mZ);
+        tile = &mTiles[GetWindowIndex(tile->mPredecessor.mX, tile->mPredecessor.mZ)];
     }
 
     path.Start(mStartX, mStartZ);
@@ -176,16 +205,27 @@ void PathFinderDijkstra::GetPath(int destX, int destZ, Path& path) const
         path.Extend(*step);
 }
 
-const PathFinderDijkstra::Tile& PathFinderDijkstra::GetTile(int x, int z) const
+PathFinderDijkstra::Tile PathFinderDijkstra::GetTile(int x, int z) const
 {
     ASSERT(x >= 0 && x < mTileCountX);
     ASSERT(z >= 0 && z < mTileCountZ);
-    return mTiles[z * mTileCountX + x];
+    if (IsInWindow(x, z))
+        return mTiles[GetWindowIndex(x, z)];
+    Tile outside;
+    outside.mCoords.mX = x;
+    outside.mCoords.mZ = z;
+    return outside;
 }
 
 PathFinderDijkstra::Tile& PathFinderDijkstra::GetTileRecord(int x, int z)
 {
-    return const_cast<Tile&>(static_cast<const PathFinderDijkstra*>(this)->GetTile(x, z));
+    ASSERT(IsInWindow(x, z));
+    return mTiles[GetWindowIndex(x, z)];
+}
+
+size_t PathFinderDijkstra::GetWindowIndex(int x, int z) const
+{
+    return static_cast<size_t>(z - mMinZ) * static_cast<size_t>(mMaxX - mMinX + 1) + static_cast<size_t>(x - mMinX);
 }
 
 bool PathFinderDijkstra::IsInWindow(int x, int z) const

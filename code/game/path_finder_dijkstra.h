@@ -2,10 +2,12 @@
 
 #include "game/game_types.h"
 
+#include <cstddef>
 #include <vector>
 
 class Game;
 class Path;
+class TileList;
 class Unit;
 
 // Every tile a unit can reach this turn from where it stands, and the
@@ -49,18 +51,26 @@ public:
     // movement cost. Any tile may be asked about: a command from the other
     // computer may name one off the map.
     bool CanReach(int x, int z, int* cost = nullptr) const;
+    // Every tile that CanReach accepts, rows from the top and each row from
+    // the left, and when `costs` is given the cost of each. The lists are
+    // added to.
+    void GetReachableTiles(TileList& tiles, std::vector<int>* costs) const;
 
     // Starts the unstarted path at the unit's tile and walks it to the
     // destination, which must be reachable.
     void GetPath(int destX, int destZ, Path& path) const;
 
-    // The search record of a tile on the map.
-    const Tile& GetTile(int x, int z) const;
+    // The search record of a tile on the map; tiles beyond the unit's reach
+    // keep the record of a tile never reached.
+    Tile GetTile(int x, int z) const;
 
 private:
     void MarkTiles(const Unit* unit, const Game& game, bool ignoreUnits);
     void Search(const Unit* unit, const Game& game, bool ignoreUnits);
     bool IsInWindow(int x, int z) const;
+    size_t GetWindowIndex(int x, int z) const;
+    // Game::ZocTest for a window tile, with fog respected.
+    bool IsInZoc(const Unit* unit, const Game& game, int x, int z);
     Tile& GetTileRecord(int x, int z);
 
     int mStartX;
@@ -73,5 +83,10 @@ private:
     int mMaxX;
     int mMinZ;
     int mMaxZ;
+    // The records of the tiles within the unit's reach (the search window),
+    // row by row: a search fills only what it can change.
     std::vector<Tile> mTiles;
+    // Per window tile: whether it lies in an enemy's zone of control; -1
+    // until asked.
+    std::vector<signed char> mZoc;
 };

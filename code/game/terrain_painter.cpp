@@ -21,7 +21,7 @@ bool TerrainPainter::SetOwner(int tileX, int tileY, Team team)
 
 bool TerrainPainter::SaveMap()
 {
-    return !mGame->IsNetworkGame() && mGame->SaveMap();
+    return !mGame->IsNetworkGame() && mGame->SaveMapFromCopy();
 }
 
 bool TerrainPainter::CanPaint(int tileX, int tileY) const

@@ -27,7 +27,8 @@ public:
     bool SetOwner(int tileX, int tileY, Team team);
 
     // Writes the map, its units and the turn state as the mission's map
-    // file; see Game::SaveMap. False when nothing was written.
+    // file (see Game::SaveMap), set up for the allies' first turn, while
+    // the match itself stays where it is. False when nothing was written.
     bool SaveMap();
 
 private:

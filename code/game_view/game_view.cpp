@@ -8,8 +8,29 @@
 #include "game/team.h"
 #include "game/unit.h"
 #include "game_view/camera.h"
+#include "game_view/chat_window.h"
 #include "game_view/game_view_state.h"
 #include "game_view/map_view.h"
+#include "game_view/side_bar_widget.h"
+#include "game_view/states/building_captured.h"
+#include "game_view/states/card_played.h"
+#include "game_view/states/card_received.h"
+#include "game_view/states/dialog.h"
+#include "game_view/states/editor.h"
+#include "game_view/states/mission_over.h"
+#include "game_view/states/prepare_for_battle.h"
+#include "game_view/states/show_money_from_cities.h"
+#include "game_view/states/side_bar_state_opener.h"
+#include "game_view/states/turn_in_progress.h"
+#include "game_view/states/turn_start.h"
+#include "game_view/states/unit_loading_for_transport.h"
+#include "game_view/states/unit_moving.h"
+#include "game_view/states/unit_repaired.h"
+#include "game_view/states/unit_selected.h"
+#include "game_view/states/unit_unloading_from_transport.h"
+#include "game_view/states/units_merging.h"
+#include "game_view/turn_info_widget.h"
+#include "game_view/tutorial_widget.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
 #include "gui/transitions/transition.h"
@@ -17,6 +38,7 @@
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
+#include "utils/content_file_name.h"
 
 #include <algorithm>
 
@@ -36,8 +58,8 @@ namespace
 
 GameView::GameView(Game* game, bool addToGui)
     : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
-      mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mSkipDialog(false), mWipe(nullptr),
-      mMapVisible(true)
+      mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mSideBarStateOpener(nullptr), mChatWindow(nullptr), mSkipDialog(false),
+      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false)
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
     mMapView = new MapView(this, game->GetMap());
@@ -51,6 +73,8 @@ GameView::GameView(Game* game, bool addToGui)
             AddUnitView(unit);
     }
 
+    AddTutorialWidget();
+
     if (addToGui)
     {
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(this);
@@ -58,8 +82,15 @@ GameView::GameView(Game* game, bool addToGui)
             AudioSys::GetSingleton()->PlayMusic("data/music/" + mission->GetMusicFilename(), true);
     }
 
-    // Half a tile of the map's edge may leave the screen.
-    const int sideBarHeight = 0;
+    mSideBarWidget = new SideBarWidget(this);
+    mSideBarStateOpener = new GameViewStates::SideBarStateOpener(this);
+    mSideBarWidget->SetStateOpener(mSideBarStateOpener);
+    AddChild(mSideBarWidget);
+    AddChatWindow();
+
+    // Half a tile of the map's edge may leave the screen; the last row may
+    // scroll clear of the side bar.
+    const int sideBarHeight = mSideBarWidget->GetSizeY();
     mCamera->SetConstraints(mMapView->GetTileSizeX() / 2, mMapView->GetTileSizeY() / 2,
                             mMapView->GetSizeX() - mMapView->GetTileSizeX() / 2,
                             mMapView->GetSizeY() + sideBarHeight - mMapView->GetTileSizeY() / 2);
@@ -73,6 +104,7 @@ GameView::GameView(Game* game, bool addToGui)
 GameView::~GameView()
 {
     delete mWipe;
+    delete mSideBarStateOpener;
     delete mNextState;
     for (UnitView* unitView : mUnitViews)
         delete unitView;
@@ -111,6 +143,33 @@ void GameView::RegisterForEvents()
     ListenToEvent<GameEvent::ScrollTo>(this, queue);
 }
 
+void GameView::AddTutorialWidget()
+{
+    // Only a tutorial mission of this computer has its texts: the mission
+    // of a network match was chosen by the other computer.
+    const MissionInfo* mission = mGame->GetMissionInfo();
+    if (!mission || mission->GetType() != MISSION_TYPE_TUTORIAL || mGame->IsNetworkGame() ||
+        !IsContentFileName(mission->GetTutorialFileName()))
+        return;
+    mTutorialWidget = TutorialWidget::Create(mission->GetTutorialFileName());
+    if (!mTutorialWidget)
+        return;
+    mTutorialWidget->SetX(12);
+    mTutorialWidget->SetY(12);
+    AddChild(mTutorialWidget);
+}
+
+void GameView::AddChatWindow()
+{
+    if (!mGame->IsNetworkGame())
+        return;
+    mChatWindow = new ChatWindow(GetGameControl());
+    // 2 px above the side bar.
+    mChatWindow->SetY(mSideBarWidget->GetY() - mChatWindow->GetSizeY() - 2);
+    AddChild(mChatWindow);
+    mChatWindow->AddMessage("*** Press T to talk to your opponent. ***", Colour(0.0f, 1.0f, 1.0f, 1.0f));
+}
+
 // --- The frame -------------------------------------------------------------------
 
 void GameView::Update(float dt)
@@ -138,6 +197,12 @@ void GameView::SwitchState()
     mState = mNextState;
     mNextState = nullptr;
     AddChild(mState);
+    // The panels stay over every state and get input before it.
+    MoveChildToTop(mSideBarWidget);
+    if (mTutorialWidget)
+        MoveChildToTop(mTutorialWidget);
+    if (mChatWindow)
+        MoveChildToTop(mChatWindow);
     SetDisabled(false);
     mState->OnEnter();
 }
@@ -320,6 +385,7 @@ bool GameView::SelectUnusedUnit(bool backwards, const Unit* from)
             continue;
         const Vector3& position = unitView->GetWorldPos();
         mCamera->SetTarget(position.GetX(), position.GetY(), position.GetZ(), false);
+        SetState(new GameViewStates::UnitSelected(this, unitView));
         return true;
     }
     return false;
@@ -334,23 +400,49 @@ void GameView::ReceiveEvent(const GameEvent::MissionReady&)
 
 void GameView::ReceiveEvent(const GameEvent::TurnReady&)
 {
+    mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
+    SetUpdateGame(false);
+    SetState(new GameViewStates::TurnStart(this));
 }
 
 void GameView::ReceiveEvent(const GameEvent::TurnStarted&)
 {
+    mSideBarWidget->GetTurnInfoWidget()->SetTurnText();
+    if (mStartInEditor)
+    {
+        mStartInEditor = false;
+        SetState(new GameViewStates::Editor(this));
+        return;
+    }
+    SetState(new GameViewStates::TurnInProgress(this));
 }
 
-void GameView::ReceiveEvent(const GameEvent::UnitRepaired&)
+void GameView::ReceiveEvent(const GameEvent::UnitRepaired& event)
 {
+    UnitView* unitView = GetUnitView(event.GetUnitId());
+    if (!unitView)
+        return;
+    int tileX = 0;
+    int tileY = 0;
+    unitView->GetTile(tileX, tileY);
+    if (mGame->IsInFogOfWar(tileX, tileY, GetViewTeam()))
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::UnitRepaired(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities&)
+void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities& event)
 {
+    if (GetViewTeam() != mGame->GetCurrentTeam())
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::ShowMoneyFromCities(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitCreated& event)
 {
+    mSideBarWidget->GetTurnInfoWidget()->RefreshMoney();
     const Unit* unit = mGame->GetUnit(event.GetUnitId());
     if (unit && !unit->IsInTransport() && !GetUnitView(event.GetUnitId()))
         AddUnitView(unit);
@@ -363,8 +455,13 @@ void GameView::ReceiveEvent(const GameEvent::UnitDestroyed& event)
         unitView->DoAction(UnitView::ACTION_DIE);
 }
 
-void GameView::ReceiveEvent(const GameEvent::UnitMoved&)
+void GameView::ReceiveEvent(const GameEvent::UnitMoved& event)
 {
+    UnitView* unitView = GetUnitView(event.GetUnitId());
+    if (!unitView)
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::UnitMoving(this, unitView, event.GetPath(), event.GetAmbushed()));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitDoneTurn& event)
@@ -376,12 +473,24 @@ void GameView::ReceiveEvent(const GameEvent::UnitDoneTurn& event)
     }
 }
 
-void GameView::ReceiveEvent(const GameEvent::UnitsMerged&)
+void GameView::ReceiveEvent(const GameEvent::UnitsMerged& event)
 {
+    UnitView* from = GetUnitView(event.GetFromUnitId());
+    UnitView* to = GetUnitView(event.GetToUnitId());
+    if (!from || !to)
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::UnitsMerging(this, from, to, event.GetPath()));
 }
 
-void GameView::ReceiveEvent(const GameEvent::UnitLoadedForTransport&)
+void GameView::ReceiveEvent(const GameEvent::UnitLoadedForTransport& event)
 {
+    UnitView* unitView = GetUnitView(event.GetFromUnitId());
+    UnitView* transport = GetUnitView(event.GetToUnitId());
+    if (!unitView || !transport)
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::UnitLoadingForTransport(this, unitView, transport, event.GetPath()));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitUnloadedFromTransport& event)
@@ -389,12 +498,23 @@ void GameView::ReceiveEvent(const GameEvent::UnitUnloadedFromTransport& event)
     const Unit* unit = mGame->GetUnit(event.GetUnitId());
     if (unit && !GetUnitView(event.GetUnitId()))
         AddUnitView(unit);
-    if (UnitView* transport = GetUnitView(event.GetFromUnitId()))
+    UnitView* transport = GetUnitView(event.GetFromUnitId());
+    if (transport)
         transport->Refresh();
+    mSideBarWidget->HideUnitInfo();
+    UnitView* unloaded = GetUnitView(event.GetUnitId());
+    if (!transport || !unloaded)
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::UnitUnloadingFromTransport(this, transport, unloaded, event.GetPath()));
 }
 
-void GameView::ReceiveEvent(const GameEvent::BattleResult&)
+void GameView::ReceiveEvent(const GameEvent::BattleResult& event)
 {
+    if (!GetUnitView(event.GetAttackerUnitId()) || !GetUnitView(event.GetDefenderUnitId()))
+        return;
+    SetUpdateGame(false);
+    SetState(new GameViewStates::PrepareForBattle(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::MoveUndone& event)
@@ -404,6 +524,7 @@ void GameView::ReceiveEvent(const GameEvent::MoveUndone& event)
         unitView->TeleportToTile(event.GetTileX(), event.GetTileY());
         unitView->DoAction(UnitView::ACTION_IDLE_RANDOM_PHASE);
     }
+    SetState(new GameViewStates::TurnInProgress(this));
 }
 
 void GameView::ReceiveEvent(const GameEvent::BuildingCaptureStart& event)
@@ -416,31 +537,51 @@ void GameView::ReceiveEvent(const GameEvent::BuildingCaptureEnd& event)
     mMapView->SetCapturing(event.GetTileX(), event.GetTileY(), TEAM_NOBODY);
 }
 
-void GameView::ReceiveEvent(const GameEvent::BuildingCaptured&)
+void GameView::ReceiveEvent(const GameEvent::BuildingCaptured& event)
 {
+    SetUpdateGame(false);
+    SetState(new GameViewStates::BuildingCaptured(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::MissionOver&)
+void GameView::ReceiveEvent(const GameEvent::MissionOver& event)
 {
+    // The match is not updated again.
+    SetUpdateGame(false);
+    SetState(new GameViewStates::MissionOver(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::Dialog&)
+void GameView::ReceiveEvent(const GameEvent::Dialog& event)
 {
+    if (mSkipDialog)
+        return;
+    SetUpdateGame(false);
+    // A conversation goes on in the panel that is up.
+    if (GameViewStates::Dialog* dialog = dynamic_cast<GameViewStates::Dialog*>(mState))
+        dialog->ShowDialog(event);
+    else
+        SetState(new GameViewStates::Dialog(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::EndDialog&)
 {
     mSkipDialog = false;
+    if (GameViewStates::Dialog* dialog = dynamic_cast<GameViewStates::Dialog*>(mState))
+        dialog->EndDialog();
 }
 
-void GameView::ReceiveEvent(const GameEvent::CardPlayed&)
+void GameView::ReceiveEvent(const GameEvent::CardPlayed& event)
 {
+    SetUpdateGame(false);
+    mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
     mMapView->UpdateFogOfWar();
+    SetState(new GameViewStates::CardPlayed(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::CardReceived&)
+void GameView::ReceiveEvent(const GameEvent::CardReceived& event)
 {
+    SetUpdateGame(false);
+    SetState(new GameViewStates::CardReceived(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::ScrollTo& event)

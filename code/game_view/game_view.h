@@ -4,17 +4,24 @@
 #include "game/game_control.h"
 #include "game/game_events.h"
 #include "game/game_types.h"
+#include "game/terrain_painter.h"
 #include "game_view/format_money_string.h"
 #include "gui/group_widget.h"
 
 #include <vector>
 
 class Camera;
+namespace GameViewStates
+{
+    class SideBarStateOpener;
+}
+class ChatWindow;
 class Game;
 class GameViewState;
 class MapView;
 class SideBarWidget;
 class Transition;
+class TutorialWidget;
 class Unit;
 class UnitView;
 
@@ -44,9 +51,17 @@ public:
     // control, by adding commands.
     const Game& GetGame() const { return *mGame; }
     GameControl GetGameControl() { return GameControl(*mGame); }
+    // The map editor's painting of terrain and owners, the one change made
+    // outside the commands.
+    TerrainPainter GetTerrainPainter() { return TerrainPainter(*mGame); }
     MapView* GetMapView() const { return mMapView; }
     Camera* GetCamera() const { return mCamera; }
     SideBarWidget* GetSideBarWidget() { return mSideBarWidget; }
+    const SideBarWidget* GetSideBarWidget() const { return mSideBarWidget; }
+    // Null outside network matches.
+    ChatWindow* GetChatWindow() const { return mChatWindow; }
+    // Null outside tutorial missions.
+    TutorialWidget* GetTutorialWidget() const { return mTutorialWidget; }
 
     // The team whose knowledge the screen shows: the current team when a
     // person here plays it, else the other one.
@@ -56,6 +71,10 @@ public:
     // the screen takes no input. One state may wait at a time.
     void SetState(GameViewState* state);
     GameViewState* GetState() const { return mState; }
+    // A state waits for the next Update. A state that runs the match on
+    // (flushing its commands delivers game events) asks before queuing its
+    // own, since an event may have queued one meanwhile.
+    bool IsStateQueued() const { return mNextState != nullptr; }
     // False stops the match (no command applied, no game event delivered).
     void SetUpdateGame(bool updateGame) { mUpdateGame = updateGame; }
     bool GetUpdateGame() const { return mUpdateGame; }
@@ -81,6 +100,10 @@ public:
     // act, after `from` (from unit 1 when null); false, changing nothing,
     // when there is none.
     bool SelectUnusedUnit(bool backwards, const Unit* from);
+    // The match's first turn opens the map editor instead of the turn
+    // state (commands, by which the editor places units, apply only in a
+    // turn). Called once, on a new screen.
+    void StartInEditor() { mStartInEditor = true; }
     // Drops dialog events until the end of the dialog.
     void SkipDialog() { mSkipDialog = true; }
     bool IsSkippingDialog() const { return mSkipDialog; }
@@ -119,6 +142,8 @@ private:
     void UpdateUnitViews(float dt);
     void ScrollByScreenEdge(float dt);
     void AddUnitView(const Unit* unit);
+    void AddTutorialWidget();
+    void AddChatWindow();
     void RegisterForEvents();
     int GetTileIndex(int tileX, int tileY) const;
 
@@ -132,9 +157,13 @@ private:
     bool mUpdateGame;
     bool mScrollingEnabled;
     SideBarWidget* mSideBarWidget;
+    GameViewStates::SideBarStateOpener* mSideBarStateOpener;
+    ChatWindow* mChatWindow;
     bool mSkipDialog;
+    TutorialWidget* mTutorialWidget;
     Transition* mWipe;
     bool mMapVisible;
+    bool mStartInEditor;
     // Views whose death fade has ended: out of the drawing and the updates,
     // but a state may still hold one, so they are deleted with the screen.
     std::vector<UnitView*> mDeadUnitViews;

@@ -7,6 +7,7 @@
 #include "game_view/game_view.h"
 #include "game_view/hex_layout.h"
 #include "game_view/missing_content_log.h"
+#include "game_view/side_bar_widget.h"
 #include "game_view/terrain_picture_names.h"
 #include "game_view/terrain_picture_set.h"
 #include "gui/gui.h"
@@ -253,7 +254,10 @@ void MapView::UpdateHover()
     int tileX = 0;
     int tileY = 0;
     const Mouse* mouse = Mouse::GetSingleton();
-    if (!gui->IsMousePointerVisible() || !Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
+    // The side bar covers the map: a tile under it is not pointed at.
+    const SideBarWidget* sideBar = mGameView->GetSideBarWidget();
+    const bool overSideBar = sideBar && sideBar->IsVisible() && sideBar->IsPointInside(mouse->GetX(), mouse->GetY());
+    if (!gui->IsMousePointerVisible() || overSideBar || !Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
     {
         RestoreHoveredIndicator();
         mHovering = false;

@@ -32,23 +32,8 @@ Biplane::Biplane(MenuScene* scene, Team team)
 
 void Biplane::ChooseRandomSpawnAndTarget()
 {
-    const int sizeX = mScene->GetScreenSizeX();
-    const int sizeY = mScene->GetScreenSizeY();
-    if (mTeam == TEAM_ALLIES)
-    {
-        mX = static_cast<float>(DecorationRandomBetween(-sizeX, -100));
-        mY = static_cast<float>(DecorationRandomBetween(0, sizeY));
-        mTargetAngle = 0.0f;
-        mFlip = false;
-    }
-    else
-    {
-        mX = static_cast<float>(DecorationRandomBetween(sizeX, sizeX + 100));
-        mY = static_cast<float>(DecorationRandomBetween(0, sizeY));
-        mTargetAngle = PI;
-        mFlip = true;
-    }
-    mAngle = mTargetAngle;
+    EnterFromOwnSide(mScene->GetScreenSizeX() + 100);
+    mTargetAngle = mAngle;
 }
 
 void Biplane::Patrol()

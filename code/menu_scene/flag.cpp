@@ -104,18 +104,24 @@ void Flag::Wave(float)
 void Flag::CalcNormals()
 {
     const Vector3 facingViewer(0.0f, 0.0f, 1.0f);
+    const size_t nx = static_cast<size_t>(mNumPointsX);
     for (int j = 0; j < mNumPointsY; ++j)
     {
-        for (int i = 0; i < mNumPointsX; ++i)
+        Point* row = &mPoints[static_cast<size_t>(j) * nx];
+        const bool lastRow = j == mNumPointsY - 1;
+        for (size_t i = 0; i < nx; ++i)
         {
-            Point& point = GetPoint(i, j);
-            if (i == mNumPointsX - 1 || j == mNumPointsY - 1)
+            Point& point = row[i];
+            if (lastRow || i == nx - 1)
             {
                 point.normal = facingViewer;
                 continue;
             }
-            const Vector3 down = (GetPoint(i, j + 1).position - point.position).GetNormalized();
-            const Vector3 right = (GetPoint(i + 1, j).position - point.position).GetNormalized();
+            // Scaling the two edges does not turn their cross product, so
+            // the edges need no normalising of their own: one square root a
+            // point instead of three, in the frame time of every menu.
+            const Vector3 down = row[i + nx].position - point.position;
+            const Vector3 right = row[i + 1].position - point.position;
             point.normal = Vector3::Cross(down, right).GetNormalized();
         }
     }

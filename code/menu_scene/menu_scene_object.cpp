@@ -4,6 +4,7 @@
 #include "rendering/animation.h"
 #include "rendering/image.h"
 #include "utils/assert.h"
+#include "utils/decoration_random.h"
 #include "utils/math.h"
 
 MenuSceneObject::MenuSceneObject(MenuScene* scene, const std::string& folderName, Team team)
@@ -73,6 +74,17 @@ bool MenuSceneObject::IsAnimationOver() const
 {
     const Animation* animation = mAnimationPlayer.GetAnimation();
     return !animation || animation->GetFrameCount() == 0 || mAnimationPlayer.IsComplete();
+}
+
+void MenuSceneObject::EnterFromOwnSide(int farthestAxisX)
+{
+    const int sizeX = mScene->GetScreenSizeX();
+    const bool allies = mTeam == TEAM_ALLIES;
+    const int x = allies ? DecorationRandomBetween(-sizeX, -100) : DecorationRandomBetween(sizeX, farthestAxisX);
+    mX = static_cast<float>(x);
+    mY = static_cast<float>(DecorationRandomBetween(0, mScene->GetScreenSizeY()));
+    mAngle = allies ? 0.0f : PI;
+    mFlip = !allies;
 }
 
 void MenuSceneObject::TurnTowards(float heading, float maxTurn)

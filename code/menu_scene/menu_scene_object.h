@@ -47,6 +47,10 @@ protected:
     // True when the animation played once has ended, or when there is no
     // frame to play at all (a missing or empty animation would never end).
     bool IsAnimationOver() const;
+    // Places the object off the screen on its side's edge, at a random
+    // height, heading across: allies from x -W to -100 heading right, axis
+    // from x W to farthestAxisX heading left (facing left).
+    void EnterFromOwnSide(int farthestAxisX);
     // Turns the angle by at most maxTurn the short way round, landing
     // exactly on the heading once it is within reach.
     void TurnTowards(float heading, float maxTurn);

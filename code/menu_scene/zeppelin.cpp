@@ -27,22 +27,7 @@ Zeppelin::Zeppelin(MenuScene* scene, Team team)
 
 void Zeppelin::ChooseRandomSpawn()
 {
-    const int sizeX = mScene->GetScreenSizeX();
-    const int sizeY = mScene->GetScreenSizeY();
-    if (mTeam == TEAM_ALLIES)
-    {
-        mX = static_cast<float>(DecorationRandomBetween(-sizeX, -100));
-        mY = static_cast<float>(DecorationRandomBetween(0, sizeY));
-        mAngle = 0.0f;
-        mFlip = false;
-    }
-    else
-    {
-        mX = static_cast<float>(DecorationRandomBetween(sizeX, 2 * sizeX));
-        mY = static_cast<float>(DecorationRandomBetween(0, sizeY));
-        mAngle = PI;
-        mFlip = true;
-    }
+    EnterFromOwnSide(2 * mScene->GetScreenSizeX());
     mZeppelinDestroyed = false;
 }
 

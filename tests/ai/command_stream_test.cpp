@@ -27,6 +27,9 @@ namespace
     {
         const char* mission;
         int seed;
+        // Fog of war whatever the mission says, for the ways of the rules
+        // that only fog takes.
+        bool fogOfWar;
         int commandCount;
         uint64_t hash;
     };
@@ -56,7 +59,7 @@ namespace
         Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER};
         Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
         GameOptions options;
-        options.SetFogOfWar(mission->GetFogOfWar());
+        options.SetFogOfWar(stream.fogOfWar || mission->GetFogOfWar());
         std::unique_ptr<Game> game(Game::LoadMap(mission.get(), types, decks, options, nullptr));
         ASSERT_TRUE(game);
 
@@ -116,16 +119,17 @@ namespace
         std::string name = info.param.mission;
         name = name.substr(name.find_last_of('/') + 1);
         name = name.substr(0, name.find('.'));
-        return name + "_seed" + std::to_string(info.param.seed);
+        return name + "_seed" + std::to_string(info.param.seed) + (info.param.fogOfWar ? "_fog" : "");
     }
 
     INSTANTIATE_TEST_SUITE_P(
         VersusMaps, CommandStreamTest,
         ::testing::Values(
-            StreamCase{"data/missions/versus/skirmish.mis", 1, 158, 0xc277d1a313ed9e4bull},
-            StreamCase{"data/missions/versus/mountain_pass.mis", 2, 557, 0x08e7231bf9a2caebull},
-            StreamCase{"data/missions/versus/inland_sea.mis", 1, 1486, 0xc0f9c0d7f51a1977ull},
-            StreamCase{"data/missions/versus/grand_front.mis", 3, 2244, 0x1163283948e40111ull},
-            StreamCase{"data/missions/versus/archipelago.mis", 1, 2160, 0x1c5f257e49e245eaull}),
+            StreamCase{"data/missions/versus/skirmish.mis", 1, false, 158, 0xc277d1a313ed9e4bull},
+            StreamCase{"data/missions/versus/mountain_pass.mis", 2, false, 557, 0x08e7231bf9a2caebull},
+            StreamCase{"data/missions/versus/inland_sea.mis", 1, false, 1486, 0xc0f9c0d7f51a1977ull},
+            StreamCase{"data/missions/versus/grand_front.mis", 3, false, 2244, 0x1163283948e40111ull},
+            StreamCase{"data/missions/versus/archipelago.mis", 1, false, 2160, 0x1c5f257e49e245eaull},
+            StreamCase{"data/missions/versus/twin_rivers.mis", 2, true, 791, 0xae78bdea5de81e86ull}),
         CaseName);
 }

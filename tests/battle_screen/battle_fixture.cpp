@@ -1,11 +1,9 @@
 #include "battle_fixture.h"
 
 #include "audio/audio_sys.h"
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
-#include "game/mission_info.h"
 #include "gui/widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
@@ -13,6 +11,7 @@
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "support/test_paths.h"
+#include "support/versus_mission.h"
 
 #include <SDL.h>
 
@@ -92,14 +91,7 @@ void BattleScreenTest::TearDown()
 
 Game* BattleScreenTest::LoadMission(const std::string& name, bool fog, int axisType)
 {
-    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/" + name + ".mis"));
-    if (!mission)
-        return nullptr;
-    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, static_cast<Player::Type>(axisType)};
-    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-    GameOptions options;
-    options.SetFogOfWar(fog);
-    return Game::LoadMap(mission.get(), types, decks, options, nullptr);
+    return LoadShippedVersusMission(name, Player::TYPE_LOCAL_USER, static_cast<Player::Type>(axisType), fog);
 }
 
 Game* BattleScreenTest::MakeEmptyMatch(int tileCountX, int tileCountY)

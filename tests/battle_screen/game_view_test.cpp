@@ -70,6 +70,8 @@ TEST_F(GameViewTest, StatesSwitchAtTheNextUpdate)
     Game* game = LoadMission("skirmish", false);
     ASSERT_TRUE(game);
     GameView* view = MakeView(game);
+    // The match stands still, so that no game event brings a state of its own.
+    view->SetUpdateGame(false);
     std::vector<std::string> log;
     TestState* first = new TestState(view, "first", log);
     view->SetState(first);
@@ -81,11 +83,16 @@ TEST_F(GameViewTest, StatesSwitchAtTheNextUpdate)
     EXPECT_EQ(view->GetState(), first);
     EXPECT_FALSE(view->IsDisabled());
     EXPECT_TRUE(view->HasChild(first));
+    // Besides the state the screen holds its panels.
+    const size_t childCountWithOneState = view->GetChildCount();
 
-    view->SetState(new TestState(view, "second", log));
+    TestState* second = new TestState(view, "second", log);
+    view->SetState(second);
     view->Update(0.01f);
     EXPECT_EQ(log, (std::vector<std::string>{"enter first", "exit first", "enter second"}));
-    EXPECT_EQ(view->GetChildCount(), 1u);
+    // The old state left the screen.
+    EXPECT_TRUE(view->HasChild(second));
+    EXPECT_EQ(view->GetChildCount(), childCountWithOneState);
 
     // Two states in one frame break the rule.
     view->SetState(new TestState(view, "third", log));
@@ -122,6 +129,9 @@ TEST_F(GameViewTest, SelectUnusedUnitCyclesTheCurrentTeamsUnits)
     game->AddCommand(GameCommand::CreateUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 24, 15));
     game->FlushCommands();
     GameView* view = MakeView(game);
+    // Each selection opens the selected-unit state at the next update; the
+    // match stands still meanwhile.
+    view->SetUpdateGame(false);
     Camera* camera = view->GetCamera();
     auto targetTile = [&](int& x, int& y) {
         const Vector3& destination = camera->GetDestination();
@@ -132,6 +142,8 @@ TEST_F(GameViewTest, SelectUnusedUnitCyclesTheCurrentTeamsUnits)
     // From nothing: unit 1 first.
     camera->SetTarget(0.0f, 0.0f, 0.0f, true);
     ASSERT_TRUE(view->SelectUnusedUnit(false, nullptr));
+    EXPECT_TRUE(view->IsStateQueued());
+    view->Update(0.0f);
     int x = 0;
     int y = 0;
     const Unit* unit1 = game->GetUnitByIndex(1);
@@ -147,6 +159,7 @@ TEST_F(GameViewTest, SelectUnusedUnitCyclesTheCurrentTeamsUnits)
     {
         camera->SetTarget(0.0f, 0.0f, 0.0f, true);
         ASSERT_TRUE(view->SelectUnusedUnit(backwards, game->GetUnitByIndex(2)));
+        view->Update(0.0f);
         targetTile(x, y);
         EXPECT_EQ(x, game->GetUnitByIndex(2)->GetTileX()) << backwards;
     }
@@ -157,7 +170,7 @@ TEST_F(GameViewTest, SelectUnusedUnitCyclesTheCurrentTeamsUnits)
     EXPECT_FALSE(view->SelectUnusedUnit(false, nullptr));
     EXPECT_FALSE(view->SelectUnusedUnit(true, game->GetUnitByIndex(0)));
     EXPECT_FLOAT_EQ(camera->GetDestination().GetX(), 600.0f);
-    EXPECT_EQ(view->GetState(), nullptr);
+    EXPECT_FALSE(view->IsStateQueued());
 }
 
 TEST_F(GameViewTest, SortUnitViewsByRowsThenColumnsWalkersLast)

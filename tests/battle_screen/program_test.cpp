@@ -8,6 +8,7 @@
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
+#include "game_view/states/turn_in_progress.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
 #include "rendering/image.h"
@@ -112,7 +113,8 @@ TEST_F(BattleProgramTest, LargestVersusMissionWithFog)
     int mergeX = 0;
     int mergeY = 0;
     script.Add([&] {
-        if (game->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS || !game->CanSave())
+        if (game->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS || !game->CanSave() ||
+            !dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()) || view->IsStateQueued())
             return false;
         view->SetUpdateGame(false);
         for (int i = 0; i < game->GetUnitCount() && !second; ++i)

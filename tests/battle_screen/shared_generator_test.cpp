@@ -4,11 +4,14 @@
 #include "game/deck.h"
 #include "game/mission_info.h"
 #include "game/game.h"
+#include "game/game_settings.h"
 #include "game/map.h"
 #include "game/tile_list.h"
 #include "game/unit.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
+#include "game_view/states/turn_in_progress.h"
+#include "game_view/states/unit_selected.h"
 #include "game_view/map_view.h"
 #include "support/every_game_event.h"
 #include "utils/decoration_random.h"
@@ -166,10 +169,22 @@ namespace
     };
 
     // Frames until the match has applied what was asked and delivered every
-    // event: at least a few, then until it could be saved.
-    void RunUntilIdle(const Game& game, const std::function<void()>& frame)
+    // event: at least a few, then until it could be saved and the screen, if
+    // any, has shown all of it and rests with the match running: in the
+    // turn, or with a moved unit still selected.
+    void RunUntilIdle(const Game& game, const GameView* view, const std::function<void()>& frame)
     {
-        for (int count = 0; count < 3 || (!game.CanSave() && count < 500); ++count)
+        auto idle = [&] {
+            if (!game.CanSave())
+                return false;
+            if (!view)
+                return true;
+            const GameViewState* state = view->GetState();
+            const bool resting = dynamic_cast<const GameViewStates::TurnInProgress*>(state) ||
+                                 dynamic_cast<const GameViewStates::UnitSelected*>(state);
+            return resting && !view->IsStateQueued() && view->GetUpdateGame();
+        };
+        for (int count = 0; count < 3 || (!idle() && count < 2000); ++count)
             frame();
     }
 
@@ -202,7 +217,7 @@ protected:
         SeedRandom(SEED);
         std::unique_ptr<Game> game(LoadSkirmish(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER));
         std::vector<Step> steps;
-        RunUntilIdle(*game, [&] { game->Update(true); });
+        RunUntilIdle(*game, nullptr, [&] { game->Update(true); });
         int turns = 0;
         std::vector<UnitId> acted;
         bool bought = false;
@@ -212,7 +227,7 @@ protected:
             NextStep(*game, acted, bought, step);
             steps.push_back(step);
             Apply(*game, step);
-            RunUntilIdle(*game, [&] { game->Update(true); });
+            RunUntilIdle(*game, nullptr, [&] { game->Update(true); });
             if (step.kind == Step::END_TURN)
             {
                 ++turns;
@@ -231,6 +246,9 @@ protected:
         std::unique_ptr<GameView> view;
         if (showing.screen)
         {
+            // The screen shows every move, battle and banner before the match
+            // goes on; at the top speed they take the fewest frames.
+            GameSettings::GetSingleton()->SetGameSpeed(100);
             view.reset(new GameView(game, false));
             if (showing.showFog)
                 view->GetMapView()->ShowFogOfWar();
@@ -258,11 +276,11 @@ protected:
                     DrawFrame(showing.showFog ? "generator-a" : "generator-b", *view);
             }
         };
-        RunUntilIdle(*game, [&] { run(1); });
+        RunUntilIdle(*game, view.get(), [&] { run(1); });
         for (const Step& step : steps)
         {
             Apply(*game, step);
-            RunUntilIdle(*game, [&] { run(1); });
+            RunUntilIdle(*game, view.get(), [&] { run(1); });
             run(showing.extraFrames);
         }
         Outcome outcome;

@@ -6,6 +6,7 @@
 #include "game/unit.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
+#include "game_view/states/turn_in_progress.h"
 #include "game_view/hex_layout.h"
 #include "game_view/map_view.h"
 #include "game_view/unit_hp_widget.h"
@@ -38,9 +39,16 @@ namespace
         {
             Game* game = LoadMission("skirmish", true);
             mView.reset(new GameView(game, false));
-            for (int frame = 0; frame < 200 && game->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS; ++frame)
+            // Until the screen rests in its turn state, every event of the
+            // turn's start shown: a command flushed earlier would deliver
+            // them all at once.
+            auto resting = [&] {
+                return game->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS &&
+                       dynamic_cast<GameViewStates::TurnInProgress*>(mView->GetState()) && !mView->IsStateQueued();
+            };
+            for (int frame = 0; frame < 600 && !resting(); ++frame)
                 mView->Update(0.016f);
-            EXPECT_EQ(game->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
+            EXPECT_TRUE(resting());
             return game;
         }
 

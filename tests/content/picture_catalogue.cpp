@@ -269,7 +269,7 @@ namespace PictureCatalogue
 
             AddScreens(pictures, animations);
 
-            animations.push_back({"data/test.anim", 2, 0, 0, false});
+            animations.push_back({"data/test.anim", 2, 0, 0, false, "data/unit_images"});
             for (const char* unit : kUnitFolders)
             {
                 for (const char* team : {"allies", "axis"})

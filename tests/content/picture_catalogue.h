@@ -36,6 +36,10 @@ namespace PictureCatalogue
         // The frame names are tokens that the battle map splices into other
         // pictures' names (the shore and river-mouth cycles), not files.
         bool namesOnly;
+        // The folder the frame names are relative to; empty: the animation's
+        // own folder. The widget test screen names its frames from
+        // data/unit_images/.
+        std::string framesFolder = "";
     };
 
     std::vector<Picture> Pictures();

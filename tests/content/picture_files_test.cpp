@@ -107,6 +107,11 @@ namespace
         return path.substr(0, path.find_last_of('/'));
     }
 
+    std::string FramesFolder(const PictureCatalogue::Animation& animation)
+    {
+        return animation.framesFolder.empty() ? FolderOf(animation.path) : animation.framesFolder;
+    }
+
     // Every file below data/ with the extension, as "data/..." paths.
     std::vector<std::string> ShippedFiles(const std::string& extension)
     {
@@ -190,7 +195,7 @@ namespace
                         << "a name token, never loaded as a picture";
                     continue;
                 }
-                const PngHeader header = ReadPngHeader(Built(FolderOf(expected.path) + "/" + name));
+                const PngHeader header = ReadPngHeader(Built(FramesFolder(expected) + "/" + name));
                 ASSERT_TRUE(header.valid) << "frame missing";
                 if (width == 0)
                 {
@@ -215,7 +220,7 @@ namespace
             if (animation.namesOnly)
                 continue;
             for (const auto& frame : ReadAnimation(Built(animation.path)).frames)
-                loaded.insert(FolderOf(animation.path) + "/" + frame.first);
+                loaded.insert(FramesFolder(animation) + "/" + frame.first);
         }
         for (const std::string& path : ShippedFiles(".png"))
             EXPECT_EQ(1u, loaded.count(path)) << path << " is shipped but no screen or animation loads it";

@@ -214,7 +214,12 @@ TEST_F(CampaignStartTest, ANameStartsTheCampaignWithPoisonGasOnTheMissionChoice)
             EXPECT_EQ(c.unlocksAll ? 1 : 0, progress->GetMissionProgress(name)->GetStars()) << name;
         }
 
-        // The stand-in map frees the progress and returns to the main menu.
+        // The map shows the mission choice; quitting it frees the progress
+        // unsaved and returns to the main menu.
+        Frame();
+        EXPECT_EQ(view, Find<CampaignView>());
+        EXPECT_TRUE(view->IsMissionChoiceAsked());
+        view->Quit();
         Frame();
         EXPECT_EQ(nullptr, Find<CampaignView>());
         EXPECT_NE(nullptr, Find<MainMenuScreen>());

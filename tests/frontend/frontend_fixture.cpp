@@ -277,20 +277,39 @@ Spot CentreOf(const Widget* widget)
     return Spot{widget->GetX() + widget->GetSizeX() / 2, widget->GetY() + widget->GetSizeY() / 2};
 }
 
-double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance)
+Picture FrontendTest::Reference(GroupWidget* screen, const std::string& name)
 {
-    int alike = 0;
-    int all = 0;
-    for (int py = y; py < y + h; ++py)
-    {
-        for (int px = x; px < x + w; ++px)
-        {
-            if (!a.Contains(px, py) || !b.Contains(px, py))
-                continue;
-            ++all;
-            if (a.IsNear(px, py, b.GetRgb(px, py), tolerance))
-                ++alike;
-        }
-    }
-    return all == 0 ? 0.0 : static_cast<double>(alike) / all;
+    Screens()->AddChild(screen);
+    Frame();
+    return Show("reference-" + name);
+}
+
+void FrontendTest::Clear()
+{
+    Screens()->RemoveAllChildren();
+    Frame();
+}
+
+::testing::AssertionResult FrontendTest::WaitForScreen(ScreenProgram& program, const Picture& reference,
+                                                       const Box& box, const std::string& name)
+{
+    Picture shot;
+    double share = 0.0;
+    const bool shown = WaitUntil(
+        [&] {
+            shot = program.TakeScreenshot();
+            share = ShareAlike(shot, reference, box.x, box.y, box.w, box.h, 24);
+            return share >= 0.97;
+        },
+        WAIT_MS, 50);
+    shot.SavePng(ScreenshotPath("frontend-run-" + name));
+    if (shown)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " not shown: " << share << " alike, see screenshots/frontend-run-"
+                                         << name << ".png";
+}
+
+bool FrontendTest::ClickAt(ScreenProgram& program, const Spot& spot)
+{
+    return program.GetInput().ClickAt(spot.x, spot.y);
 }

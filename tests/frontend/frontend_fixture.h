@@ -2,6 +2,7 @@
 
 #include "gui/group_widget.h"
 #include "support/screen/screen_test.h"
+#include "support/screen/widget_box.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ struct Spot
     int x;
     int y;
 };
+
 
 // The front-end screens run in the test's own process on the program's
 // services (display, sound, GUI root, settings, tables and card texts),
@@ -68,6 +70,20 @@ protected:
     // Draws the current frame, shows it and returns it, saved as
     // screenshots/frontend-<name>.png to look at.
     Picture Show(const std::string& name);
+
+    // For driving the program itself, on a server of its own, where the
+    // screens built here put their controls: both lay them out from the same
+    // content.
+    static const int WAIT_MS = 60000;
+    // Shows the screen here as the program will, and keeps it on the
+    // screens until Clear().
+    Picture Reference(GroupWidget* screen, const std::string& name);
+    void Clear();
+    // Waits until the program shows the box as the reference does, and
+    // keeps that screenshot as run-<name>.
+    ::testing::AssertionResult WaitForScreen(ScreenProgram& program, const Picture& reference, const Box& box,
+                                             const std::string& name);
+    static bool ClickAt(ScreenProgram& program, const Spot& spot);
 };
 
 template <typename T>
@@ -87,10 +103,6 @@ T* FrontendTest::Find() const
     return found;
 }
 
-// The share (0..1) of the region's pixels in which the two pictures agree
-// within the tolerance: a screen of the program against the same screen
-// drawn here.
-double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance);
-
 // The centre of a widget, where a player would click it.
 Spot CentreOf(const Widget* widget);
+

@@ -1,19 +1,24 @@
 #include "frontend_fixture.h"
 
+#include "campaign_view/campaign_view.h"
 #include "frontend/campaign_menu_screen.h"
 #include "frontend/credits_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/settings_screen.h"
 #include "frontend/start_new_campaign_screen.h"
+#include "game/campaign_progress.h"
 #include "game/game_settings.h"
 #include "gui/gui.h"
 #include "gui/widgets/button_group_widget.h"
+#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/horizontal_slider_widget.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "support/screen/game_folder.h"
+#include "support/screen/widget_box.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -23,83 +28,8 @@ namespace
 {
     namespace fs = std::filesystem;
 
-    const int WAIT_MS = 60000;
-
-    // A folder laid out as an installed game: a link to the program beside a
-    // data/ folder with links to the built content and savegames/ of its
-    // own.
-    std::string MakeGameFolder()
-    {
-        const std::string folder = TestPaths::MakeScratchFolder("frontend-run");
-        fs::create_directories(folder + "/data/savegames/campaign");
-        fs::create_directories(folder + "/data/savegames/versus");
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data")))
-        {
-            if (entry.path().filename() != "savegames")
-                fs::create_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
-        }
-        fs::create_symlink(GAME_PROGRAM, folder + "/corvellan");
-        return folder;
-    }
-
-    struct Box
-    {
-        int x;
-        int y;
-        int w;
-        int h;
-    };
-
-    Box BoxOf(const Widget* widget)
-    {
-        return Box{widget->GetX(), widget->GetY(), widget->GetSizeX(), widget->GetSizeY()};
-    }
-
-    // The program is driven where the screens built here put their controls:
-    // both lay them out from the same content.
     class ProgramRunTest : public FrontendTest
     {
-    protected:
-        // Shows the screen here as the program will, and takes it away again.
-        Picture Reference(GroupWidget* screen, const std::string& name)
-        {
-            Screens()->AddChild(screen);
-            Frame();
-            const Picture picture = Show("reference-" + name);
-            return picture;
-        }
-
-        void Clear()
-        {
-            Screens()->RemoveAllChildren();
-            Frame();
-        }
-
-        // Waits until the program shows the box as the reference does, and
-        // keeps that screenshot as run-<name>.
-        ::testing::AssertionResult WaitForScreen(ScreenProgram& program, const Picture& reference, const Box& box,
-                                                 const std::string& name)
-        {
-            Picture shot;
-            double share = 0.0;
-            const bool shown = WaitUntil(
-                [&] {
-                    shot = program.TakeScreenshot();
-                    share = ShareAlike(shot, reference, box.x, box.y, box.w, box.h, 24);
-                    return share >= 0.97;
-                },
-                WAIT_MS, 50);
-            shot.SavePng(ScreenshotPath("frontend-run-" + name));
-            if (shown)
-                return ::testing::AssertionSuccess();
-            return ::testing::AssertionFailure() << name << " not shown: " << share << " alike, see screenshots/frontend-run-"
-                                                 << name << ".png";
-        }
-
-        static bool ClickAt(ScreenProgram& program, const Spot& spot)
-        {
-            return program.GetInput().ClickAt(spot.x, spot.y);
-        }
     };
 }
 
@@ -162,7 +92,22 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(FindPopupAnswer("Yes", yes));
     Clear();
 
-    const std::string folder = MakeGameFolder();
+    // The campaign map's rank box, which reads the same over any campaign
+    // of a new commander, and its quit question.
+    CampaignView* map = new CampaignView(CampaignProgress::StartNew("Wellington"));
+    map->ChooseMission();
+    const Picture mapReference = Reference(map, "campaign-map");
+    const Box rankBox = BoxOf(map->GetRankFrame());
+    map->Quit();
+    Clear();
+    PopupWidget* campaignQuestion = new PopupWidget("Exit campaign?", answers, nullptr);
+    const Picture campaignQuestionReference = Reference(campaignQuestion, "exit-campaign-question");
+    const Box campaignQuestionBox = BoxOf(campaignQuestion);
+    Spot campaignYes;
+    ASSERT_TRUE(FindPopupAnswer("Yes", campaignYes));
+    Clear();
+
+    const std::string folder = MakeGameFolder("frontend-run", GAME_PROGRAM);
     ScreenProgram program({folder + "/corvellan", {}, {}, ""});
     ASSERT_TRUE(program.IsStarted());
     ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
@@ -232,8 +177,8 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(input.Key("Escape"));
     ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-credits"));
 
-    // A new campaign: the campaign map (for now a stand-in that returns to
-    // the main menu) takes it over, and nothing is saved yet.
+    // A new campaign: the campaign map takes it over; leaving it at once
+    // ("Exit campaign?", "Yes") returns to the main menu with nothing saved.
     ASSERT_TRUE(ClickAt(program, campaignItem));
     ASSERT_TRUE(WaitForScreen(program, campaignMenuReference, campaignMenuBox, "campaign-menu"));
     ASSERT_TRUE(ClickAt(program, newCampaignItem));
@@ -241,6 +186,10 @@ TEST_F(ProgramRunTest, SplashMenuSettingsCreditsCampaignAndExitByMouseAndKeys)
     ASSERT_TRUE(input.Type("Wellington"));
     ASSERT_TRUE(WaitForScreen(program, namedReference, nameBox, "new-campaign-named"));
     ASSERT_TRUE(ClickAt(program, okButton));
+    ASSERT_TRUE(WaitForScreen(program, mapReference, rankBox, "campaign-map"));
+    ASSERT_TRUE(input.Key("Escape"));
+    ASSERT_TRUE(WaitForScreen(program, campaignQuestionReference, campaignQuestionBox, "exit-campaign-question"));
+    ASSERT_TRUE(ClickAt(program, campaignYes));
     ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "main-menu-after-campaign"));
     EXPECT_TRUE(fs::is_empty(folder + "/data/savegames/campaign"));
 

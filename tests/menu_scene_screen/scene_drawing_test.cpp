@@ -235,6 +235,10 @@ TEST_F(SceneDrawingTest, LitFlagFillsTheScreenShadedByItsFoldsAndRestoresTheDraw
     std::array<GLfloat, 16> modelViewBefore{};
     glGetFloatv(GL_PROJECTION_MATRIX, projectionBefore.data());
     glGetFloatv(GL_MODELVIEW_MATRIX, modelViewBefore.data());
+    GLint projectionDepthBefore = 0;
+    GLint modelViewDepthBefore = 0;
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionDepthBefore);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelViewDepthBefore);
 
     const Rgb magenta = {255, 0, 255};
     const Picture shot = Draw(magenta);
@@ -253,6 +257,14 @@ TEST_F(SceneDrawingTest, LitFlagFillsTheScreenShadedByItsFoldsAndRestoresTheDraw
     glGetFloatv(GL_MODELVIEW_MATRIX, modelViewAfter.data());
     EXPECT_EQ(projectionAfter, projectionBefore);
     EXPECT_EQ(modelViewAfter, modelViewBefore);
+    // Each matrix pushed is popped again: a frame that leaves one more on a
+    // stack overflows it within a few dozen frames.
+    GLint projectionDepthAfter = 0;
+    GLint modelViewDepthAfter = 0;
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionDepthAfter);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelViewDepthAfter);
+    EXPECT_EQ(projectionDepthAfter, projectionDepthBefore);
+    EXPECT_EQ(modelViewDepthAfter, modelViewDepthBefore);
 
     // It overfills the screen: no corner shows the clear colour.
     for (int x : {0, 1019})

@@ -1,13 +1,12 @@
 #include "data_stream/file_data_stream.h"
 #include "streams/hex_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace
@@ -276,32 +275,6 @@ namespace
         EXPECT_FALSE(out.Commit());
         EXPECT_EQ(ToHex(TestPaths::ReadWholeFile(path)), "00 00 00 03");
     }
-
-    // Runs a body with the process's file size limit lowered, the way a full
-    // disk refuses a write.
-    class FileSizeLimit
-    {
-    public:
-        explicit FileSizeLimit(rlim_t bytes)
-        {
-            getrlimit(RLIMIT_FSIZE, &mOld);
-            mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit lowered = mOld;
-            lowered.rlim_cur = bytes;
-            mApplied = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        }
-        ~FileSizeLimit()
-        {
-            setrlimit(RLIMIT_FSIZE, &mOld);
-            std::signal(SIGXFSZ, mOldHandler);
-        }
-        bool IsApplied() const { return mApplied; }
-
-    private:
-        rlimit mOld;
-        void (*mOldHandler)(int);
-        bool mApplied;
-    };
 
     TEST_F(FileDataStreamTest, RefusedWriteIsReportedByCommitAndKeepsTheOldFile)
     {

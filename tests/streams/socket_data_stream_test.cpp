@@ -136,20 +136,21 @@ namespace
 
     TEST_F(SocketDataStreamTest, StallTimeOutCountsFromTheLastProgressNotTheStart)
     {
-        // Ten bytes, one every 100 ms: the whole read takes twice the
-        // time-out, but no single wait comes near it.
-        mStream->SetStallTimeOut(500);
+        // Twelve bytes, one every 250 ms: the whole read takes half as long
+        // again as the time-out, while each wait stays far below it, so a
+        // sender thread that a busy machine holds back still keeps in time.
+        mStream->SetStallTimeOut(2000);
         std::thread sender([this] {
-            for (char c : std::string("abcdefghij"))
+            for (char c : std::string("abcdefghijkl"))
             {
-                SDL_Delay(100);
+                SDL_Delay(250);
                 Loopback::SendAll(Peer(), &c, 1);
             }
         });
-        char data[10] = {};
-        mStream->Read(data, 10);
+        char data[12] = {};
+        mStream->Read(data, 12);
         sender.join();
-        EXPECT_EQ(std::string(data, 10), "abcdefghij");
+        EXPECT_EQ(std::string(data, 12), "abcdefghijkl");
         EXPECT_TRUE(mStream->IsGood());
     }
 

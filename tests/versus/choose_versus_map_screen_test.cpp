@@ -18,6 +18,7 @@
 #include "gui/widgets/frame_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
+#include "gui/widgets/wrapped_text_widget.h"
 #include "support/loopback.h"
 #include "support/test_paths.h"
 
@@ -169,19 +170,29 @@ TEST_F(ChooseVersusMapTest, TheTutorialChooserPlaysTheAlliesAgainstTheComputer)
 {
     ChooseVersusMapScreen* screen = Open(true);
     EXPECT_FALSE(screen->GetOptionsPanel()->IsVisible());
-    ASSERT_NE(nullptr, screen->GetDescription());
-    if (screen->GetRowCount() > 0)
-    {
-        ClickOn(*screen->GetStartButton());
-        ASSERT_TRUE(RunUntil([&] { return FindScreen<GameView>() != nullptr; }));
-        const Game& game = FindScreen<GameView>()->GetGame();
-        EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_ALLIES)->GetType());
-        EXPECT_EQ(Player::TYPE_CPU, game.GetPlayer(TEAM_AXIS)->GetType());
-        EXPECT_FALSE(game.GetGameOptions().GetFogOfWar());
-        return;
-    }
     ClickOn(*screen->GetCancelButton());
     EXPECT_NE(nullptr, FindScreen<MainMenuScreen>());
+    EXPECT_EQ(nullptr, FindScreen<ChooseVersusMapScreen>());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+    RunFrames(2);
+
+    // The shipped tutorials, the first chosen and described.
+    screen = Open(true);
+    ASSERT_GT(screen->GetRowCount(), 1);
+    ASSERT_NE(nullptr, screen->GetDescription());
+    EXPECT_GT(screen->GetDescription()->GetChildCount(), 0u);
+    ClickOn(Item(screen, 1));
+    EXPECT_EQ(1, screen->GetSelectedRow());
+    Screenshot("chooser-tutorial");
+    // The chooser goes with the start.
+    const std::string chosen = screen->GetMission(1)->GetName();
+    ClickOn(*screen->GetStartButton());
+    ASSERT_TRUE(RunUntil([&] { return FindScreen<GameView>() != nullptr; }));
+    const Game& game = FindScreen<GameView>()->GetGame();
+    EXPECT_EQ(chosen, game.GetMissionInfo()->GetName());
+    EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_ALLIES)->GetType());
+    EXPECT_EQ(Player::TYPE_CPU, game.GetPlayer(TEAM_AXIS)->GetType());
+    EXPECT_FALSE(game.GetGameOptions().GetFogOfWar());
 }
 
 TEST_F(ChooseVersusMapTest, FourteenMissionsScrollByOneAndTheHighlightFollows)

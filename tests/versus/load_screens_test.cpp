@@ -4,6 +4,7 @@
 
 #include "campaign_view/campaign_view.h"
 #include "frontend/campaign_menu_screen.h"
+#include "frontend/choose_versus_map_screen.h"
 #include "frontend/connect_screen2.h"
 #include "frontend/load_campaign_screen.h"
 #include "frontend/load_versus_screen.h"
@@ -12,7 +13,10 @@
 #include "frontend/versus_menu_screen.h"
 #include "frontend/wait_for_connect.h"
 #include "game/campaign_progress.h"
+#include "game/deck.h"
 #include "game/game.h"
+#include "game/game_options.h"
+#include "game/mission_info.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
 #include "gui/widgets/image_button_widget.h"
@@ -61,6 +65,7 @@ TEST_F(LoadScreensTest, TheVersusMenuLeadsToItsScreens)
         std::function<bool()> opened;
     };
     const Case cases[] = {
+        {VersusMenuScreen::NEW_VERSUS_ID, [&] { return FindScreen<ChooseVersusMapScreen>() != nullptr; }},
         {VersusMenuScreen::LOAD_VERSUS_ID, [&] { return FindScreen<LoadVersusScreen>() != nullptr; }},
         {VersusMenuScreen::CONNECT_ID, [&] { return FindScreen<ConnectScreen2>() != nullptr; }},
         {VersusMenuScreen::BACK_ID, [&] { return FindScreen<MainMenuScreen>() != nullptr; }},
@@ -68,9 +73,13 @@ TEST_F(LoadScreensTest, TheVersusMenuLeadsToItsScreens)
     for (const Case& test : cases)
     {
         VersusMenuScreen* menu = Open<VersusMenuScreen>();
+        if (test.id == VersusMenuScreen::NEW_VERSUS_ID)
+            Screenshot("versus-menu");
         menu->TextMenuWidget_Activated(test.id);
         RunFrame();
         EXPECT_TRUE(test.opened()) << test.id;
+        if (test.id == VersusMenuScreen::CONNECT_ID)
+            Screenshot("join");
         EXPECT_EQ(nullptr, FindScreen<VersusMenuScreen>());
         Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
         RunFrame();
@@ -136,13 +145,34 @@ TEST_F(LoadScreensTest, SavesThatCannotBePlayedAreRefusedAndTheListStays)
 TEST_F(LoadScreensTest, ACampaignSaveOpensTheMissionChoiceOrIsRefused)
 {
     LoadCampaignScreen* screen = Open<LoadCampaignScreen>();
-    CampaignProgress* progress = CampaignProgress::StartNew("Commander");
+    // The campaign map keeps the progress without owning it (only quitting
+    // the campaign frees it), so the test frees it once the map is gone.
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Commander"));
     ASSERT_NE(nullptr, progress);
-    screen->SaveLoadWidget_AfterLoad(nullptr, progress);
+    screen->SaveLoadWidget_AfterLoad(nullptr, progress.get());
     CampaignView* campaign = FindScreen<CampaignView>();
     ASSERT_NE(nullptr, campaign);
-    EXPECT_EQ(progress, campaign->GetCampaignProgress());
+    EXPECT_EQ(progress.get(), campaign->GetCampaignProgress());
     EXPECT_TRUE(campaign->IsMissionChoiceAsked());
+    EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+    RunFrames(2);
+
+    // A battle of the campaign, as a save of one reads back: the match
+    // with its campaign, which it too only borrows.
+    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/skirmish.mis"));
+    ASSERT_NE(nullptr, mission);
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    Game* battle = Game::LoadMap(mission.get(), types, decks, GameOptions(), progress.get());
+    ASSERT_NE(nullptr, battle);
+    screen = Open<LoadCampaignScreen>();
+    screen->SaveLoadWidget_AfterLoad(battle, progress.get());
+    RunFrame();
+    ASSERT_NE(nullptr, FindScreen<GameView>());
+    EXPECT_EQ(battle, &FindScreen<GameView>()->GetGame());
+    EXPECT_EQ(progress.get(), FindScreen<GameView>()->GetGame().GetCampaignProgress());
+    EXPECT_EQ(nullptr, FindScreen<LoadCampaignScreen>());
     EXPECT_EQ(nullptr, Gui::GetSingleton()->GetMenuScene());
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
     RunFrames(2);

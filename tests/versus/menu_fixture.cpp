@@ -2,22 +2,20 @@
 
 #include "audio/audio_sys.h"
 #include "game/card_factory.h"
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
-#include "game/mission_info.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
 #include "support/test_paths.h"
+#include "support/versus_mission.h"
 
 #include <SDL.h>
 
 #include <filesystem>
-#include <memory>
 
 namespace
 {
@@ -47,11 +45,13 @@ void MenuTest::SetUp()
     mFolder = TestPaths::MakeScratchFolder(name);
     fs::create_directories(mFolder + "/data/savegames/versus");
     fs::create_directories(mFolder + "/data/savegames/campaign");
-    // Everything the build made, but the saves: those are the test's own.
+    // Everything the build made but the saves, which are the test's own, and
+    // the backdrop's pictures, whose drawing in every frame would only slow
+    // the tests down (the backdrop itself still comes and goes).
     for (const auto& entry : fs::directory_iterator(TestPaths::Built("data")))
     {
         const std::string name = entry.path().filename().string();
-        if (name != "savegames")
+        if (name != "savegames" && name != "menu_scene")
             fs::create_symlink(entry.path(), mFolder + "/data/" + name);
     }
     mPreviousFolder = fs::current_path().string();
@@ -160,12 +160,5 @@ Picture MenuTest::Screenshot(const std::string& name)
 
 Game* MenuTest::LoadVersusMission(const std::string& name, int axisType, bool fog)
 {
-    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/" + name + ".mis"));
-    if (!mission)
-        return nullptr;
-    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, static_cast<Player::Type>(axisType)};
-    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-    GameOptions options;
-    options.SetFogOfWar(fog);
-    return Game::LoadMap(mission.get(), types, decks, options, nullptr);
+    return LoadShippedVersusMission(name, Player::TYPE_LOCAL_USER, static_cast<Player::Type>(axisType), fog);
 }

@@ -6,11 +6,15 @@
 #include "menu_fixture.h"
 
 #include "frontend/connect_screen2.h"
+#include "frontend/network_start_sender.h"
 #include "frontend/versus_menu_screen.h"
 #include "frontend/wait_for_connect.h"
 #include "frontend/wait_for_connect_listener.h"
 #include "data_stream/memory_data_stream.h"
+#include "data_stream/tcp_descriptor.h"
 #include "game/game.h"
+#include "game/map.h"
+#include "game/mission_info.h"
 #include "game/network_start_reader.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
@@ -83,14 +87,16 @@ namespace
     }
 
     // A listening socket on the game's port, as a fake host or a squatter.
-    int ListenOnPort()
+    // With a backlog of 0 the kernel queues one connection; while that one
+    // is not accepted, later connects are neither taken nor refused.
+    int ListenOnPort(int backlog = 4)
     {
         const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
         setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         const sockaddr_in address = Loopback();
         if (bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(descriptor, 4) != 0)
+            listen(descriptor, backlog) != 0)
         {
             close(descriptor);
             return -1;
@@ -283,6 +289,79 @@ TEST_F(NetworkTest, ASendThatFailsIsTold)
     EXPECT_EQ(1, mRecorder.cancelled);
 }
 
+TEST_F(NetworkTest, ASendTheJoiningSideStopsTakingGivesUpAfterItsTimeOut)
+{
+    // Far more than the connection's buffers hold, so that the send must
+    // stop for as long as the other side does not read.
+    const std::string start(16 * 1024 * 1024, 'x');
+    {
+        Loopback::SocketPair pair;
+        ASSERT_TRUE(pair.IsConnected());
+        NetworkStartSender sender(pair.Host(), start, 300);
+        // The first step passes what the connection takes and returns.
+        EXPECT_EQ(NetworkStartSender::SENDING, sender.Step());
+        ASSERT_TRUE(RunUntil([&] { return sender.Step() != NetworkStartSender::SENDING; }));
+        EXPECT_EQ(NetworkStartSender::FAILED, sender.GetResult());
+    }
+    {
+        // A side that reads as the start comes gets all of it, in order.
+        Loopback::SocketPair pair;
+        ASSERT_TRUE(pair.IsConnected());
+        const int guest = TcpDescriptor::Find(pair.Guest());
+        ASSERT_GE(guest, 0);
+        NetworkStartSender sender(pair.Host(), start, 2000);
+        std::string received;
+        bool closed = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const NetworkStartSender::Result result = sender.Step();
+                received += ReceiveWaiting(guest, closed);
+                return result != NetworkStartSender::SENDING && received.size() >= start.size();
+            },
+            15000));
+        EXPECT_EQ(NetworkStartSender::SENT, sender.GetResult());
+        EXPECT_TRUE(received == start) << received.size() << " bytes";
+    }
+}
+
+TEST_F(NetworkTest, AConnectNeitherTakenNorRefusedCanBeCancelledAndGivesUp)
+{
+    PeerSocket host(ListenOnPort(0));
+    ASSERT_GE(host.Get(), 0);
+    // Fills the host's only place in its queue.
+    PeerSocket first(ConnectToPort());
+    ASSERT_GE(first.Get(), 0);
+
+    ConnectScreen2* screen = OpenJoin();
+    screen->SetTimeOut(1500);
+    TypeText("127.0.0.1");
+    PressKey("Return");
+    ASSERT_TRUE(RunUntil([&] { return screen->GetState() == ConnectScreen2::CONNECTING; }));
+    // Frames go on while the connect waits, and "Cancel" takes one.
+    RunFrames(5);
+    ASSERT_EQ(ConnectScreen2::CONNECTING, screen->GetState());
+    EXPECT_EQ("Connecting...", screen->GetPopupText());
+    Screenshot("join-connecting");
+    screen->GetPopup()->ActivateItem(0);
+    EXPECT_EQ(ConnectScreen2::IDLE, screen->GetState());
+    EXPECT_EQ(nullptr, screen->GetPopup());
+    RunFrames(2);
+    EXPECT_TRUE(screen->IsVisible());
+    EXPECT_EQ("127.0.0.1", screen->GetAddressField()->GetText());
+
+    // Left alone, the same connect is given up after the time-out.
+    PressKey("Return");
+    int framesWaited = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ++framesWaited;
+            return screen->GetState() == ConnectScreen2::FAILED;
+        },
+        15000));
+    EXPECT_EQ("Could not connect to host.", screen->GetPopupText());
+    EXPECT_GT(framesWaited, 5) << "the connect waited inside a frame";
+}
+
 TEST_F(NetworkTest, TheJoiningSideTellsEachFailureAndKeepsTheAddress)
 {
     ConnectScreen2* screen = OpenJoin();
@@ -312,6 +391,19 @@ TEST_F(NetworkTest, TheJoiningSideTellsEachFailureAndKeepsTheAddress)
 TEST_F(NetworkTest, AHostileHostsStartsAreRefusedAndTheConnectionClosed)
 {
     std::unique_ptr<Game> computer(LoadVersusMission("skirmish", Player::TYPE_CPU));
+    std::unique_ptr<Game> remote(LoadVersusMission("skirmish", Player::TYPE_REMOTE_USER));
+    const std::string good = remote->WriteNetworkStart(7);
+    // The match block (the board first) ends the start.
+    MemoryDataStream block;
+    ASSERT_TRUE(remote->SaveMapUnitAndGamestate(block));
+    const size_t blockOffset = good.size() - block.GetBytes().size();
+    ASSERT_EQ(block.GetBytes(), good.substr(blockOffset));
+    // The map's file name, as the start carries it.
+    const std::string mapName = remote->GetMissionInfo()->GetMapFileName();
+    const size_t mapNameOffset = good.find(Word(static_cast<int>(mapName.size())) + mapName);
+    ASSERT_NE(std::string::npos, mapNameOffset);
+    const std::string outside = "/etc/passwd";
+
     struct Case
     {
         const char* name;
@@ -322,6 +414,12 @@ TEST_F(NetworkTest, AHostileHostsStartsAreRefusedAndTheConnectionClosed)
         {"four bytes, then the end", Word(12345), true},
         {"a huge text", Word(1) + Word(0x7fffffff), false},
         {"a computer player", computer->WriteNetworkStart(7), false},
+        // A board far beyond any map, announced and never sent.
+        {"an oversized map", good.substr(0, blockOffset) + Word(Map::MAX_TILE_COUNT_PER_SIDE + 1) + Word(8), false},
+        {"a file name outside data/",
+         good.substr(0, mapNameOffset) + Word(static_cast<int>(outside.size())) + outside +
+             good.substr(mapNameOffset + 4 + mapName.size()),
+         false},
         {"garbage", Word(1) + std::string(64, '\xff'), false},
         {"silence", std::string(), false},
     };
@@ -365,6 +463,7 @@ TEST_F(NetworkTest, AGoodStartOpensTheBattleWithTheJoiningSideLocal)
     PressKey("Return");
     PeerSocket joined;
     const std::string start = hosted->WriteNetworkStart(99);
+    bool wholeSent = false;
     ASSERT_TRUE(RunUntil(
         [&] {
             if (joined.Get() < 0 && IsReadable(host.Get()))
@@ -373,9 +472,12 @@ TEST_F(NetworkTest, AGoodStartOpensTheBattleWithTheJoiningSideLocal)
                 // The start in two pieces, a frame or more apart.
                 SendAll(joined.Get(), start.substr(0, start.size() / 2));
             }
-            else if (joined.Get() >= 0 && screen->GetState() == ConnectScreen2::RECEIVING)
+            else if (joined.Get() >= 0 && !wholeSent && screen->GetState() == ConnectScreen2::RECEIVING)
             {
+                // The screen goes once the start is whole: it is not looked
+                // at after this.
                 SendAll(joined.Get(), start.substr(start.size() / 2));
+                wholeSent = true;
             }
             return FindScreen<GameView>() != nullptr;
         },

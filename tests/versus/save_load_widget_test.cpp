@@ -409,3 +409,21 @@ TEST_F(SaveLoadWidgetTest, AFailedDeleteIsToldAndTheRowStays)
     EXPECT_EQ(1, widget->GetRowCount());
     EXPECT_EQ("Save 0", TitleShown(widget, 0));
 }
+
+TEST_F(SaveLoadWidgetTest, WithoutItsPicturesTheTableStillOpens)
+{
+    // The folder's pictures gone: each row, and each title field, has no
+    // width; the titles show as much as fits, which is nothing.
+    std::filesystem::remove(mFolder + "/data/gui");
+    std::filesystem::create_directories(mFolder + "/data/gui");
+    WriteSaves(2);
+    for (SaveLoadWidget::SaveOrLoad mode : {SaveLoadWidget::LOAD, SaveLoadWidget::SAVE})
+    {
+        SCOPED_TRACE(mode);
+        SaveLoadWidget* widget = Open(mode);
+        EXPECT_EQ(mode == SaveLoadWidget::SAVE ? 3 : 2, widget->GetRowCount());
+        EXPECT_EQ("", TitleShown(widget, mode == SaveLoadWidget::SAVE ? 1 : 0));
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+        RunFrames(2);
+    }
+}

@@ -1,7 +1,9 @@
 # The front end's versus screens in this test program's own process, on an
 # X server of its own, over the pictures, fonts and maps the build makes.
+# One case runs the program itself.
 target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
-add_dependencies(${target} maps)
+add_dependencies(${target} maps art_content corvellan)
+target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvellan>")
 
 # The network cases listen on the game's port 5931, which only one test may
 # hold at a time. With a test per case, the cases are known only once

@@ -6,7 +6,8 @@
 Draws what the game will draw, the way it draws it: frames assembled from
 their nine pieces with the edges repeated, every unit's every frame of both
 armies on grass and on lake, every road, river, bridge and shore join on the
-battle map's hex grid, at full size and at the mini map's scale. The sheets
+battle map's hex grid, at full size and at the mini map's scale, the menu
+backdrop's objects, the portraits and the campaign map's flags. The sheets
 are PNGs; open them in any viewer.
 """
 
@@ -17,7 +18,10 @@ import sys
 import cairo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
+import make_tables  # noqa: E402
+import unit_art  # noqa: E402
 from paint import hex_colour, set_colour  # noqa: E402
 
 BACKGROUND = hex_colour("#202428")
@@ -164,10 +168,8 @@ def sheet_gui(sheets):
 
 UNIT_FOLDERS = ["infantry", "tank", "artillery", "sniper", "truck", "flamethrower", "zeppelin", "fighter",
                 "anti-air", "battleship", "cruiser", "torpedo-boat", "transport-ship", "bomber", "machine-gun"]
-UNIT_MARKERS = {"infantry": (0, -36), "tank": (-4, -34), "artillery": (-4, -32), "sniper": (0, -36),
-                "truck": (-2, -32), "flamethrower": (0, -36), "zeppelin": (0, -46), "fighter": (0, -42),
-                "anti-air": (-4, -32), "battleship": (-6, -30), "cruiser": (-4, -30), "torpedo-boat": (-2, -28),
-                "transport-ship": (-4, -30), "bomber": (0, -44), "machine-gun": (0, -32)}
+# The health row's place for each unit, from the unit tables' design.
+UNIT_MARKERS = {folder: make_tables.UNIT[name][5] for folder, name, _ in unit_art.UNIT_TYPES}
 
 
 def hex_ground(sheets, cr, x, y, ground):
@@ -452,7 +454,91 @@ def sheet_terrain(sheets):
     return written
 
 
-SHEETS = {"gui": sheet_gui, "units": sheet_units, "terrain": sheet_terrain}
+# ---------------------------------------------------------------------------
+# The pictures of the scenes: the menu backdrop's objects frame by frame,
+# the portraits on the dialog panel, the campaign map's flags, stars and
+# selection ring over the map.
+
+
+def _frame_rows(sheets, cr, rows, x0, y, background=None):
+    """Draws each (label, animation, scale) as a labelled row of its frames,
+    each over background(cr, x, y, width, height) when given, with its
+    duration under it; returns the y under the last row."""
+    for text, anim, scale in rows:
+        frames = sheets.anim_frames(anim)
+        label(cr, "%s (%d frames)" % (text, len(frames)), x0, y, 11)
+        y += 18
+        x = x0
+        height = 0
+        for frame, duration in frames:
+            picture = sheets.image(frame)
+            if picture is None:
+                continue
+            width = picture.get_width() * scale
+            if background is not None:
+                background(cr, x, y, width, picture.get_height() * scale)
+            draw(cr, picture, x, y, scale=scale)
+            label(cr, "%d" % duration, x, y + picture.get_height() * scale + 2, 9)
+            x += width + 12
+            height = max(height, picture.get_height() * scale)
+        y += height + 26
+    return y
+
+
+def sheet_scenes(sheets):
+    written = []
+    # The backdrop's objects on its sky, small ones enlarged.
+    rows = []
+    for root, _, files in sorted(os.walk(os.path.join(sheets.data, "menu_scene"))):
+        for name in sorted(files):
+            if name.endswith(".anim"):
+                anim = os.path.relpath(os.path.join(root, name), sheets.data)
+                first = sheets.image(sheets.anim_frames(anim)[0][0])
+                scale = 1 if first is None or first.get_width() >= 64 else (2 if first.get_width() >= 24 else 4)
+                rows.append(("%s  x%d" % (anim, scale), anim, scale))
+    surface, cr = new_sheet(2200, 1660, hex_colour("#7fa3c4"))
+    _frame_rows(sheets, cr, rows, 20, 16)
+    written.append(sheets.save(surface, "menu_scene_objects.png"))
+
+    # The portraits at their size on the dialog panel's dark, and halved.
+    surface, cr = new_sheet(1100, 360, hex_colour("#1d2126"))
+    x = 20
+    for name in ("sergeant", "colonel", "general", "air_marshal", "admiral", "enemy_general"):
+        picture = sheets.image("portraits/%s.png" % name)
+        draw(cr, picture, x, 20)
+        draw(cr, picture, x + 40, 250, scale=0.5)
+        label(cr, name, x, 226, 11)
+        x += 176
+    written.append(sheets.save(surface, "portraits.png"))
+
+    # The campaign map's flags and stars, over a piece of the map.
+    map_picture = sheets.image("gui/campaign_map/map.png")
+
+    def over_map(cr, x, y, width, height):
+        if map_picture is None:
+            return
+        cr.save()
+        cr.rectangle(x, y, width, height)
+        cr.clip()
+        cr.set_source_surface(map_picture, x - 700, y - 420)
+        cr.paint()
+        cr.restore()
+
+    rows = []
+    for team in ("allies", "axis"):
+        for kind in ("idle", "capture"):
+            rows.append(("%s %s" % (team, kind), "gui/campaign_map/flag/%s/%s.anim" % (team, kind), 1))
+    for kind in ("off", "on", "show"):
+        rows.append(("star %s  x3" % kind, "gui/campaign_map/flag/star/%s.anim" % kind, 3))
+    rows.append(("selection", "gui/campaign_map/flag/selection/selection.anim", 1))
+    surface, cr = new_sheet(1800, 1000)
+    _frame_rows(sheets, cr, rows, 20, 16, over_map)
+    draw(cr, sheets.image("gui/campaign_map/quit.png"), 1700, 20)
+    written.append(sheets.save(surface, "campaign_flags.png"))
+    return written
+
+
+SHEETS = {"gui": sheet_gui, "units": sheet_units, "terrain": sheet_terrain, "scenes": sheet_scenes}
 
 
 def main():

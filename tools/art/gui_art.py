@@ -373,7 +373,9 @@ def _track(cr, length, thickness, seed, horizontal, base, light, dark):
 
 def make_slider(out):
     bar = Canvas(256, 16)
-    _track(bar.cr, 256, 16, "slider-bar", True, STEEL, STEEL_LIGHT, STEEL_DARK)
+    # A light groove: the settings put the slider on the dark metal frame,
+    # where a dark one disappears.
+    _track(bar.cr, 256, 16, "slider-bar", True, STEEL_LIGHT, hex_colour("#d4d9de"), STEEL)
     handle = Canvas(16, 24)
     cr = handle.cr
     rounded_rect(cr, 2.5, 1.5, 12, 22, 3)

@@ -279,16 +279,18 @@ def make_paper(out):
     set_colour(cr, OUTLINE)
     cr.set_line_width(2)
     cr.stroke()
-    rounded_rect(cr, 6, 6, w - 15, h - 15, 9)
+    # The brass rule keeps close to the edge: the descriptions are written
+    # from 10 px in, and a rule nearer them would crowd them.
+    rounded_rect(cr, 4.5, 4.5, w - 12, h - 12, 9)
     set_colour(cr, BRASS)
     cr.set_line_width(1.5)
     cr.stroke()
-    rounded_rect(cr, 9, 9, w - 21, h - 21, 7)
+    rounded_rect(cr, 6.5, 6.5, w - 16, h - 16, 7)
     set_colour(cr, with_alpha(BRASS_DARK, 0.8))
     cr.set_line_width(1)
     cr.stroke()
     cr.save()
-    rounded_rect(cr, 9, 9, w - 21, h - 21, 7)
+    rounded_rect(cr, 6.5, 6.5, w - 16, h - 16, 7)
     cr.clip()
     paint_noise(cr, w, h, 24, "card", 0.18)
     cr.restore()
@@ -346,18 +348,20 @@ def make_paper(out):
     logo = Canvas(1024, 200)
     cr = logo.cr
     text = "CORVELLAN"
-    size = 118
+    # Small enough that both insignia fit on the picture beside the name.
+    size = 104
+    top = 44
     width = stencil_width(text, size, spacing=1.3)
     x = (1024 - width) / 2.0
-    stencil_text(cr, text, x + 6, 46, size, (0, 0, 0, 0.55), weight=0.19, spacing=1.3)
-    stencil_text(cr, text, x, 40, size, BRASS, weight=0.19, spacing=1.3, outline=OUTLINE, outline_width=3)
+    stencil_text(cr, text, x + 6, top + 6, size, (0, 0, 0, 0.55), weight=0.19, spacing=1.3)
+    stencil_text(cr, text, x, top, size, BRASS, weight=0.19, spacing=1.3, outline=OUTLINE, outline_width=3)
     cr.save()
-    cr.rectangle(0, 40, 1024, size * 0.45)
+    cr.rectangle(0, top, 1024, size * 0.45)
     cr.clip()
-    stencil_text(cr, text, x, 40, size, BRASS_LIGHT, weight=0.19, spacing=1.3)
+    stencil_text(cr, text, x, top, size, BRASS_LIGHT, weight=0.19, spacing=1.3)
     cr.restore()
-    line(cr, [(x, 176), (x + width, 176)], OUTLINE, 5)
-    line(cr, [(x, 176), (x + width, 176)], BRASS, 2.5)
+    line(cr, [(x, top + size + 18), (x + width, top + size + 18)], OUTLINE, 5)
+    line(cr, [(x, top + size + 18), (x + width, top + size + 18)], BRASS, 2.5)
     insignia(cr, "allies", x - 52, 100, 56)
     insignia(cr, "axis", x + width + 52, 100, 56)
     written.append(save_png(logo.surface, out, "gui/corvellan.png"))
@@ -391,7 +395,9 @@ def make_side_bar(out):
     cr.fill()
     written.append(save_png(back.surface, out, "gui/side_bar/back.png"))
 
-    def button(name, draw_symbol, colour=STEEL):
+    # Dark plates: the side bar shows its buttons dimmed to 70 % until the
+    # pointer is on one, and the pale symbols must still stand out.
+    def button(name, draw_symbol, colour=shade(STEEL, -0.35)):
         canvas = Canvas(28, 28)
         _button_plate(canvas.cr, 28, colour)
         draw_symbol(canvas.cr)

@@ -37,8 +37,39 @@ def make_splash(out):
     cr.rectangle(0, 380, 1024, 180)
     cr.set_source(glow)
     cr.fill()
+    # Searchlights from behind the hills, one of them holding a zeppelin.
+    beams = []
+    for x0, angle in ((200, 0.2), (860, -0.3)):
+        top = (x0 + math.sin(angle) * 760, 700 - math.cos(angle) * 760)
+        beams.append([(x0, 700), (top[0] - 44, top[1]), (top[0] + 44, top[1])])
+        polygon(cr, beams[-1])
+        beam = cairo.LinearGradient(x0, 700, top[0], top[1])
+        beam.add_color_stop_rgba(0, 1, 0.95, 0.8, 0.4)
+        beam.add_color_stop_rgba(1, 1, 0.95, 0.8, 0.0)
+        cr.set_source(beam)
+        cr.fill()
+
+    def zeppelin():
+        ellipse(cr, 640, 250, 120, 30)
+        polygon(cr, [(530, 240), (505, 210), (545, 232)])
+        polygon(cr, [(530, 260), (505, 290), (545, 268)])
+        rounded_rect(cr, 610, 278, 50, 12, 4)
+
+    zeppelin()
+    set_colour(cr, hex_colour("#0e0f12"))
+    cr.fill()
+    # Where the beam holds it, the hull shows lit.
+    cr.save()
+    polygon(cr, beams[1])
+    cr.clip()
+    zeppelin()
+    set_colour(cr, hex_colour("#6a655b"))
+    cr.fill()
+    for x in range(560, 760, 20):
+        line(cr, [(x, 224), (x, 276)], with_alpha(hex_colour("#0e0f12"), 0.35), 1.2)
+    cr.restore()
     random_source = rng("splash-hills")
-    # Far hills, near hills, and the line of the trenches.
+    # Far hills, near hills, and the line of the trenches, over the beams' feet.
     for depth, (base, colour) in enumerate(((540, hex_colour("#2a2c34")), (600, hex_colour("#1c1d22")),
                                             (660, hex_colour("#121214")))):
         points = [(0, 768), (0, base)]
@@ -48,26 +79,6 @@ def make_splash(out):
         polygon(cr, points)
         set_colour(cr, colour)
         cr.fill()
-    # Searchlights and a zeppelin's silhouette in them.
-    for x0, angle in ((180, -0.45), (820, 0.35)):
-        cr.move_to(x0, 640)
-        cr.line_to(x0 + math.sin(angle) * 700 - 40, 640 - math.cos(angle) * 700)
-        cr.line_to(x0 + math.sin(angle) * 700 + 40, 640 - math.cos(angle) * 700)
-        cr.close_path()
-        beam = cairo.LinearGradient(x0, 640, x0 + math.sin(angle) * 700, 0)
-        beam.add_color_stop_rgba(0, 1, 0.95, 0.8, 0.35)
-        beam.add_color_stop_rgba(1, 1, 0.95, 0.8, 0.0)
-        cr.set_source(beam)
-        cr.fill()
-    ellipse(cr, 640, 250, 120, 30)
-    set_colour(cr, hex_colour("#0e0f12"))
-    cr.fill()
-    polygon(cr, [(530, 240), (505, 210), (545, 232)])
-    cr.fill()
-    polygon(cr, [(530, 260), (505, 290), (545, 268)])
-    cr.fill()
-    rounded_rect(cr, 610, 278, 50, 12, 4)
-    cr.fill()
     return [save_png(canvas.surface, out, "splash/splash.png")]
 
 
@@ -104,15 +115,31 @@ def make_allied_flag(out):
     set_colour(cr, colours["main"])
     cr.fill()
     paint_noise(cr, 1024, 768, 96, "flag-cloth", 0.18)
-    # Three bands: the field, a white band with the diamond, the field.
+    # Three bands: the field, a deep blue band with the diamond, the field.
+    # The band is dark, not white, because the menus write white text over
+    # the middle of the flag (the credits' names run across it).
     cr.rectangle(0, 300, 1024, 168)
-    set_colour(cr, hex_colour("#f2efe6"))
+    set_colour(cr, colours["dark"])
     cr.fill()
-    for y in (296, 468):
+    cr.save()
+    cr.rectangle(0, 300, 1024, 168)
+    cr.clip()
+    paint_noise(cr, 1024, 768, 96, "flag-band", 0.18)
+    cr.restore()
+    for y in (294, 470):
         cr.rectangle(0, y, 1024, 4)
-        set_colour(cr, colours["dark"])
+        set_colour(cr, hex_colour("#f2efe6"))
         cr.fill()
-    insignia(cr, "allies", 512, 384, 300)
+    # The diamond with a thin white rim: a wide white one would be as hard
+    # to read white text over as a white band.
+    diamond = [(512, 234), (632, 384), (512, 534), (392, 384)]
+    for colour, width in ((OUTLINE, 16), (hex_colour("#f2efe6"), 8)):
+        polygon(cr, diamond)
+        set_colour(cr, colour)
+        cr.set_line_width(width)
+        cr.set_line_join(cairo.LINE_JOIN_MITER)
+        cr.stroke()
+    insignia(cr, "allies", 512, 384, 300, edge=False)
     polygon(cr, star_points(512, 384, 40, 16))
     fill_outlined(cr, hex_colour("#f2efe6"), 3)
     return [save_png(canvas.surface, out, "flags/allies.png")]
@@ -137,22 +164,58 @@ def campaign_regions():
     return regions
 
 
-def _blob(cr, box, seed, roughness=0.12, points=40):
-    x, y, w, h = box
+# The coasts, as outlines that the detail below roughens. The mainland
+# runs off the chart to the west, east and south; its northern shore bends
+# down into the Sound between the western and eastern fronts, a gulf comes
+# up from the south under the heartland, and a strait parts it from the
+# northern island, whose southern shore curves into a harbour between each
+# two of the ports where the missions' flags stand. Flags stand with their
+# feet 25 pixels under their point; the content test checks that each of
+# them stands on land.
+MAINLAND_COAST = [
+    (-40, 300), (0, 284), (22, 246), (56, 224), (92, 230), (118, 252), (168, 270), (236, 264), (300, 258),
+    (352, 266), (388, 286), (420, 306), (470, 318), (530, 316), (580, 302), (622, 286), (660, 268), (712, 262),
+    (770, 270), (826, 258), (884, 264), (936, 250), (986, 258), (1064, 272),
+    (1064, 808), (1064, 744), (1000, 740), (944, 750), (884, 740), (822, 754), (762, 742), (704, 724),
+    (664, 700), (636, 676), (600, 650), (560, 638), (520, 642), (480, 652), (442, 670), (410, 694), (384, 716),
+    (344, 726), (298, 738), (240, 730), (180, 744), (120, 736), (60, 746), (0, 738), (-40, 742),
+]
+ISLAND_COAST = [
+    (234, 172), (254, 124), (290, 94), (350, 84), (420, 92), (480, 80), (560, 88), (640, 82), (720, 92),
+    (784, 104), (818, 134), (826, 172), (802, 206), (752, 232), (712, 246), (689, 249), (666, 246), (644, 230),
+    (633, 222), (622, 230), (600, 246), (577, 249), (554, 246), (532, 230), (521, 222), (510, 230), (488, 246),
+    (465, 249), (442, 246), (420, 230), (409, 222), (398, 230), (376, 246), (353, 249), (330, 244), (296, 228),
+    (262, 206),
+]
+# The lighthouse isles east of the island and a few rocks elsewhere.
+ISLETS = [(862, 148, 16), (884, 190, 11), (850, 222, 8), (212, 214, 10), (188, 150, 7), (500, 726, 12),
+          (972, 210, 7)]
+
+
+def coastline(outline, seed, depth=5, roughness=0.16):
+    """A closed outline roughened by halving every side and moving the new
+    corner across the side, by less at each level: the headlands and coves
+    of a coast instead of straight sides."""
     random_source = rng("coast", seed)
-    cx, cy = x + w / 2.0, y + h / 2.0
-    result = []
-    offsets = [random_source.uniform(-roughness, roughness) for _ in range(points)]
-    for i in range(points):
-        angle = i * 2 * math.pi / points
-        smooth = (offsets[i - 1] + 2 * offsets[i] + offsets[(i + 1) % points]) / 4.0
-        r = 1.0 + smooth
-        # A rounded rectangle's radius in this direction.
-        c, s = math.cos(angle), math.sin(angle)
-        k = 1.0 / max(abs(c) ** 4 + abs(s) ** 4, 1e-6) ** 0.25
-        result.append((cx + c * w / 2.0 * k * r, cy + s * h / 2.0 * k * r))
-    polygon(cr, result)
-    return result
+    points = list(outline)
+    amount = roughness
+    for _ in range(depth):
+        rough = []
+        for i, (x0, y0) in enumerate(points):
+            x1, y1 = points[(i + 1) % len(points)]
+            rough.append((x0, y0))
+            dx, dy = x1 - x0, y1 - y0
+            offset = random_source.uniform(-amount, amount)
+            rough.append(((x0 + x1) / 2.0 - dy * offset, (y0 + y1) / 2.0 + dx * offset))
+        points = rough
+        amount *= 0.62
+    return points
+
+
+def islet(cx, cy, radius, seed):
+    outline = [(cx + radius * math.cos(i * math.pi / 4), cy + 0.75 * radius * math.sin(i * math.pi / 4))
+               for i in range(8)]
+    return coastline(outline, seed, 4, 0.2)
 
 
 def make_campaign_map(out):
@@ -171,49 +234,63 @@ def make_campaign_map(out):
     for y in range(0, 768, 64):
         line(cr, [(0, y + 0.5), (1024, y + 0.5)], with_alpha(WHITE, 0.07), 1)
     land = hex_colour("#b9b07a")
+    mainland = coastline(MAINLAND_COAST, "mainland")
+    island = coastline(ISLAND_COAST, "island")
+    shapes = [(mainland, "mainland"), (island, "island")]
+    shapes += [(islet(x, y, r, "islet%d" % i), "islet%d" % i) for i, (x, y, r) in enumerate(ISLETS)]
 
-    def region_box(name, grow):
-        x, y, w, h = regions[name]
-        return (x - grow, y - grow, w + 2 * grow, h + 2 * grow)
+    def land_path():
+        for outline, _ in shapes:
+            polygon(cr, outline)
 
-    # The mainland covers the east, west and centre regions; the island the north.
-    east = region_box("eastern front", 6)
-    west = region_box("western front", 6)
-    centre = region_box("final assault", 10)
-    mainland = (west[0], min(east[1], west[1]), east[0] + east[2] - west[0], max(east[1] + east[3],
-                                                                              west[1] + west[3]) - min(east[1],
-                                                                                                       west[1]))
-    island = region_box("northern front", 4)
-    for box, seed in ((mainland, "mainland"), (island, "island")):
+    # Shallows along every shore, then the land's shadow on the water.
+    for width, alpha in ((26, 0.12), (14, 0.18)):
+        land_path()
+        set_colour(cr, with_alpha(WATER_LIGHT, alpha))
+        cr.set_line_width(width)
+        cr.set_line_join(cairo.LINE_JOIN_ROUND)
+        cr.stroke()
+    cr.save()
+    cr.translate(3, 4)
+    land_path()
+    set_colour(cr, with_alpha(OUTLINE, 0.3))
+    cr.fill()
+    cr.restore()
+    # The beach, the land with its grain, and the coast's ink line.
+    land_path()
+    set_colour(cr, hex_colour("#e8dca8"))
+    cr.set_line_width(7)
+    cr.stroke_preserve()
+    set_colour(cr, land)
+    cr.fill()
+    for outline, seed in shapes:
         cr.save()
-        cr.translate(4, 5)
-        _blob(cr, box, seed, 0.05)
-        set_colour(cr, with_alpha(OUTLINE, 0.35))
-        cr.fill()
-        cr.restore()
-        _blob(cr, box, seed, 0.05)
-        set_colour(cr, hex_colour("#e8dca8"))
-        cr.set_line_width(10)
-        cr.stroke_preserve()
-        set_colour(cr, land)
-        cr.fill_preserve()
-        cr.save()
+        polygon(cr, outline)
         cr.clip()
         paint_noise(cr, 1024, 768, 64, "campaign-land-" + seed, 0.3)
         cr.restore()
-        _blob(cr, box, seed, 0.05)
-        set_colour(cr, shade(land, -0.5))
-        cr.set_line_width(1.5)
-        cr.stroke()
+    land_path()
+    set_colour(cr, shade(land, -0.55))
+    cr.set_line_width(1.5)
+    cr.stroke()
+
     # Each region's land, painted as the letters tell it.
     cr.save()
-    _blob(cr, mainland, "mainland", 0.05)
+    polygon(cr, mainland)
     cr.clip()
 
     def tint(box, colour, seed, alpha=0.55):
-        _blob(cr, box, seed, 0.18)
-        set_colour(cr, with_alpha(colour, alpha))
-        cr.fill()
+        """The region's land colour, its edge roughened like a coast and
+        feathered into its neighbours over four steps."""
+        x, y, w, h = box
+        for step in range(4):
+            grow = 12 - step * 8
+            outline = [(x - grow, y - grow), (x + w / 2.0, y - grow), (x + w + grow, y - grow),
+                       (x + w + grow, y + h / 2.0), (x + w + grow, y + h + grow), (x + w / 2.0, y + h + grow),
+                       (x - grow, y + h + grow), (x - grow, y + h / 2.0)]
+            polygon(cr, coastline(outline, seed, 5, 0.2))
+            set_colour(cr, with_alpha(colour, alpha / 4.0))
+            cr.fill()
 
     tint(regions["eastern front"], GRASS, "east")
     tint(regions["western front"], hex_colour("#a4a86a"), "west")
@@ -249,22 +326,30 @@ def make_campaign_map(out):
         cr.stroke()
     # The heartland's mountains ring.
     mx, my, mw, mh = regions["final assault"]
-    for i in range(18):
-        angle = i * 2 * math.pi / 18
-        x = mx + mw / 2.0 + math.cos(angle) * mw * 0.42
-        y = my + mh / 2.0 + math.sin(angle) * mh * 0.42
-        polygon(cr, [(x - 9, y + 6), (x, y - 10), (x + 9, y + 6)])
+    peaks = []
+    for i in range(26):
+        angle = i * 2 * math.pi / 26 + random_source.uniform(-0.08, 0.08)
+        reach = random_source.uniform(0.36, 0.47)
+        peaks.append((mx + mw / 2.0 + math.cos(angle) * mw * reach, my + mh / 2.0 + math.sin(angle) * mh * reach,
+                      random_source.uniform(0.7, 1.25)))
+    # Farther peaks first, so the nearer ones overlap them.
+    for x, y, size in sorted(peaks, key=lambda peak: peak[1]):
+        polygon(cr, [(x - 9 * size, y + 6 * size), (x - 1, y - 10 * size), (x + 9 * size, y + 6 * size)])
         set_colour(cr, ROCK)
         cr.fill_preserve()
         set_colour(cr, with_alpha(OUTLINE, 0.6))
         cr.set_line_width(1)
         cr.stroke()
-        polygon(cr, [(x - 3, y - 4.5), (x, y - 10), (x + 3, y - 4.5)])
+        polygon(cr, [(x - 9 * size, y + 6 * size), (x - 1, y - 10 * size), (x + 1, y + 6 * size)])
+        set_colour(cr, with_alpha(ROCK_LIGHT, 0.5))
+        cr.fill()
+        polygon(cr, [(x - 3.6 * size, y - 3.6 * size), (x - 1, y - 10 * size), (x + 2.6 * size, y - 3.6 * size)])
         set_colour(cr, SNOW)
         cr.fill()
-    # Rivers from the heartland to the coasts.
-    for points in (((mx + mw / 2.0, my + mh * 0.6), (ex + 60, ey + eh * 0.55), (ex + ew, ey + eh * 0.6)),
-                   ((mx + mw / 2.0, my + mh * 0.4), (wx + ww - 40, wy + wh * 0.35), (wx - 10, wy + wh * 0.5))):
+    # Rivers from the heartland: east and west off the chart, south into the gulf.
+    for points in (((mx + mw / 2.0, my + mh * 0.6), (ex + 60, ey + eh * 0.55), (ex + ew + 20, ey + eh * 0.6)),
+                   ((mx + mw / 2.0, my + mh * 0.4), (wx + ww - 40, wy + wh * 0.35), (wx - 30, wy + wh * 0.5)),
+                   ((mx + mw * 0.58, my + mh * 0.72), (mx + mw * 0.7, my + mh), (mx + mw * 0.62, my + mh + 40))):
         cr.move_to(*points[0])
         cr.curve_to(points[0][0], points[1][1], points[1][0], points[1][1], points[2][0], points[2][1])
         set_colour(cr, with_alpha(WATER_DARK, 0.9))
@@ -274,13 +359,22 @@ def make_campaign_map(out):
     # The island's southern ports and its hills.
     ix, iy, iw, ih = regions["northern front"]
     cr.save()
-    _blob(cr, island, "island", 0.05)
+    polygon(cr, island)
     cr.clip()
     tint(regions["northern front"], GRASS_DARK, "north", 0.5)
-    for i in range(5):
-        x = ix + 60 + i * (iw - 120) / 4.0
-        line(cr, [(x, iy + ih - 6), (x, iy + ih + 6)], OUTLINE, 3)
+    for _ in range(14):
+        x = random_source.uniform(ix + 40, ix + iw - 40)
+        y = random_source.uniform(iy + 30, iy + ih * 0.55)
+        cr.move_to(x - 10, y)
+        cr.curve_to(x - 5, y - 8, x + 5, y - 8, x + 10, y)
+        set_colour(cr, with_alpha(ROCK_DARK, 0.55))
+        cr.set_line_width(2)
+        cr.stroke()
     cr.restore()
+    # A pier in each harbour between the island's ports.
+    for x in (409, 521, 633):
+        line(cr, [(x, 218), (x, 234)], OUTLINE, 4)
+        line(cr, [(x, 218), (x, 233)], hex_colour("#b8a67e"), 2)
     # Capitals: the Allied one on the eastern coast, the Central fortress in the heart.
     for x, y, team in ((ex + ew - 40, ey + eh * 0.3, "allies"), (mx + mw / 2.0, my + mh / 2.0, "axis")):
         ellipse(cr, x, y, 12, 12)
@@ -419,22 +513,340 @@ def make_campaign_flags(out):
 
 
 # ---------------------------------------------------------------------------
-# Portraits of the commanders who speak in the missions.
+# Portraits of the commanders who speak in the missions: head and shoulders
+# over the army's colour, lit from the top left. Each is told apart at a
+# glance by the headgear, the hair on the face and what the tunic carries.
 
 PORTRAITS = {
-    # name: (team, cap colour, moustache, age lines, rank stars)
-    "sergeant": ("allies", "cloth", True, 0, 0),
-    "colonel": ("allies", "main", True, 1, 2),
-    "general": ("allies", "dark", True, 2, 3),
-    "air_marshal": ("allies", "light", False, 1, 3),
-    "admiral": ("allies", "navy", True, 2, 4),
-    "enemy_general": ("axis", "dark", True, 2, 3),
+    # The sergeant: young and clean-shaven, in a steel helmet with its chin
+    # strap, three chevrons on the sleeve.
+    "sergeant": dict(team="allies", headgear="helmet", face=(28, 34), hair="#6a4a2c", beard=None, age=0,
+                     stars=0, uniform="cloth", extras=("chevrons",)),
+    # The colonel: a neat moustache and round spectacles under a peaked cap.
+    "colonel": dict(team="allies", headgear="peaked", face=(29, 35), hair="#5a4530", beard="moustache", age=1,
+                    stars=2, uniform="main", extras=("spectacles", "tabs")),
+    # The general: heavy, grey, a walrus moustache, braid on his peak and
+    # medals on his chest.
+    "general": dict(team="allies", headgear="peaked_braid", face=(32, 36), hair="#c9c5b8", beard="walrus",
+                    age=2, stars=3, uniform="main", extras=("medals", "epaulettes")),
+    # The air marshal: a leather flying helmet with goggles pushed up, a
+    # white scarf and the wings on his chest.
+    "air_marshal": dict(team="allies", headgear="flying", face=(28, 35), hair="#8a6a44", beard="thin", age=1,
+                        stars=3, uniform="light", extras=("scarf", "wings")),
+    # The admiral: a white-topped naval cap, a full white beard and a
+    # double row of brass buttons on navy blue.
+    "admiral": dict(team="allies", headgear="naval", face=(30, 35), hair="#e4e0d4", beard="full", age=2,
+                    stars=4, uniform="navy", extras=("buttons", "epaulettes")),
+    # The enemy general: a tall cap, upturned moustache, a monocle and a
+    # duelling scar, and a frown.
+    "enemy_general": dict(team="axis", headgear="tall", face=(28, 37), hair="#3a3330", beard="upturned", age=2,
+                          stars=3, uniform="dark", extras=("monocle", "scar", "medals", "frown")),
 }
+
+NAVY = hex_colour("#1e2a44")
+
+
+def _portrait_uniform(colours, kind):
+    return {"cloth": colours["cloth"], "main": shade(colours["main"], -0.2), "dark": shade(colours["dark"], 0.1),
+            "light": hex_colour("#5b7fa8"), "navy": NAVY}[kind]
+
+
+def _portrait_tunic(cr, person, colours):
+    uniform = _portrait_uniform(colours, person["uniform"])
+    extras = person["extras"]
+    cr.move_to(6, 200)
+    cr.curve_to(10, 152, 46, 140, 80, 140)
+    cr.curve_to(114, 140, 150, 152, 154, 200)
+    cr.close_path()
+    lit_fill(cr, uniform, 6, 140, 154, 200)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(2)
+    cr.stroke()
+    # The collar, closed high, with the shirt and tie showing or not.
+    if "scarf" in extras:
+        cr.move_to(56, 138)
+        cr.curve_to(66, 156, 94, 156, 104, 138)
+        cr.curve_to(100, 150, 94, 160, 88, 176)
+        cr.line_to(78, 166)
+        cr.curve_to(70, 160, 60, 150, 56, 138)
+        lit_fill(cr, WHITE, 56, 138, 104, 176, 0.0, 0.18)
+        set_colour(cr, OUTLINE)
+        cr.set_line_width(1.5)
+        cr.stroke()
+    else:
+        polygon(cr, [(64, 140), (80, 170), (96, 140)])
+        fill_outlined(cr, PAPER if person["uniform"] != "dark" else shade(uniform, -0.3), 1.5)
+        if person["uniform"] != "dark":
+            polygon(cr, [(77, 148), (83, 148), (84, 170), (80, 174), (76, 170)])
+            fill_outlined(cr, shade(uniform, -0.35), 1)
+        for side in (-1, 1):
+            polygon(cr, [(80 + side * 16, 138), (80 + side * 3, 170), (80 + side * 28, 150)])
+            lit_fill(cr, shade(uniform, 0.08), 60, 138, 100, 170)
+            set_colour(cr, OUTLINE)
+            cr.set_line_width(1.4)
+            cr.stroke()
+    if "tabs" in extras:
+        for x in (62, 98):
+            rounded_rect(cr, x - 5, 150, 10, 6, 1.5)
+            fill_outlined(cr, colours["light"], 1)
+    if "epaulettes" in extras:
+        for x in (26, 134):
+            rounded_rect(cr, x - 14, 150, 28, 9, 4)
+            lit_fill(cr, BRASS, x - 14, 150, x + 14, 159)
+            set_colour(cr, OUTLINE)
+            cr.set_line_width(1.2)
+            cr.stroke()
+            for i in range(5):
+                line(cr, [(x - 12 + i * 6, 159), (x - 12 + i * 6, 165)], BRASS_DARK, 1.4)
+    if "buttons" in extras:
+        for row in range(3):
+            for x in (68, 92):
+                ellipse(cr, x, 178 + row * 10, 2.6, 2.6)
+                fill_outlined(cr, BRASS, 0.8)
+    if "chevrons" in extras:
+        for i in range(3):
+            y = 168 + i * 6
+            line(cr, [(18, y), (28, y + 6), (38, y)], OUTLINE, 4)
+            line(cr, [(18, y), (28, y + 6), (38, y)], BRASS, 2)
+    if "medals" in extras:
+        for i, ribbon in enumerate(("#8a2a2a", "#2a5a8a", "#d8c060")):
+            x = 104 + i * 11
+            cr.rectangle(x, 166, 9, 6)
+            fill_outlined(cr, hex_colour(ribbon), 0.8)
+            ellipse(cr, x + 4.5, 180, 3.6, 3.6)
+            fill_outlined(cr, BRASS, 0.8)
+    if "wings" in extras:
+        for side in (-1, 1):
+            cr.move_to(118, 172)
+            cr.curve_to(118 + side * 8, 164, 118 + side * 16, 164, 118 + side * 20, 166)
+            cr.curve_to(118 + side * 14, 172, 118 + side * 8, 176, 118, 176)
+            fill_outlined(cr, BRASS, 0.8)
+    # Rank stars low on the left, the army's badge on the right breast
+    # unless medals or wings are there.
+    for i in range(person["stars"]):
+        polygon(cr, star_points(34 + i * 9, 186, 4, 1.8))
+        fill_outlined(cr, BRASS, 0.8)
+    if "medals" in extras or "wings" in extras:
+        insignia(cr, person["team"], 48, 170, 14)
+    else:
+        insignia(cr, person["team"], 124, 184, 14)
+
+
+def _portrait_face(cr, person):
+    rx, ry = person["face"]
+    hair = hex_colour(person["hair"])
+    extras = person["extras"]
+    # Neck, then the ears behind the face.
+    cr.rectangle(68, 116, 24, 28)
+    fill_outlined(cr, SKIN_SHADE, 1.5)
+    for side in (-1, 1):
+        ellipse(cr, 80 + side * (rx + 1), 102, 5, 8)
+        fill_outlined(cr, SKIN_SHADE if side > 0 else SKIN, 1.5)
+    # Short hair at the temples under any headgear.
+    for side in (-1, 1):
+        ellipse(cr, 80 + side * (rx - 3), 86, 6, 10)
+        set_colour(cr, hair)
+        cr.fill()
+    ellipse(cr, 80, 100, rx, ry)
+    lit_fill(cr, SKIN, 80 - rx, 100 - ry, 80 + rx, 100 + ry, 0.15, 0.2)
+    # The far cheek in shade: the light comes from the top left.
+    cr.save()
+    cr.clip_preserve()
+    cr.new_path()
+    ellipse(cr, 80 + rx * 1.25, 108, rx * 0.9, ry * 1.1)
+    set_colour(cr, with_alpha(SKIN_SHADE, 0.45))
+    cr.fill()
+    cr.restore()
+    ellipse(cr, 80, 100, rx, ry)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(2)
+    cr.stroke()
+    # Eyes and brows.
+    brow = shade(hair, -0.25) if person["age"] < 2 else shade(hair, -0.05)
+    for side in (-1, 1):
+        ex = 80 + side * 12
+        ellipse(cr, ex, 98, 4.2, 2.6)
+        set_colour(cr, WHITE)
+        cr.fill()
+        ellipse(cr, ex + 0.8, 98, 2.1, 2.3)
+        set_colour(cr, OUTLINE)
+        cr.fill()
+        line(cr, [(ex - 5, 96.5), (ex + 5, 96.5)], with_alpha(OUTLINE, 0.6), 1)
+        inner, outer = (ex - side * 6, ex + side * 6)
+        if "frown" in extras:
+            line(cr, [(outer, 88), (inner, 92)], brow, 3.2)
+        else:
+            thick = 3.4 if person["age"] >= 2 else 2.4
+            line(cr, [(inner, 91), (outer, 90 - person["age"] * 0.5)], brow, thick)
+    # Nose, lit on its left.
+    cr.move_to(80, 99)
+    cr.curve_to(78, 106, 75, 111, 77, 113)
+    cr.curve_to(80, 115, 84, 114, 85, 112)
+    set_colour(cr, SKIN_SHADE)
+    cr.set_line_width(1.6)
+    cr.stroke()
+    # Age: lines on the brow and beside the nose.
+    for i in range(person["age"]):
+        line(cr, [(70, 82 + i * 4), (90, 81 + i * 4)], with_alpha(SKIN_SHADE, 0.8), 1)
+    if person["age"]:
+        for side in (-1, 1):
+            line(cr, [(80 + side * 8, 112), (80 + side * 11, 121)], with_alpha(SKIN_SHADE, 0.7), 1.2)
+    # The mouth, then what grows over it.
+    line(cr, [(73, 125), (87, 125)], shade(SKIN_SHADE, -0.25), 1.6)
+    beard = person["beard"]
+    if beard == "full":
+        cr.move_to(80 - rx + 2, 102)
+        cr.curve_to(80 - rx, 132, 66, 146, 80, 148)
+        cr.curve_to(94, 146, 80 + rx, 132, 80 + rx - 2, 102)
+        cr.curve_to(80 + rx - 6, 116, 92, 118, 80, 118)
+        cr.curve_to(68, 118, 80 - rx + 6, 116, 80 - rx + 2, 102)
+        lit_fill(cr, hair, 50, 100, 110, 148, 0.05, 0.2)
+        set_colour(cr, OUTLINE)
+        cr.set_line_width(1.5)
+        cr.stroke()
+        ellipse(cr, 80, 126, 6, 2.2)
+        set_colour(cr, shade(SKIN_SHADE, -0.3))
+        cr.fill()
+    if beard in ("moustache", "walrus", "full", "thin"):
+        size = {"moustache": 1.0, "walrus": 1.5, "full": 1.3, "thin": 0.7}[beard]
+        droop = 5 if beard == "walrus" else 0
+        cr.move_to(80 - 15 * size, 121 + droop)
+        cr.curve_to(80 - 10 * size, 114, 80 - 2, 115, 80, 117)
+        cr.curve_to(82, 115, 80 + 10 * size, 114, 80 + 15 * size, 121 + droop)
+        cr.curve_to(80 + 8 * size, 120, 84, 122 - size, 80, 121)
+        cr.curve_to(76, 122 - size, 80 - 8 * size, 120, 80 - 15 * size, 121 + droop)
+        fill_outlined(cr, hair, 1)
+    if beard == "upturned":
+        # Waxed straight out from under the nose, only the tips turned up.
+        for side in (-1, 1):
+            cr.move_to(80, 116)
+            cr.curve_to(80 + side * 6, 115, 80 + side * 12, 117, 80 + side * 16, 117)
+            cr.curve_to(80 + side * 19, 117, 80 + side * 20, 113, 80 + side * 19, 109)
+            cr.curve_to(80 + side * 22, 114, 80 + side * 20, 121, 80 + side * 14, 121)
+            cr.curve_to(80 + side * 9, 121, 80 + side * 4, 120, 80, 120)
+            fill_outlined(cr, hair, 1)
+    if "scar" in extras:
+        line(cr, [(98, 104), (104, 116)], hex_colour("#c46a5a"), 1.6)
+        for t in (0.3, 0.7):
+            x, y = 98 + 6 * t, 104 + 12 * t
+            line(cr, [(x - 2, y + 1), (x + 2, y - 1)], hex_colour("#c46a5a"), 1)
+    if "spectacles" in extras:
+        for side in (-1, 1):
+            ellipse(cr, 80 + side * 12, 98, 7, 6)
+            set_colour(cr, with_alpha(WHITE, 0.2))
+            cr.fill_preserve()
+            set_colour(cr, OUTLINE)
+            cr.set_line_width(1.3)
+            cr.stroke()
+        line(cr, [(75, 97), (85, 97)], OUTLINE, 1.3)
+        for side in (-1, 1):
+            line(cr, [(80 + side * 19, 97), (80 + side * (rx + 1), 95)], OUTLINE, 1.2)
+    if "monocle" in extras:
+        ellipse(cr, 92, 98, 7, 7)
+        set_colour(cr, with_alpha(WHITE, 0.25))
+        cr.fill_preserve()
+        set_colour(cr, BRASS_DARK)
+        cr.set_line_width(1.6)
+        cr.stroke()
+        cr.move_to(97, 103)
+        cr.curve_to(104, 118, 102, 132, 110, 146)
+        set_colour(cr, with_alpha(OUTLINE, 0.7))
+        cr.set_line_width(0.8)
+        cr.stroke()
+
+
+def _portrait_headgear(cr, person, colours):
+    kind = person["headgear"]
+    team = person["team"]
+    rx = person["face"][0]
+    if kind == "helmet":
+        steel = shade(colours["cloth"], -0.15)
+        # The chin strap down the cheeks and under the chin, below the brim.
+        line(cr, [(80 - rx + 2, 86), (80 - rx + 7, 124), (80, 135), (80 + rx - 7, 124), (80 + rx - 2, 86)],
+             LEATHER, 2.4)
+        cr.move_to(40, 84)
+        cr.curve_to(44, 40, 116, 40, 120, 84)
+        cr.close_path()
+        lit_fill(cr, steel, 44, 44, 116, 84)
+        set_colour(cr, OUTLINE)
+        cr.set_line_width(2)
+        cr.stroke()
+        ellipse(cr, 80, 84, 46, 6)
+        lit_fill(cr, shade(steel, -0.1), 34, 78, 126, 90)
+        set_colour(cr, OUTLINE)
+        cr.set_line_width(2)
+        cr.stroke()
+        line(cr, [(56, 60), (64, 52)], with_alpha(WHITE, 0.35), 3)
+        insignia(cr, team, 80, 66, 12)
+        return
+    if kind == "flying":
+        leather = hex_colour("#7a5232")
+        cr.move_to(80 - rx - 4, 112)
+        cr.curve_to(80 - rx - 8, 46, 80 + rx + 8, 46, 80 + rx + 4, 112)
+        cr.line_to(80 + rx - 2, 112)
+        cr.curve_to(80 + rx - 2, 84, 80 + rx - 6, 80, 80, 80)
+        cr.curve_to(80 - rx + 6, 80, 80 - rx + 2, 84, 80 - rx + 2, 112)
+        cr.close_path()
+        lit_fill(cr, leather, 44, 50, 116, 112)
+        set_colour(cr, OUTLINE)
+        cr.set_line_width(2)
+        cr.stroke()
+        for side in (-1, 1):
+            line(cr, [(80 + side * (rx + 1), 96), (80 + side * (rx + 1), 110)], shade(leather, -0.3), 1.4)
+        # Goggles pushed up over the brow.
+        cr.rectangle(50, 70, 60, 5)
+        fill_outlined(cr, LEATHER, 1.2)
+        for side in (-1, 1):
+            ellipse(cr, 80 + side * 12, 72, 10, 8)
+            fill_outlined(cr, BRASS, 1.4)
+            ellipse(cr, 80 + side * 12, 72, 6.5, 5)
+            glass = cairo.LinearGradient(70 + side * 12, 66, 90 + side * 12, 78)
+            glass.add_color_stop_rgba(0, *hex_colour("#cfe6ef"))
+            glass.add_color_stop_rgba(1, *hex_colour("#4f7f96"))
+            cr.set_source(glass)
+            cr.fill()
+        return
+    # Peaked caps: the crown, the band, the peak and the badge.
+    cap = {"peaked": colours["main"], "peaked_braid": colours["dark"], "naval": WHITE,
+           "tall": colours["dark"]}[kind]
+    band = {"peaked": shade(colours["main"], -0.35), "peaked_braid": BRASS_DARK, "naval": OUTLINE,
+            "tall": OUTLINE}[kind]
+    crown_top = 38 if kind == "tall" else 48
+    cr.move_to(42, 78)
+    cr.curve_to(34, crown_top, 126, crown_top - 4, 118, 76)
+    cr.close_path()
+    lit_fill(cr, cap, 40, crown_top, 118, 78, 0.1 if kind == "naval" else 0.25)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(2)
+    cr.stroke()
+    rounded_rect(cr, 44, 70, 72, 11, 3)
+    fill_outlined(cr, band, 1.5)
+    cr.move_to(46, 80)
+    cr.curve_to(60, 94, 100, 94, 114, 80)
+    cr.close_path()
+    fill_outlined(cr, OUTLINE, 1)
+    if kind in ("peaked_braid", "naval"):
+        cr.move_to(52, 84)
+        cr.curve_to(64, 91, 96, 91, 108, 84)
+        set_colour(cr, BRASS)
+        cr.set_line_width(2.2)
+        cr.stroke()
+        for i in range(7):
+            x = 56 + i * 8
+            ellipse(cr, x, 87 + (0 if 1 < i < 5 else -1), 2.2, 1.4)
+            set_colour(cr, BRASS_LIGHT)
+            cr.fill()
+    if kind == "naval":
+        ellipse(cr, 80, 75, 9, 6)
+        fill_outlined(cr, BRASS, 1)
+        insignia(cr, team, 80, 75, 9)
+    else:
+        insignia(cr, team, 80, 62 if kind != "tall" else 56, 14)
 
 
 def make_portrait(out, name):
-    team, cap, moustache, age, stars = PORTRAITS[name]
-    colours = team_colours(team)
+    person = PORTRAITS[name]
+    colours = team_colours(person["team"])
     canvas = Canvas(160, 200)
     cr = canvas.cr
     background = cairo.LinearGradient(0, 0, 160, 200)
@@ -447,76 +859,15 @@ def make_portrait(out, name):
     rounded_rect(cr, 0, 0, 160, 200, 6)
     cr.clip()
     paint_noise(cr, 160, 200, 20, "portrait-" + name, 0.2)
-    uniform = colours["cloth"] if name == "sergeant" else shade(colours["main"], -0.2)
-    if name == "admiral":
-        uniform = hex_colour("#1e2a44")
-    # Shoulders and tunic.
-    cr.move_to(10, 200)
-    cr.curve_to(14, 150, 50, 140, 80, 140)
-    cr.curve_to(110, 140, 146, 150, 150, 200)
-    cr.close_path()
-    lit_fill(cr, uniform, 10, 140, 150, 200)
-    set_colour(cr, OUTLINE)
-    cr.set_line_width(2)
-    cr.stroke()
-    polygon(cr, [(66, 142), (80, 168), (94, 142)])
-    fill_outlined(cr, PAPER, 1.5)
-    for i in range(stars):
-        polygon(cr, star_points(36 + i * 9, 162, 4, 1.8))
-        fill_outlined(cr, BRASS, 0.8)
-    if name != "sergeant":
-        line(cr, [(30, 176), (58, 172)], BRASS, 3)
-    insignia(cr, team, 118, 170, 16)
-    # Neck, face, ears.
-    cr.rectangle(68, 118, 24, 28)
-    fill_outlined(cr, SKIN_SHADE, 1.5)
-    ellipse(cr, 80, 100, 30, 36)
-    lit_fill(cr, SKIN, 50, 64, 110, 136, 0.15, 0.25)
-    set_colour(cr, OUTLINE)
-    cr.set_line_width(2)
-    cr.stroke()
-    for ex in (50, 110):
-        ellipse(cr, ex, 102, 5, 8)
-        fill_outlined(cr, SKIN_SHADE, 1.5)
-    for ex in (68, 92):
-        ellipse(cr, ex, 98, 4, 2.6)
-        set_colour(cr, WHITE)
-        cr.fill()
-        ellipse(cr, ex + 1, 98, 2, 2.2)
-        set_colour(cr, OUTLINE)
-        cr.fill()
-        line(cr, [(ex - 6, 90 - (1 if name == "enemy_general" else 0)), (ex + 6, 90 + (2 if name == "enemy_general"
-                                                                                       and ex < 80 else 0))],
-             hex_colour("#5a4530") if age < 2 else hex_colour("#b8b4a8"), 2.4)
-    line(cr, [(80, 100), (77, 112), (82, 113)], SKIN_SHADE, 1.6)
-    for i in range(age):
-        line(cr, [(60, 80 + i * 4), (72, 79 + i * 4)], with_alpha(SKIN_SHADE, 0.8), 1)
-    if moustache:
-        hair = hex_colour("#5a4530") if age < 2 else hex_colour("#d8d4c8")
-        cr.move_to(64, 121)
-        cr.curve_to(70, 114, 78, 116, 80, 118)
-        cr.curve_to(82, 116, 90, 114, 96, 121)
-        cr.curve_to(88, 119, 82, 122, 80, 121)
-        cr.curve_to(78, 122, 72, 119, 64, 121)
-        fill_outlined(cr, hair, 1)
-    line(cr, [(72, 126), (88, 126)], shade(SKIN_SHADE, -0.2), 1.6)
-    # The cap: peaked, in the rank's colour, with a badge.
-    cap_colour = {"cloth": colours["cloth"], "main": colours["main"], "dark": colours["dark"],
-                  "light": hex_colour("#5b7fa8"), "navy": hex_colour("#1e2a44")}[cap]
-    cr.move_to(44, 78)
-    cr.curve_to(40, 50, 120, 46, 116, 78)
-    cr.close_path()
-    lit_fill(cr, cap_colour, 40, 46, 116, 78)
-    set_colour(cr, OUTLINE)
-    cr.set_line_width(2)
-    cr.stroke()
-    rounded_rect(cr, 44, 72, 72, 9, 3)
-    fill_outlined(cr, shade(cap_colour, -0.35), 1.5)
-    cr.move_to(46, 80)
-    cr.curve_to(60, 92, 100, 92, 114, 80)
-    cr.close_path()
-    fill_outlined(cr, OUTLINE, 1)
-    insignia(cr, team, 80, 64, 14)
+    # A soft light behind the head, from the top left.
+    glow = cairo.RadialGradient(64, 70, 10, 64, 70, 110)
+    glow.add_color_stop_rgba(0, 1, 1, 1, 0.22)
+    glow.add_color_stop_rgba(1, 1, 1, 1, 0.0)
+    cr.set_source(glow)
+    cr.paint()
+    _portrait_tunic(cr, person, colours)
+    _portrait_face(cr, person)
+    _portrait_headgear(cr, person, colours)
     cr.restore()
     rounded_rect(cr, 1, 1, 158, 198, 6)
     set_colour(cr, BRASS)

@@ -320,20 +320,59 @@ def draw_road(canvas, directions, mini):
 
 
 def draw_road_hub(canvas, mini):
-    """The road picture for joins without a picture of their own: a cobbled
-    square that every way out of the tile meets."""
+    """The road picture for joins without a picture of their own (forks of
+    three or more ways, sharp bends): the roads of every edge meet at a
+    village square, cobbled round a well, so whichever of them arrive read
+    as meeting there."""
     draw_road(canvas, DIRECTIONS, mini)
     cr = canvas.cr
-    ellipse(cr, CENTRE[0], CENTRE[1], 13, 11)
-    fill_outlined(cr, DIRT_LIGHT if mini else DIRT, 0 if mini else 1.2, DIRT_DARK)
-    if not mini:
-        for x, y in ((35, 40), (41, 38), (44, 44), (37, 46), (40, 43)):
-            rounded_rect(cr, x - 2, y - 1.5, 4, 3, 1)
-            set_colour(cr, with_alpha(DIRT_LIGHT, 0.9))
+    cx, cy = CENTRE
+    if mini:
+        ellipse(cr, cx, cy, 19, 17)
+        set_colour(cr, DIRT_LIGHT)
+        cr.fill()
+        return
+    # The square's worn edge, its cobbles and the kerb.
+    ellipse(cr, cx, cy, 21, 18.5)
+    set_colour(cr, with_alpha(GRASS_DARK, 0.5))
+    cr.fill()
+    ellipse(cr, cx, cy, 19, 16.5)
+    lit_fill(cr, DIRT_LIGHT, cx - 19, cy - 16, cx + 19, cy + 16, 0.1, 0.25)
+    set_colour(cr, DIRT_DARK)
+    cr.set_line_width(1.4)
+    cr.stroke()
+    random_source = rng("road-square")
+    for ring, count in ((14.5, 16), (10, 11)):
+        for i in range(count):
+            angle = (i + random_source.uniform(-0.2, 0.2)) * 2 * math.pi / count
+            x = cx + math.cos(angle) * ring
+            y = cy + math.sin(angle) * ring * 0.87
+            ellipse(cr, x, y, 1.9, 1.5)
+            set_colour(cr, with_alpha(DIRT_DARK, 0.45))
             cr.fill()
+    # The well: a stone ring round dark water, lit from the top left.
+    ellipse(cr, cx, cy, 6.5, 5.5)
+    lit_fill(cr, CONCRETE, cx - 6, cy - 6, cx + 6, cy + 6)
+    set_colour(cr, OUTLINE)
+    cr.set_line_width(1.1)
+    cr.stroke()
+    ellipse(cr, cx + 0.4, cy + 0.4, 3.6, 2.9)
+    set_colour(cr, WATER_DARK)
+    cr.fill()
 
 
 RIVER_WIDTH = 15
+# How far a pool's water stays inside the tile's edges; its banks reach out
+# to about the edge.
+POOL_INSET = 8
+
+
+def _river_layers(mini):
+    """The river's bands, banks first and the water last: (width, colour)."""
+    if mini:
+        return ((RIVER_WIDTH + 6, SAND), (RIVER_WIDTH, WATER))
+    return ((RIVER_WIDTH + 8, with_alpha(GRASS_DARK, 0.6)), (RIVER_WIDTH + 5, SAND_DARK), (RIVER_WIDTH + 3, SAND),
+            (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
 
 
 def draw_river(canvas, directions, frame, mini):
@@ -343,9 +382,7 @@ def draw_river(canvas, directions, frame, mini):
     cr.clip()
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
-    layers = ((RIVER_WIDTH + 6, SAND), (RIVER_WIDTH, WATER)) if mini else (
-        (RIVER_WIDTH + 8, with_alpha(GRASS_DARK, 0.6)), (RIVER_WIDTH + 5, SAND_DARK), (RIVER_WIDTH + 3, SAND),
-        (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
+    layers = _river_layers(mini)
     for width, colour in layers:
         _arms_path(cr, directions)
         set_colour(cr, colour)
@@ -374,25 +411,36 @@ def draw_river(canvas, directions, frame, mini):
 
 
 def draw_river_pool(canvas, frame, mini):
-    """The river picture for joins without a picture of their own: a pool
-    that every way out of the tile meets."""
-    draw_river(canvas, DIRECTIONS, frame, mini)
+    """The river picture for joins without a picture of their own (forks,
+    sharp bends, and the tiles of a river two tiles wide): a broad pool over
+    most of the tile that every way out of it meets, with the river's banks
+    round it, so that rows of such tiles read as wide water, not as a
+    lattice of channels."""
     cr = canvas.cr
-    ellipse(cr, CENTRE[0], CENTRE[1], 17, 14)
-    set_colour(cr, SAND)
-    cr.fill()
-    ellipse(cr, CENTRE[0], CENTRE[1], 14.5, 11.5)
-    set_colour(cr, WATER if mini else WATER_DARK)
-    cr.fill()
-    if not mini:
-        ellipse(cr, CENTRE[0], CENTRE[1], 12.5, 9.5)
-        set_colour(cr, WATER)
-        cr.fill()
-        angle = frame * math.pi / 2
-        cr.arc(CENTRE[0], CENTRE[1], 7, angle, angle + 1.4)
-        set_colour(cr, with_alpha(WATER_LIGHT, 0.7))
-        cr.set_line_width(1.2)
+    cr.save()
+    hex_clip(cr, -0.5)
+    cr.clip()
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    layers = _river_layers(mini)
+    for width, colour in layers:
+        _arms_path(cr, DIRECTIONS)
+        hex_clip(cr, POOL_INSET)
+        set_colour(cr, colour)
+        cr.set_line_width(width)
         cr.stroke()
+        hex_clip(cr, POOL_INSET)
+        cr.fill()
+    if not mini:
+        random_source = rng("river-pool-glints")
+        for _ in range(7):
+            x = random_source.uniform(22, 50)
+            y = random_source.uniform(24, 60)
+            phase = random_source.uniform(0, 2 * math.pi)
+            shift = 2.5 * math.sin(phase + frame * math.pi / 2)
+            alpha = 0.4 + 0.3 * math.sin(phase + frame * math.pi / 2 + 1.0)
+            line(cr, [(x + shift, y), (x + shift + 5, y)], with_alpha(WATER_LIGHT, max(0.1, alpha)), 1.2)
+    cr.restore()
 
 
 def draw_bridge(canvas, directions, mini):

@@ -1020,14 +1020,26 @@ def opaque_box(surface, threshold=40):
 
 def fit(folder):
     """The scale and offset that put a unit's idle drawing in its place:
-    top one pixel under the health row, bottom on the ground (or the
-    waterline, or the flying height), centred across; never wider than
-    the sprite allows."""
+    the highest point of any standing frame of either army (the armies'
+    helmets differ, and ships and aircraft bob) one pixel under the health
+    row, the first frame's bottom on the ground (or the waterline, or the
+    flying height), centred across; never wider than the sprite allows.
+    Both armies share the placement, so they stand alike."""
     table_name, kind = {f: (t, k) for f, t, k in UNIT_TYPES}[folder]
-    probe = Canvas(SPRITE * 2, SPRITE * 2)
-    probe.cr.translate(SPRITE / 2, SPRITE / 2)
-    DRAWERS[folder](probe.cr, "allies", Pose("idle", 0, 4))
-    left, top, right, bottom = [v - SPRITE / 2 for v in opaque_box(probe.surface)]
+    count, _ = timing(folder, "idle")
+    boxes = []
+    for team in TEAMS:
+        for step in range(count):
+            probe = Canvas(SPRITE * 2, SPRITE * 2)
+            probe.cr.translate(SPRITE / 2, SPRITE / 2)
+            DRAWERS[folder](probe.cr, team, Pose("idle", step, count))
+            box = [v - SPRITE / 2 for v in opaque_box(probe.surface)]
+            boxes.append((step, box))
+    first = [box for step, box in boxes if step == 0]
+    left = min(box[0] for box in first)
+    right = max(box[2] for box in first)
+    bottom = max(box[3] for box in first)
+    top = min(box[1] for _, box in boxes)
     target_top = sprite_top(table_name)
     scale = (BOTTOM[kind] - target_top) / float(bottom - top)
     scale = min(scale, 90.0 / (right - left))
@@ -1081,12 +1093,13 @@ def make_unit_sprites(out, folder, team):
 
 def make_test_anim(out):
     """data/test.anim: the widget test screen's animation, an infantry squad
-    of each army in turn, its frames named from data/."""
+    of each army in turn. The screen looks its frames up under
+    data/unit_images/, so they are named from there."""
     frames = []
     for team in TEAMS:
         count, duration = timing("infantry", "idle")
         for step in range(count):
-            frames.append(("unit_images/infantry/%s/idle%d.png" % (team, step), duration))
+            frames.append(("infantry/%s/idle%d.png" % (team, step), duration))
     return [save_anim(out, "test.anim", frames)]
 
 

@@ -26,6 +26,8 @@ public:
 
     // Pixels per second.
     void SetSpeed(float speed);
+    // The circle's radius now, in pixels.
+    float GetRadius() const { return mRadius; }
 
     // A wipe without its circle picture cannot be drawn and is complete at
     // once.

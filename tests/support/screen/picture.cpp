@@ -146,6 +146,24 @@ Picture Picture::LoadPng(const std::string& path)
                                          << picture.GetRgb(x + w / 2, y + h / 2);
 }
 
+double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance)
+{
+    int alike = 0;
+    int all = 0;
+    for (int py = y; py < y + h; ++py)
+    {
+        for (int px = x; px < x + w; ++px)
+        {
+            if (!a.Contains(px, py) || !b.Contains(px, py))
+                continue;
+            ++all;
+            if (a.IsNear(px, py, b.GetRgb(px, py), tolerance))
+                ++alike;
+        }
+    }
+    return all == 0 ? 0.0 : static_cast<double>(alike) / all;
+}
+
 std::string ScreenshotPath(const std::string& name)
 {
     const std::string folder = TestPaths::Built("screenshots");

@@ -65,6 +65,11 @@ private:
 ::testing::AssertionResult RegionNear(const Picture& picture, int x, int y, int w, int h, const Rgb& colour,
                                       int tolerance, double share = 1.0);
 
+// The share (0..1) of the region's pixels in which the two pictures agree
+// within the tolerance: a screen of the program against the same screen
+// drawn in the test's own process.
+double ShareAlike(const Picture& a, const Picture& b, int x, int y, int w, int h, int tolerance);
+
 // Where a test keeps a screenshot to look at: <build>/screenshots/<name>.png
 // (the folder is made).
 std::string ScreenshotPath(const std::string& name);

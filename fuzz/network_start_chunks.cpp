@@ -1,9 +1,9 @@
-// The host's start as the joining screen reads it, in pieces as the
+// The host's start as the joining screen reads it, in chunks as the
 // connection delivers them, from a host that may send anything: any bytes in
-// any pieces must give a match, a refusal or a wait for more, without leaks
+// any chunks must give a match, a refusal or a wait for more, without leaks
 // or a hang. A match is whole before it is used: once complete, every
 // later byte is kept for the match, and the match is one of two people.
-// The first input byte sets the piece size, the rest is what the host sent.
+// The first input byte sets the chunk size, the rest is what the host sent.
 #include "game/game.h"
 #include "game/network_start_reader.h"
 #include "support/fuzz_require.h"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ShippedContent::CreateCardFactory();
     if (size < 1)
         return 0;
-    const size_t pieceSize = 1 + data[0] * 16;
+    const size_t chunkSize = 1 + data[0] * 16;
     const std::string sent(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     NetworkStartReader reader;
@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t completeAt = 0;
     while (given < sent.size())
     {
-        const std::string piece = sent.substr(given, pieceSize);
+        const std::string chunk = sent.substr(given, chunkSize);
         const NetworkStartReader::Result before = reader.GetResult();
-        reader.Add(piece);
-        given += piece.size();
+        reader.Add(chunk);
+        given += chunk.size();
         if (before != NetworkStartReader::COMPLETE && reader.GetResult() == NetworkStartReader::COMPLETE)
             completeAt = given;
         if (reader.GetResult() == NetworkStartReader::INVALID)
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (reader.GetResult() != NetworkStartReader::COMPLETE)
         return 0;
-    // What came after the start, in the piece that completed it and after.
+    // What came after the start, in the chunk that completed it and after.
     FUZZ_REQUIRE(reader.GetRest().size() < sent.size());
     FUZZ_REQUIRE(completeAt > 0);
     FUZZ_REQUIRE(sent.compare(sent.size() - reader.GetRest().size(), reader.GetRest().size(), reader.GetRest()) == 0);

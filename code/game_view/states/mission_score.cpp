@@ -1,0 +1,119 @@
+#include "game_view/states/mission_score.h"
+
+#include "game_view/states/screen_hand_over.h"
+#include "gui/gui.h"
+#include "gui/widgets/clickable_text_widget.h"
+#include "gui/widgets/frame_widget.h"
+#include "gui/widgets/image_widget.h"
+#include "gui/widgets/text_widget.h"
+#include "rendering/font_manager.h"
+#include "rendering/image.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace
+{
+    const int STARS_X = 185;
+    const int DETAILS_X = 300;
+    const int SPEED_PLACES = 3;
+    const int TECHNIQUE_PLACES = 2;
+    const int TOTAL_PLACES = 5;
+
+    const Font* GetFont(int pointSize)
+    {
+        return RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", pointSize);
+    }
+
+    const Image* GetImage(const char* path)
+    {
+        return RenderSys::GetSingleton()->GetImageManager()->GetImage(path);
+    }
+
+    // Top edge that centres a widget of that height on the label's line.
+    int CentredOn(const TextWidget* label, int height)
+    {
+        return label->GetY() + label->GetSizeY() / 2 - height / 2;
+    }
+}
+
+MissionScore::MissionScore(CampaignProgress* progress, const std::string& missionName,
+                           const GameEvent::MissionOver& result)
+    : GroupWidget(0, 0), mProgress(progress), mMissionName(missionName), mResult(result), mTurnsText(nullptr),
+      mKillsText(nullptr), mOkButton(nullptr)
+{
+    Gui::GetSingleton()->ShowMousePointer(true);
+    Gui::GetSingleton()->ShowMenuScene(MenuScene::SCENE_VICTORY);
+
+    const Font* labelFont = GetFont(36);
+    const Font* detailFont = GetFont(24);
+    TextWidget* speed = new TextWidget(0, 0, "Speed", labelFont);
+    TextWidget* technique = new TextWidget(0, speed->GetY() + speed->GetSizeY(), "Technique", labelFont);
+    // The details are laid out with the widest numbers they are meant to
+    // show, so the score line's length does not depend on the result.
+    mTurnsText = new TextWidget(DETAILS_X, 0, "(999 turns)", detailFont);
+    mTurnsText->SetY(CentredOn(speed, mTurnsText->GetSizeY()));
+    mKillsText = new TextWidget(DETAILS_X, 0, "(999 kills, 999 losses)", detailFont);
+    mKillsText->SetY(CentredOn(technique, mKillsText->GetSizeY()));
+    ImageWidget* line = new ImageWidget(-5, technique->GetY() + technique->GetSizeY() + 10,
+                                        GetImage("data/gui/score_line.png"), 1.0f, 1.0f, 1.0f, 1.0f);
+    line->SetSizeX(mKillsText->GetX() + mKillsText->GetSizeX() + 10);
+    TextWidget* total = new TextWidget(0, line->GetY() + line->GetSizeY() + 10, "TOTAL", labelFont);
+
+    AddStars(speed, SPEED_PLACES, mResult.GetSpeedStars());
+    AddStars(technique, TECHNIQUE_PLACES, mResult.GetTechniqueStars());
+    AddStars(total, TOTAL_PLACES, mResult.GetTotalStars());
+    for (Widget* widget : std::initializer_list<Widget*>{speed, technique, line, total, mTurnsText, mKillsText})
+        AddChild(widget, ADD_AT_END);
+    SnapToChildren();
+
+    mOkButton = new ClickableTextWidget(0, 0, "Ok", detailFont);
+    mOkButton->SetListener(this);
+    mOkButton->SetX(GetX() + GetSizeX() / 2 - mOkButton->GetSizeX() / 2);
+    mOkButton->SetY(GetY() + GetSizeY() + 16);
+    AddChild(mOkButton, ADD_AT_END);
+    SnapToChildren();
+
+    FrameWidget* frame = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/metal");
+    frame->Frame(this, 30, 20);
+    AddChild(frame, ADD_AT_FRONT);
+    SnapToChildren();
+
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    SetX((renderSys->GetScreenSizeX() - GetSizeX()) / 2);
+    SetY((renderSys->GetScreenSizeY() - GetSizeY()) / 2);
+
+    mTurnsText->SetText("(" + std::to_string(mResult.GetNumTurns()) + " turns)");
+    mKillsText->SetText("(" + std::to_string(mResult.GetNumKills()) + " kills, " +
+                        std::to_string(mResult.GetNumLosses()) + " losses)");
+}
+
+void MissionScore::AddStars(const TextWidget* label, int places, int stars)
+{
+    const Image* on = GetImage("data/gui/big_star_on.png");
+    const Image* off = GetImage("data/gui/big_star_off.png");
+    const int y = CentredOn(label, on ? on->GetSizeY() : 0);
+    int x = STARS_X;
+    for (int place = 0; place < places; ++place)
+    {
+        ImageWidget* star = new ImageWidget(x, y, place < stars ? on : off, 1.0f, 1.0f, 1.0f, 1.0f);
+        AddChild(star, ADD_AT_END);
+        x += star->GetSizeX();
+    }
+}
+
+void MissionScore::ButtonWidget_Activated(ButtonWidget* button)
+{
+    if (button == mOkButton)
+        Exit();
+}
+
+void MissionScore::Exit()
+{
+    Gui* gui = Gui::GetSingleton();
+    gui->HideMenuScene();
+    gui->GetTopLevelGroupWidget()->RemoveChild(this, true);
+    ScreenHandOver::OpenCampaignMap(mProgress, mMissionName, &mResult);
+}

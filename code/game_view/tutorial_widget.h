@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gui/group_widget.h"
+#include "gui/widgets/button_widget_listener.h"
+
+#include <string>
+#include <vector>
+
+class FrameWidget;
+class ImageButtonWidget;
+class WrappedTextWidget;
+
+// The framed text panel that walks the player through a tutorial mission:
+// one page of the mission's tutorial text at a time, with buttons to turn
+// the pages and to fold the panel into a small tab. The player drags it
+// anywhere on the screen by any part that is not a button.
+class TutorialWidget : public GroupWidget, public ButtonWidgetListener
+{
+public:
+    // Width of the page text, in pixels.
+    static const int PAGE_WIDTH = 500;
+
+    // A panel showing the first page of the file; null when the file gives
+    // no page (missing, empty, too large), since an empty panel would only
+    // hide the map.
+    static TutorialWidget* Create(const std::string& fileName);
+
+    bool OnMouseButtonDown(MouseButton button, int x, int y) override;
+    bool OnMouseButtonUp(MouseButton button, int x, int y) override;
+    bool OnMouseMove(int x, int y) override;
+    void ButtonWidget_Activated(ButtonWidget* button) override;
+
+    // 0 <= index < GetPageCount().
+    void ShowPage(int index);
+    int GetCurrentPage() const { return mCurrentPage; }
+    int GetPageCount() const { return static_cast<int>(mPages.size()); }
+    const std::string& GetPage(int index) const;
+
+    void Minimize();
+    void Unminimize();
+    bool IsMinimized() const;
+
+    ImageButtonWidget* GetPrevPageButton() const { return mPrevPageButton; }
+    ImageButtonWidget* GetNextPageButton() const { return mNextPageButton; }
+    ImageButtonWidget* GetMinimizeButton() const { return mMinimizeButton; }
+    ImageButtonWidget* GetRestoreButton() const { return mRestoreButton; }
+    const WrappedTextWidget* GetPageText() const { return mPageText; }
+
+private:
+    TutorialWidget();
+    TutorialWidget(const TutorialWidget&) = delete;
+    TutorialWidget& operator=(const TutorialWidget&) = delete;
+
+    ImageButtonWidget* MakeButton(GroupWidget* group, int x, int y, const char* image, const char* tooltip);
+
+    GroupWidget* mOpenGroup;
+    GroupWidget* mMinimizedGroup;
+    WrappedTextWidget* mPageText;
+    ImageButtonWidget* mPrevPageButton;
+    ImageButtonWidget* mNextPageButton;
+    ImageButtonWidget* mMinimizeButton;
+    FrameWidget* mOpenFrame;
+    ImageButtonWidget* mRestoreButton;
+    std::vector<std::string> mPages;
+    int mCurrentPage;
+    bool mDragging;
+    int mDragOffsetX;
+    int mDragOffsetY;
+};

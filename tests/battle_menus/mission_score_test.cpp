@@ -1,0 +1,163 @@
+#include "battle_menus_fixture.h"
+
+#include "campaign_view/campaign_view.h"
+#include "game/campaign_progress.h"
+#include "game_view/states/mission_score.h"
+#include "gui/gui.h"
+#include "gui/widgets/clickable_text_widget.h"
+#include "gui/widgets/image_widget.h"
+#include "gui/widgets/text_widget.h"
+#include "menu_scene/menu_scene.h"
+#include "rendering/font.h"
+#include "rendering/font_manager.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
+
+namespace
+{
+    const Image* GetImage(const char* path)
+    {
+        return RenderSys::GetSingleton()->GetImageManager()->GetImage(path);
+    }
+
+    // The stars beside a row's label, left to right.
+    std::vector<const ImageWidget*> StarsBeside(const MissionScore* score, const Widget* label)
+    {
+        const Image* on = GetImage("data/gui/big_star_on.png");
+        const Image* off = GetImage("data/gui/big_star_off.png");
+        std::vector<const ImageWidget*> stars;
+        for (const ImageWidget* image : CollectWidgets<ImageWidget>(score))
+        {
+            const bool isStar = image->GetImage() == on || image->GetImage() == off;
+            const int middle = image->GetY() + image->GetSizeY() / 2;
+            if (isStar && middle >= label->GetY() && middle < label->GetY() + label->GetSizeY())
+                stars.push_back(image);
+        }
+        return stars;
+    }
+
+    // "+" for a filled star, "-" for an empty one.
+    std::string Pattern(const std::vector<const ImageWidget*>& stars)
+    {
+        std::string pattern;
+        for (const ImageWidget* star : stars)
+            pattern += star->GetImage() == GetImage("data/gui/big_star_on.png") ? "+" : "-";
+        return pattern;
+    }
+
+    struct ScoreCase
+    {
+        int speed;
+        int technique;
+        int turns;
+        int kills;
+        int losses;
+        const char* speedStars;
+        const char* techniqueStars;
+        const char* totalStars;
+        const char* turnsText;
+        const char* killsText;
+    };
+
+    const ScoreCase SCORE_CASES[] = {
+        {3, 2, 4, 6, 0, "+++", "++", "+++++", "(4 turns)", "(6 kills, 0 losses)"},
+        {1, 0, 12, 1, 9, "+--", "--", "+----", "(12 turns)", "(1 kills, 9 losses)"},
+        // Numbers wider than the placeholders run past the line.
+        {2, 1, 1000, 12345, 1000, "++-", "+-", "+++--", "(1000 turns)", "(12345 kills, 1000 losses)"},
+    };
+}
+
+class MissionScoreTest : public BattleMenusTest
+{
+};
+
+TEST_F(MissionScoreTest, StarsDetailsAndLineAreLaidOutByTheRows)
+{
+    const Font* details = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 24);
+    const Font* labels = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 36);
+    for (const ScoreCase& row : SCORE_CASES)
+    {
+        SCOPED_TRACE(row.turnsText);
+        const GameEvent::MissionOver result(TEAM_ALLIES, row.speed, row.technique, row.speed + row.technique,
+                                            row.turns, row.kills, row.losses);
+        MissionScore* score = new MissionScore(nullptr, "Test Campaign Mission", result);
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(score);
+        mDriver.RunFrame();
+
+        const Widget* speed = FindText(score, "Speed");
+        const Widget* technique = FindText(score, "Technique");
+        const Widget* total = FindText(score, "TOTAL");
+        ASSERT_TRUE(speed && technique && total);
+        EXPECT_EQ(labels->GetHeight(), speed->GetSizeY());
+        EXPECT_EQ(speed->GetY() + speed->GetSizeY(), technique->GetY());
+        EXPECT_EQ(row.speedStars, Pattern(StarsBeside(score, speed)));
+        EXPECT_EQ(row.techniqueStars, Pattern(StarsBeside(score, technique)));
+        EXPECT_EQ(row.totalStars, Pattern(StarsBeside(score, total)));
+        const std::vector<const ImageWidget*> totalStars = StarsBeside(score, total);
+        for (size_t place = 0; place < totalStars.size(); ++place)
+            EXPECT_EQ(speed->GetX() + 185 + static_cast<int>(place) * totalStars[0]->GetSizeX(),
+                      totalStars[place]->GetX());
+
+        EXPECT_EQ(row.turnsText, score->GetTurnsText()->GetText());
+        EXPECT_EQ(row.killsText, score->GetKillsText()->GetText());
+        EXPECT_EQ(speed->GetX() + 300, score->GetKillsText()->GetX());
+        EXPECT_EQ(details->GetHeight(), score->GetKillsText()->GetSizeY());
+        // The line was measured on the placeholders, whatever the numbers.
+        const ImageWidget* line = nullptr;
+        for (const ImageWidget* image : CollectWidgets<ImageWidget>(score))
+            if (image->GetImage() == GetImage("data/gui/score_line.png"))
+                line = image;
+        ASSERT_TRUE(line);
+        EXPECT_EQ(speed->GetX() - 5, line->GetX());
+        EXPECT_EQ(300 + details->GetTextWidth("(999 kills, 999 losses)") + 10, line->GetSizeX());
+        EXPECT_EQ(technique->GetY() + technique->GetSizeY() + 10, line->GetY());
+        EXPECT_EQ(line->GetY() + line->GetSizeY() + 10, total->GetY());
+
+        // Centred on the screen, with "Ok" centred below the rows.
+        EXPECT_LE(std::abs(score->GetX() * 2 + score->GetSizeX() - 1024), 1);
+        EXPECT_LE(std::abs(score->GetY() * 2 + score->GetSizeY() - 768), 1);
+        const ClickableTextWidget* ok = score->GetOkButton();
+        EXPECT_LE(std::abs((ok->GetX() * 2 + ok->GetSizeX()) - (score->GetX() * 2 + score->GetSizeX())), 1);
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(score, true);
+        Gui::GetSingleton()->HideMenuScene();
+        mDriver.RunFrame();
+    }
+}
+
+TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResult)
+{
+    CampaignProgress* campaign = MakeCampaign({"Rust"});
+    const GameEvent::MissionOver result(TEAM_ALLIES, 2, 1, 3, 7, 4, 2);
+    Gui::GetSingleton()->ShowMousePointer(false);
+    MissionScore* score = new MissionScore(campaign, "Test Campaign Mission", result);
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(score);
+    mDriver.RunFrames(30);
+    EXPECT_TRUE(Gui::GetSingleton()->IsMousePointerVisible());
+    ASSERT_TRUE(Gui::GetSingleton()->GetMenuScene());
+    EXPECT_EQ(MenuScene::SCENE_VICTORY, Gui::GetSingleton()->GetMenuScene()->GetSceneType());
+    Picture shown = Shoot("battle-mission-score");
+    // A filled star is gold, an empty one is not.
+    const std::vector<const ImageWidget*> stars = StarsBeside(score, FindText(score, "Speed"));
+    ASSERT_EQ(3u, stars.size());
+    int x = 0;
+    int y = 0;
+    CentreOf(stars[0], x, y);
+    const Rgb filled = shown.GetRgb(x, y);
+    CentreOf(stars[2], x, y);
+    const Rgb empty = shown.GetRgb(x, y);
+    EXPECT_GT(filled.r, 150);
+    EXPECT_GT(filled.r - filled.b, 60);
+    EXPECT_LT(empty.r - empty.b, 60);
+
+    CentreOf(score->GetOkButton(), x, y);
+    mDriver.ClickAt(x, y);
+    EXPECT_FALSE(FindScreen<MissionScore>());
+    EXPECT_TRUE(FindScreen<CampaignView>());
+    ASSERT_EQ(1, mHandOvers.campaignMaps);
+    EXPECT_FALSE(mHandOvers.backdropShown);
+    EXPECT_EQ(campaign, mHandOvers.progress);
+    EXPECT_EQ("Test Campaign Mission", mHandOvers.missionName);
+    ASSERT_TRUE(mHandOvers.result);
+    EXPECT_EQ(3, mHandOvers.result->GetTotalStars());
+    EXPECT_EQ(7, mHandOvers.result->GetNumTurns());
+}

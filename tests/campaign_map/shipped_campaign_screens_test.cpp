@@ -1,0 +1,102 @@
+#include "campaign_map_fixture.h"
+
+#include "campaign_view/campaign_view.h"
+#include "campaign_view/mission_flag.h"
+#include "campaign_view/states/choose_mission.h"
+#include "frontend/start_new_campaign_screen.h"
+#include "game/campaign_progress.h"
+#include "game/mission_info.h"
+#include "gui/widgets/clickable_text_widget.h"
+#include "gui/widgets/text_widget.h"
+#include "support/test_paths.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+    namespace fs = std::filesystem;
+
+    // The shipped campaign, opened whole by the commander's name that
+    // unlocks every mission, in a working folder that links the built
+    // content and has a save folder of its own.
+    class ShippedCampaignTest : public CampaignMapTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CampaignMapTest::SetUp();
+            mOwnFolder = fs::current_path().string();
+            const std::string folder = TestPaths::MakeScratchFolder("campaign-map-shipped");
+            fs::create_directories(folder + "/data/savegames/campaign");
+            for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data")))
+            {
+                if (entry.path().filename() != "savegames")
+                    fs::create_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
+            }
+            fs::current_path(folder);
+        }
+
+        void TearDown() override
+        {
+            CampaignMapTest::TearDown();
+            fs::current_path(mOwnFolder);
+        }
+
+        std::string mOwnFolder;
+    };
+}
+
+TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
+{
+    StartNewCampaignScreen* letter = Put(new StartNewCampaignScreen());
+    Type(StartNewCampaignScreen::UNLOCK_WORD);
+    Frame();
+    const Spot ok = CentreOf(letter->GetOkButton());
+    Click(ok.x, ok.y);
+    Frame();
+    CampaignView* view = View();
+    ASSERT_NE(nullptr, view);
+    Frame();
+    CampaignProgress* progress = view->GetCampaignProgress();
+    ASSERT_EQ(progress->GetMissionCount(), progress->GetUnlockedMissionCount());
+    ASSERT_EQ(static_cast<size_t>(progress->GetMissionCount()), view->GetMissionFlags().size());
+    for (const MissionFlag* flag : view->GetMissionFlags())
+    {
+        EXPECT_EQ(TEAM_ALLIES, flag->GetTeam()) << flag->GetId();
+        EXPECT_EQ(1, flag->GetNumStars()) << flag->GetId();
+        // Every flag stands wholly on the screen.
+        EXPECT_GE(flag->GetX(), 0) << flag->GetId();
+        EXPECT_GE(flag->GetY(), 0) << flag->GetId();
+        EXPECT_LE(flag->GetX() + flag->GetSizeX(), 1024) << flag->GetId();
+        EXPECT_LE(flag->GetY() + flag->GetSizeY(), 768) << flag->GetId();
+    }
+    MouseMove(5, 760);
+    Frames(5);
+    Show("shipped-map-vastrim");
+
+    // The first mission of each arc: east, west, north and the final one.
+    for (int number : {1, 11, 21, 30})
+    {
+        SCOPED_TRACE(number);
+        int index = -1;
+        for (int i = 0; i < progress->GetUnlockedMissionCount(); ++i)
+        {
+            if (progress->GetUnlockedMissionInfo(i)->GetMissionNumber() == number)
+                index = i;
+        }
+        ASSERT_GE(index, 0);
+        const std::string name = progress->GetUnlockedMissionInfo(index)->GetName();
+        ClickFlag(index);
+        Frames(3);
+        ASSERT_TRUE(Choosing()->IsBriefingShown());
+        EXPECT_EQ(name, Choosing()->GetTitle()->GetText());
+        ASSERT_NE(nullptr, Choosing()->GetMiniMap());
+        Show("shipped-briefing-" + std::to_string(number));
+        Key(SDLK_ESCAPE);
+        Frame();
+        EXPECT_FALSE(Choosing()->IsBriefingShown());
+    }
+}

@@ -1,0 +1,152 @@
+#include "game/unit.h"
+#include "game_view/tutorial_pages.h"
+#include "game_view/tutorial_widget.h"
+#include "game_view/unit_info_sheet_widget.h"
+#include "gui/widgets/wrapped_text_widget.h"
+#include "rendering/font.h"
+#include "support/scoped_working_folder.h"
+#include "support/test_paths.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Every picture the battle screen's panels open by name (side bar, unit and
+// cargo panels, unit sheet, tutorial panel, the frames they sit in) decodes
+// from the content the build makes; the longest unit description fits on
+// the sheet's back, and every shipped tutorial text gives pages.
+namespace
+{
+    struct Size
+    {
+        int width;
+        int height;
+    };
+
+    // The picture's size, or 0 x 0 when it does not decode.
+    Size Decode(const std::string& relative)
+    {
+        SDL_Surface* surface = IMG_Load(TestPaths::Built(relative).c_str());
+        if (!surface)
+            return Size{0, 0};
+        const Size size{surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        return size;
+    }
+
+    ::testing::AssertionResult Decodes(const std::string& relative)
+    {
+        const Size size = Decode(relative);
+        if (size.width == 0 || size.height == 0)
+            return ::testing::AssertionFailure() << relative << " does not decode";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The shipped face in the built content, opened as the game opens it.
+    class PanelFontTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            mFolder.reset(new ScopedWorkingFolder(TestPaths::Built("")));
+            ASSERT_EQ(0, TTF_Init());
+        }
+        void TearDown() override
+        {
+            mFonts.clear();
+            TTF_Quit();
+            mFolder.reset();
+        }
+        const Font* Typewriter(int size)
+        {
+            mFonts.emplace_back(Font::Create("typewriter", size));
+            return mFonts.back().get();
+        }
+
+        std::unique_ptr<ScopedWorkingFolder> mFolder;
+        std::vector<std::unique_ptr<Font>> mFonts;
+    };
+}
+
+TEST(PanelNamesTest, SideBarSheetTutorialAndFramePictures)
+{
+    const Size back = Decode("data/gui/side_bar/back.png");
+    EXPECT_GT(back.height, 0);
+    // The buttons share one size: the grid is laid out by the Menu button.
+    const Size menu = Decode("data/gui/side_bar/menu.png");
+    for (const char* button : {"end_turn", "show_grid", "menu", "prev_unit", "next_unit", "deck", "deck_flash"})
+    {
+        const Size size = Decode(std::string("data/gui/side_bar/") + button + ".png");
+        EXPECT_EQ(menu.width, size.width) << button;
+        EXPECT_EQ(menu.height, size.height) << button;
+    }
+    // Three rows of buttons beside the mini map, 13 px above the bottom.
+    EXPECT_LE(3 * menu.height, back.height - 13);
+    for (const char* icon : {"attack_range", "movement_range", "vision_range", "ammo", "defense", "capture", "damage",
+                             "counter_damage"})
+        EXPECT_TRUE(Decodes(std::string("data/gui/side_bar/") + icon + ".png"));
+
+    EXPECT_TRUE(Decodes("data/gui/halfsize_unit_icons/empty.png"));
+    EXPECT_TRUE(Decodes("data/gui/unit_info_sheet/back.png"));
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        for (Team team : {TEAM_ALLIES, TEAM_AXIS})
+        {
+            const UnitType unitType = static_cast<UnitType>(type);
+            EXPECT_TRUE(Decodes(Unit::GetHalfSizeUnitIconFilename(unitType, team)));
+            EXPECT_TRUE(Decodes(UnitInfoSheetWidget::GetPicturePath(unitType, team)));
+        }
+    }
+    for (const char* button : {"tut_next_page", "tut_prev_page", "tut_minimize", "tut_unminimize"})
+        EXPECT_TRUE(Decodes(std::string("data/gui/") + button + ".png"));
+    for (const char* frame : {"metal", "white"})
+        for (const char* piece : {"top_left", "top_right", "bottom_left", "bottom_right", "top", "bottom", "left",
+                                  "right"})
+            EXPECT_TRUE(Decodes(std::string("data/gui/frames/") + frame + "/" + piece + ".png"));
+}
+
+TEST_F(PanelFontTest, TheLongestUnitDescriptionFitsOnTheSheet)
+{
+    const Font* font = Typewriter(18);
+    ASSERT_TRUE(font);
+    const Size back = Decode("data/gui/unit_info_sheet/back.png");
+    ASSERT_GT(back.width, 40);
+    // The text starts at y 335 and wraps to the back's width less 40.
+    std::vector<std::string> lines;
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        WrappedTextWidget::BreakIntoLines(back.width - 40,
+                                          UnitInfoSheetWidget::GetDescription(static_cast<UnitType>(type)), font,
+                                          lines);
+        EXPECT_LE(335 + static_cast<int>(lines.size()) * font->GetHeight(), back.height) << type;
+    }
+}
+
+TEST_F(PanelFontTest, EveryShippedTutorialTextGivesPages)
+{
+    const Font* font = Typewriter(20);
+    ASSERT_TRUE(font);
+    int texts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TestPaths::Built("data/missions/tutorial")))
+    {
+        if (entry.path().extension() != ".tut")
+            continue;
+        ++texts;
+        const std::string name = "data/missions/tutorial/" + entry.path().filename().string();
+        std::vector<std::string> pages;
+        TutorialPages::Read(name, TutorialWidget::PAGE_WIDTH, font, pages);
+        EXPECT_FALSE(pages.empty()) << name;
+        std::vector<std::string> lines;
+        for (const std::string& page : pages)
+        {
+            WrappedTextWidget::BreakIntoLines(TutorialWidget::PAGE_WIDTH, page, font, lines);
+            EXPECT_LE(lines.size(), static_cast<size_t>(TutorialPages::LINES_PER_PAGE)) << name;
+        }
+    }
+    EXPECT_EQ(8, texts);
+}

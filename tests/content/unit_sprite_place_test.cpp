@@ -1,0 +1,118 @@
+#include "game/game_tables.h"
+#include "game/unit.h"
+#include "support/test_paths.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Each unit stands just under its health row: the battle screen centres the
+// sprite on the unit and the row on the unit plus the tables' marker
+// offset, so a sprite drawn too tall hides the row's numbers and one drawn
+// too short leaves the row floating above it. Every standing frame of both
+// armies is measured, since the two armies wear different helmets and
+// ships and aircraft bob.
+namespace
+{
+    // Antialiased edges fainter than this do not cover the row's digits.
+    const int VISIBLE_ALPHA = 40;
+    // The most a standing frame may leave between the row and its top.
+    const int LARGEST_GAP = 6;
+
+    struct FrameTop
+    {
+        bool decoded = false;
+        int height = 0;
+        int top = -1; // -1: nothing visible
+    };
+
+    FrameTop MeasureTop(const std::string& relative)
+    {
+        FrameTop result;
+        SDL_Surface* surface = IMG_Load(TestPaths::Built(relative).c_str());
+        if (!surface)
+            return result;
+        result.decoded = true;
+        result.height = surface->h;
+        if (surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0)
+        {
+            const Uint8* pixels = static_cast<const Uint8*>(surface->pixels);
+            for (int y = 0; y < surface->h && result.top < 0; ++y)
+            {
+                const Uint32* row = reinterpret_cast<const Uint32*>(pixels + y * surface->pitch);
+                for (int x = 0; x < surface->w; ++x)
+                {
+                    Uint8 r, g, b, a;
+                    SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+                    if (a > VISIBLE_ALPHA)
+                    {
+                        result.top = y;
+                        break;
+                    }
+                }
+            }
+            SDL_UnlockSurface(surface);
+        }
+        SDL_FreeSurface(surface);
+        return result;
+    }
+
+    // The frame names of an ".anim" file (a name and a duration a line).
+    std::vector<std::string> ReadFrames(const std::string& relative)
+    {
+        std::ifstream file(TestPaths::Built(relative));
+        std::vector<std::string> frames;
+        std::string name;
+        int duration = 0;
+        while (file >> name >> duration)
+            frames.push_back(name);
+        return frames;
+    }
+
+    int PictureHeight(const std::string& relative)
+    {
+        SDL_Surface* surface = IMG_Load(TestPaths::Built(relative).c_str());
+        if (!surface)
+            return 0;
+        const int height = surface->h;
+        SDL_FreeSurface(surface);
+        return height;
+    }
+}
+
+TEST(UnitSpritePlaceTest, EveryStandingFrameTopsOutJustUnderTheHealthRow)
+{
+    // The row's pictures are all as high as the health number.
+    const int rowHeight = PictureHeight("data/gui/unit_hp/10_hp.png");
+    ASSERT_GT(rowHeight, 0);
+    const GameTables* tables = GameTables::GetSingleton();
+    ASSERT_NE(nullptr, tables);
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        const UnitType unitType = static_cast<UnitType>(type);
+        // Screen rows relative to the unit's position.
+        const int rowBottom = tables->GetStat(GameTables::STAT1_HEALTH_MARKER_Y, unitType) - rowHeight / 2 + rowHeight;
+        for (const char* team : {"allies", "axis"})
+        {
+            const std::string folder =
+                std::string("data/unit_images/") + Unit::GetUnitFilePrefix(unitType) + "/" + team + "/";
+            const std::vector<std::string> frames = ReadFrames(folder + "idle.anim");
+            EXPECT_FALSE(frames.empty()) << folder;
+            for (const std::string& frame : frames)
+            {
+                const FrameTop measured = MeasureTop(folder + frame);
+                ASSERT_TRUE(measured.decoded) << folder << frame;
+                ASSERT_GE(measured.top, 0) << folder << frame << " shows nothing";
+                // As the unit view draws it: centred, the odd pixel up.
+                const int top = measured.top - (measured.height + 1) / 2;
+                EXPECT_GE(top, rowBottom) << folder << frame << " reaches " << rowBottom - top
+                                          << " pixels into the health row";
+                EXPECT_LE(top - rowBottom, LARGEST_GAP)
+                    << folder << frame << " stands " << top - rowBottom << " pixels under the health row";
+            }
+        }
+    }
+}

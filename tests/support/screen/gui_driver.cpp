@@ -1,0 +1,171 @@
+#include "support/screen/gui_driver.h"
+
+#include "audio/audio_sys.h"
+#include "gui/group_widget.h"
+#include "gui/gui.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "rendering/render_sys.h"
+#include "support/screen/in_process_display.h"
+#include "support/screen/wait_until.h"
+#include "support/screen/x_input.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+// Notes the keys and buttons pressed and passes each on, so that a test
+// knows when its real input has been delivered. The counts are the
+// driver's: a screen that clears the whole GUI deletes the watch, which
+// then lets go of the driver's pointer to it, and the next frame puts up a
+// new one that counts on.
+class InputWatch : public Widget
+{
+public:
+    InputWatch(GuiDriver::InputCounts* counts, InputWatch** slot) : Widget(0, 0, 0, 0), mCounts(counts), mSlot(slot)
+    {
+    }
+    ~InputWatch() override
+    {
+        // A newer watch may have taken the slot while this one waited for
+        // its deletion.
+        if (*mSlot == this)
+            *mSlot = nullptr;
+    }
+
+    bool OnKeyDown(int, char) override
+    {
+        ++mCounts->keys;
+        return false;
+    }
+    bool OnMouseButtonDown(MouseButton, int, int) override
+    {
+        ++mCounts->presses;
+        return false;
+    }
+    bool OnMouseButtonUp(MouseButton, int, int) override
+    {
+        ++mCounts->releases;
+        return false;
+    }
+
+private:
+    GuiDriver::InputCounts* mCounts;
+    InputWatch** mSlot;
+};
+
+GuiDriver::GuiDriver() : mWatch(nullptr)
+{
+}
+
+void GuiDriver::Attach()
+{
+    mWatch = new InputWatch(&mCounts, &mWatch);
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(mWatch, GroupWidget::ADD_AT_END);
+}
+
+void GuiDriver::RunFrame(float dt)
+{
+    Gui* gui = Gui::GetSingleton();
+    GroupWidget* screens = gui->GetTopLevelGroupWidget();
+    if (!mWatch || !screens->HasChild(mWatch))
+        Attach();
+    screens->MoveChildToTop(mWatch);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        gui->ProcessSDLEvent(event);
+    Keyboard::GetSingleton()->Update();
+    Mouse::GetSingleton()->Update();
+    gui->Update(dt);
+    // Tracks asked for start once the previous one has faded out.
+    if (AudioSys* audio = AudioSys::GetSingleton())
+        audio->Update(dt);
+    RenderSys* render = RenderSys::GetSingleton();
+    render->Clear(0.0f, 0.0f, 0.0f);
+    gui->Render();
+    render->Flip();
+}
+
+void GuiDriver::RunFrames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i)
+        RunFrame(dt);
+}
+
+bool GuiDriver::RunFramesUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    return WaitUntil(
+        [&] {
+            RunFrame();
+            return condition();
+        },
+        timeoutMs, 1);
+}
+
+void GuiDriver::PressKey(const std::string& key)
+{
+    const int seen = mCounts.keys;
+    ASSERT_TRUE(InProcessDisplay::GetInput().Key(key));
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.keys > seen; })) << key;
+}
+
+void GuiDriver::PressKeyWith(const std::string& modifier, const std::string& key)
+{
+    XInput input = InProcessDisplay::GetInput();
+    const int seen = mCounts.keys;
+    ASSERT_TRUE(input.KeyDown(modifier));
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.keys > seen; })) << modifier;
+    RunFrames(2);
+    const int withModifier = mCounts.keys;
+    ASSERT_TRUE(input.Key(key));
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.keys > withModifier; })) << modifier << "+" << key;
+    ASSERT_TRUE(input.KeyUp(modifier));
+    RunFrame();
+}
+
+void GuiDriver::TypeText(const std::string& text)
+{
+    const int seen = mCounts.keys;
+    ASSERT_TRUE(InProcessDisplay::GetInput().Type(text));
+    const int expected = seen + static_cast<int>(text.size());
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.keys >= expected; })) << text;
+}
+
+void GuiDriver::MovePointer(int x, int y)
+{
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseMove(x, y));
+    const Mouse* mouse = Mouse::GetSingleton();
+    ASSERT_TRUE(RunFramesUntil([&] { return mouse->GetX() == x && mouse->GetY() == y; })) << x << "," << y;
+}
+
+void GuiDriver::ClickAt(int x, int y, int button)
+{
+    MovePointer(x, y);
+    const int released = mCounts.releases;
+    ASSERT_TRUE(InProcessDisplay::GetInput().Click(button));
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.releases > released; })) << "click at " << x << "," << y;
+}
+
+void GuiDriver::DragAlong(int fromX, int fromY, int toX, int toY, int steps)
+{
+    XInput input = InProcessDisplay::GetInput();
+    MovePointer(fromX, fromY);
+    const int pressed = mCounts.presses;
+    ASSERT_TRUE(input.MouseDown(1));
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.presses > pressed; }));
+    for (int step = 1; step <= steps; ++step)
+        MovePointer(fromX + (toX - fromX) * step / steps, fromY + (toY - fromY) * step / steps);
+    const int released = mCounts.releases;
+    ASSERT_TRUE(input.MouseUp(1));
+    ASSERT_TRUE(RunFramesUntil([&] { return mCounts.releases > released; }));
+}
+
+Picture GuiDriver::Shoot(const std::string& name)
+{
+    RenderSys* render = RenderSys::GetSingleton();
+    render->Clear(0.0f, 0.0f, 0.0f);
+    Gui::GetSingleton()->Render();
+    render->Flip();
+    Picture frame = CaptureShownFrame();
+    frame.SavePng(ScreenshotPath(name));
+    return frame;
+}
