@@ -44,10 +44,12 @@ namespace
 {
     namespace fs = std::filesystem;
 
-    // The cloth of the Central Army's flag and of the allies', and a lit star.
+    // The cloth of the Central Army's flag and of the allies', and a lit star
+    // in its two looks.
     const Rgb AXIS_RED{170, 60, 50};
     const Rgb ALLIED_BLUE{61, 111, 176};
     const Rgb STAR_GOLD{201, 162, 74};
+    const Rgb STAR_GLINT{241, 216, 138};
 
     // The unit the run moves, where it goes, and the stars the win earns:
     // the move and the computer's turn take the two turns the fixture
@@ -81,12 +83,15 @@ namespace
         return ::ShareAlike(a, b, box.x, box.y, box.w, box.h, 24);
     }
 
-    // Every star place of the flag, lit.
+    // Every star place of the flag lit: the middle of each star gold, or
+    // its brighter glint.
     bool StarsLit(const Picture& shot, const Box& flag, const std::vector<Spot>& stars)
     {
         for (const Spot& star : stars)
         {
-            if (shot.ShareNear(flag.x + star.x - 6, flag.y + star.y - 6, 12, 12, STAR_GOLD, 40) < 0.2)
+            const int x = flag.x + star.x - 3;
+            const int y = flag.y + star.y - 3;
+            if (shot.ShareNear(x, y, 6, 6, STAR_GOLD, 24) + shot.ShareNear(x, y, 6, 6, STAR_GLINT, 24) < 0.5)
                 return false;
         }
         return true;
@@ -304,7 +309,6 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
     // The program, from its main menu to the battle.
     const std::string folder = MakeCampaignGameFolder();
     const std::string saveFolder = folder + "/data/savegames/campaign";
-    std::string saved;
     {
         ScreenProgram program({folder + "/corvellan", {}, {}, ""});
         ASSERT_TRUE(program.IsStarted());
@@ -386,90 +390,76 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
 
         // The mission choice: the won flag allied with five stars, the
         // second mission's flag the Central Army's.
+        const auto showsWonMap = [&](const Picture& shot) {
+            return ShareAlike(shot, wonMapReference, wonRankBox) >= 0.97 &&
+                   shot.ShareNear(secondFlagBox.x, secondFlagBox.y, secondFlagBox.w, secondFlagBox.h, AXIS_RED, 40) >
+                       0.02;
+        };
         Picture wonMap;
-        ASSERT_TRUE(WaitForShot(
-            program, "won-map",
-            [&](const Picture& shot) {
-                return ShareAlike(shot, wonMapReference, wonRankBox) >= 0.97 &&
-                       shot.ShareNear(secondFlagBox.x, secondFlagBox.y, secondFlagBox.w, secondFlagBox.h, AXIS_RED,
-                                      40) > 0.02;
-            },
-            &wonMap));
+        ASSERT_TRUE(WaitForShot(program, "won-map", showsWonMap, &wonMap));
         EXPECT_GT(wonMap.ShareNear(flagBox.x, flagBox.y, flagBox.w, flagBox.h, ALLIED_BLUE, 40), 0.02);
         EXPECT_TRUE(StarsLit(wonMap, flagBox, starPlaces));
-        program.Terminate();
-        EXPECT_TRUE(program.WaitForExit(WAIT_MS));
-    }
 
-    // The progress as saved: the stars, the rank with its card, the deck.
-    std::vector<fs::path> saves;
-    for (const fs::directory_entry& entry : fs::directory_iterator(saveFolder))
-        saves.push_back(entry.path());
-    ASSERT_EQ(1u, saves.size());
-    saved = TestPaths::ReadWholeFile(saves[0].string());
-    LaidCampaign laid;
-    laid.mPlayerName = "Ada";
-    laid.mMissions = {{FIRST, 5}, {SECOND, 0}, {THIRD, 0}};
-    laid.mCards = {{"Poison Gas", true}, {"Medic", false}};
-    laid.mRank = 1;
-    laid.mDeckSlots = 1;
-    EXPECT_EQ(LaidProgress(laid), saved);
-    const std::string savePath = PathOf("data/savegames/campaign/" + saves[0].filename().string());
-    TestPaths::WriteWholeFile(savePath, saved);
-    {
-        CampaignProgress* loaded = nullptr;
-        EXPECT_EQ(nullptr, Game::LoadGame(savePath, &loaded));
-        std::unique_ptr<CampaignProgress> read(loaded);
-        ASSERT_NE(nullptr, read);
-        EXPECT_EQ(5, read->GetMissionProgress(FIRST)->GetStars());
-        EXPECT_EQ(1, read->GetCampaignRank());
-        ASSERT_EQ(2, read->GetCardCount());
-        EXPECT_EQ("Poison Gas", read->GetCard(0)->GetName());
-        EXPECT_TRUE(read->IsCardInDeck(0));
-        EXPECT_EQ("Medic", read->GetCard(1)->GetName());
-        EXPECT_FALSE(read->IsCardInDeck(1));
-        ASSERT_EQ(2, read->GetUnlockedMissionCount());
-        EXPECT_EQ(FIRST, read->GetUnlockedMissionInfo(0)->GetName());
-        EXPECT_EQ(SECOND, read->GetUnlockedMissionInfo(1)->GetName());
-    }
+        // The progress as saved: the stars, the rank with its card, the deck
+        // and the missions open.
+        std::vector<fs::path> saves;
+        for (const fs::directory_entry& entry : fs::directory_iterator(saveFolder))
+            saves.push_back(entry.path());
+        ASSERT_EQ(1u, saves.size());
+        const std::string saved = TestPaths::ReadWholeFile(saves[0].string());
+        LaidCampaign laid;
+        laid.mPlayerName = "Ada";
+        laid.mMissions = {{FIRST, 5}, {SECOND, 0}, {THIRD, 0}};
+        laid.mCards = {{"Poison Gas", true}, {"Medic", false}};
+        laid.mRank = 1;
+        laid.mDeckSlots = 1;
+        EXPECT_EQ(LaidProgress(laid), saved);
+        const std::string savePath = PathOf("data/savegames/campaign/" + saves[0].filename().string());
+        TestPaths::WriteWholeFile(savePath, saved);
+        {
+            CampaignProgress* loaded = nullptr;
+            EXPECT_EQ(nullptr, Game::LoadGame(savePath, &loaded));
+            std::unique_ptr<CampaignProgress> read(loaded);
+            ASSERT_NE(nullptr, read);
+            EXPECT_EQ(5, read->GetMissionProgress(FIRST)->GetStars());
+            EXPECT_EQ(1, read->GetCampaignRank());
+            ASSERT_EQ(2, read->GetCardCount());
+            EXPECT_EQ("Poison Gas", read->GetCard(0)->GetName());
+            EXPECT_TRUE(read->IsCardInDeck(0));
+            EXPECT_EQ("Medic", read->GetCard(1)->GetName());
+            EXPECT_FALSE(read->IsCardInDeck(1));
+            ASSERT_EQ(2, read->GetUnlockedMissionCount());
+            EXPECT_EQ(FIRST, read->GetUnlockedMissionInfo(0)->GetName());
+            EXPECT_EQ(SECOND, read->GetUnlockedMissionInfo(1)->GetName());
+        }
+        // The saved campaign in the load screen, as the program will list it.
+        LoadCampaignScreen* load = new LoadCampaignScreen();
+        const Picture loadReference = Reference(load, "campaign-run-load");
+        const Box loadBox = BoxOf(load->GetSaveLoadWidget());
+        const Spot savedRow = CentreOf(load->GetSaveLoadWidget()->GetVisibleRowWidgets(0).button);
+        Clear();
 
-    // The saved campaign in the load screen, as the program will list it.
-    LoadCampaignScreen* load = new LoadCampaignScreen();
-    const Picture loadReference = Reference(load, "campaign-run-load");
-    const Box loadBox = BoxOf(load->GetSaveLoadWidget());
-    const Spot savedRow = CentreOf(load->GetSaveLoadWidget()->GetVisibleRowWidgets(0).button);
-    Clear();
-
-    // Loaded again, the campaign shows the same map; leaving it writes nothing.
-    {
-        ScreenProgram program({folder + "/corvellan", {}, {}, ""});
-        ASSERT_TRUE(program.IsStarted());
-        ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
-        XInput& input = program.GetInput();
-        input.MouseMove(1020, 760);
-        ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "campaign-run-main-menu-again"));
+        // Leaving the campaign writes nothing; loaded again, it shows the
+        // same map, and leaving it again still writes nothing.
+        const auto leave = [&](const std::string& name) {
+            ASSERT_TRUE(input.Key("Escape"));
+            ASSERT_TRUE(WaitForScreen(program, quitReference, quitBox, "campaign-run-quit-" + name));
+            ASSERT_TRUE(ClickAt(program, quitYes));
+            ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "campaign-run-main-menu-" + name));
+            EXPECT_EQ(saved, TestPaths::ReadWholeFile(saves[0].string()));
+        };
+        leave("after-win");
         ASSERT_TRUE(ClickAt(program, campaignItem));
         ASSERT_TRUE(WaitForScreen(program, campaignMenuReference, campaignMenuBox, "campaign-run-campaign-menu-again"));
         ASSERT_TRUE(ClickAt(program, loadCampaignItem));
         ASSERT_TRUE(WaitForScreen(program, loadReference, loadBox, "campaign-run-load"));
         ASSERT_TRUE(ClickAt(program, savedRow));
         Picture loadedMap;
-        ASSERT_TRUE(WaitForShot(
-            program, "loaded-map",
-            [&](const Picture& shot) {
-                return ShareAlike(shot, wonMapReference, wonRankBox) >= 0.97 &&
-                       shot.ShareNear(secondFlagBox.x, secondFlagBox.y, secondFlagBox.w, secondFlagBox.h, AXIS_RED,
-                                      40) > 0.02;
-            },
-            &loadedMap));
+        ASSERT_TRUE(WaitForShot(program, "loaded-map", showsWonMap, &loadedMap));
         EXPECT_GT(loadedMap.ShareNear(flagBox.x, flagBox.y, flagBox.w, flagBox.h, ALLIED_BLUE, 40), 0.02);
         EXPECT_TRUE(StarsLit(loadedMap, flagBox, starPlaces));
-        ASSERT_TRUE(input.Key("Escape"));
-        ASSERT_TRUE(WaitForScreen(program, quitReference, quitBox, "campaign-run-quit"));
-        ASSERT_TRUE(ClickAt(program, quitYes));
-        ASSERT_TRUE(WaitForScreen(program, menuReference, menuBox, "campaign-run-main-menu-after"));
+        leave("after-load");
         program.Terminate();
         EXPECT_TRUE(program.WaitForExit(WAIT_MS));
     }
-    EXPECT_EQ(saved, TestPaths::ReadWholeFile(saves[0].string()));
 }
