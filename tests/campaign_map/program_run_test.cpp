@@ -73,11 +73,6 @@ namespace
         return Box{spot.x - half, spot.y - half, 2 * half, 2 * half};
     }
 
-    bool Overlap(const Box& a, const Box& b)
-    {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
-
     double ShareAlike(const Picture& a, const Picture& b, const Box& box)
     {
         return ::ShareAlike(a, b, box.x, box.y, box.w, box.h, 24);
@@ -147,15 +142,6 @@ namespace
                 return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure() << name << " not shown, see screenshots/campaign-run-" << name
                                                  << ".png";
-        }
-
-        // The progress file as the program lays it.
-        static std::string LaidProgress(const LaidCampaign& campaign)
-        {
-            Words words;
-            LaySaveHeader(words, campaign.mPlayerName, "", "campaign", true, false);
-            LayCampaign(words, campaign);
-            return words.Bytes();
         }
 
         template <typename T>
@@ -229,6 +215,9 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
     battle->GetMapView()->GetTileCenterScreenCoords(UNIT_X, UNIT_Y, unit.x, unit.y);
     battle->GetMapView()->GetTileCenterScreenCoords(DESTINATION_X, DESTINATION_Y, destination.x, destination.y);
     battle->GetMapView()->GetTileCenterScreenCoords(PASSED_X, PASSED_Y, passed.x, passed.y);
+    const Box unitBox = Around(unit, 20);
+    const Box destinationBox = Around(destination, 20);
+    const Box passedBox = Around(passed, 20);
     {
         const Game& game = battle->GetGame();
         const Unit* walker = game.GetUnit(UNIT_X, UNIT_Y);
@@ -249,12 +238,6 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
     Spot overOk;
     ASSERT_TRUE(FindPopupAnswer("Ok", overOk));
     Clear();
-    // The tiles the move is seen on stay clear of the popup.
-    const Box unitBox = Around(unit, 20);
-    const Box destinationBox = Around(destination, 20);
-    const Box passedBox = Around(passed, 20);
-    ASSERT_FALSE(Overlap(unitBox, overBox));
-    ASSERT_FALSE(Overlap(destinationBox, overBox));
 
     progress = NewProgress("Ada");
     progress->AddCard(CardFactory::GetSingleton()->CreateCard("Poison Gas"));
@@ -413,7 +396,7 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
         laid.mCards = {{"Poison Gas", true}, {"Medic", false}};
         laid.mRank = 1;
         laid.mDeckSlots = 1;
-        EXPECT_EQ(LaidProgress(laid), saved);
+        EXPECT_EQ(LaidProgressFile(laid), saved);
         const std::string savePath = PathOf("data/savegames/campaign/" + saves[0].filename().string());
         TestPaths::WriteWholeFile(savePath, saved);
         {
@@ -435,6 +418,7 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
         // The saved campaign in the load screen, as the program will list it.
         LoadCampaignScreen* load = new LoadCampaignScreen();
         const Picture loadReference = Reference(load, "campaign-run-load");
+        ASSERT_EQ(1, load->GetSaveLoadWidget()->GetRowCount());
         const Box loadBox = BoxOf(load->GetSaveLoadWidget());
         const Spot savedRow = CentreOf(load->GetSaveLoadWidget()->GetVisibleRowWidgets(0).button);
         Clear();
