@@ -64,6 +64,8 @@ namespace
     // Where the pointer rests during the battle: on the side bar between its
     // texts and buttons, away from the edges that scroll the board.
     const Spot REST{600, 710};
+    // The board, above the side bar.
+    const Box BOARD{0, 0, 1024, 640};
     const GameEvent::MissionOver WIN(TEAM_ALLIES, 3, 2, 5, 2, 0, 0);
     const char* const PROMOTION = "For achieving 5 stars, you have been promoted to: Rank 2!\n\nReceived card: Medic!";
     const char* const SAVED = "Your campaign progress has been saved.";
@@ -325,9 +327,16 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
         EXPECT_TRUE(fs::is_empty(saveFolder));
 
         // The allies' first turn: a unit walks, Enter ends the turn.
+        // The turn is under way once the End Turn button is on and the
+        // screen's opening panels have left the board (whose decorations
+        // are drawn anew in each process, so only most of it is alike).
         Picture turn;
         ASSERT_TRUE(WaitForShot(
-            program, "turn", [&](const Picture& shot) { return ShareAlike(shot, turnReference, endTurnBox) >= 0.97; },
+            program, "turn",
+            [&](const Picture& shot) {
+                return ShareAlike(shot, turnReference, endTurnBox) >= 0.97 &&
+                       ShareAlike(shot, turnReference, BOARD) >= 0.8;
+            },
             &turn));
         ASSERT_TRUE(input.ClickAt(unit.x, unit.y));
         ASSERT_TRUE(input.MouseMove(REST.x, REST.y));
