@@ -132,6 +132,20 @@ TEST(BattleMatchTest, HotseatToTheMissionEnd)
     EXPECT_EQ(1, Value(result, "captured"));
 }
 
+TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Several times longer than the other matches, and far slower again
+    // under the sanitizers; the computer's side is model code that the AI
+    // soak plays under them, the screens' side the other matches show.
+    GTEST_SKIP() << "played in the normal build";
+#endif
+    const std::string folder = MakeFolder("cpu");
+    std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"cpu", folder + "/out"});
+    ASSERT_TRUE(program->IsStarted());
+    ExpectPlayedToTheEnd(*program, folder, "cpu");
+}
+
 TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
 {
     const std::string hostFolder = MakeFolder("host");
