@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 // Whole matches on the shipped "skirmish", each played to the mission's end
 // by the driver's test player with real clicks and keys, on an X server of
