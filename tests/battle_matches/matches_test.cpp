@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 // Whole matches on the shipped "skirmish", each played to the mission's end
 // by the driver's test player with real clicks and keys, on an X server of
@@ -130,6 +130,20 @@ TEST(BattleMatchTest, HotseatToTheMissionEnd)
     const std::map<std::string, int> result = ExpectPlayedToTheEnd(*program, folder, "hotseat");
     // The axis only ends its turns here: the first infantry's city is taken.
     EXPECT_EQ(1, Value(result, "captured"));
+}
+
+TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Several times longer than the other matches, and far slower again
+    // under the sanitizers; the computer's side is model code that the AI
+    // soak plays under them, the screens' side the other matches show.
+    GTEST_SKIP() << "played in the normal build";
+#endif
+    const std::string folder = MakeFolder("cpu");
+    std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"cpu", folder + "/out"});
+    ASSERT_TRUE(program->IsStarted());
+    ExpectPlayedToTheEnd(*program, folder, "cpu");
 }
 
 TEST(BattleMatchTest, OverTheNetworkBothEndAlike)

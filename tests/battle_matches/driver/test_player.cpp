@@ -43,8 +43,8 @@ namespace
     // Frames after an input before the next one, so that the program has
     // read the first and acted on it (its state switches a frame later).
     const int INPUT_GAP = 4;
-    // Without a single input for this long (the other side's turns
-    // included), the player is stuck.
+    // Without a single input for this long in its own turns, the player is
+    // stuck (the other side's turns take what they take).
     const std::chrono::seconds STALL_TIME(150);
     // The match opens behind the program's own curtain; states shown before
     // it has gone are not photographed.
@@ -136,6 +136,8 @@ void TestPlayer::FrameShown()
         Finish();
         return;
     }
+    if (!game.IsCurrentTeamLocalUser())
+        mLastAction = std::chrono::steady_clock::now();
     if (std::chrono::steady_clock::now() - mLastAction > STALL_TIME)
     {
         Fail("no input for " + std::to_string(STALL_TIME.count()) + " s");

@@ -134,8 +134,7 @@ bool VersusPlay::Reinforce(TestPlayer& player)
     const int money = game.GetTeamMoney(game.GetCurrentTeam());
     int factoryX = 0;
     int factoryY = 0;
-    if (mBought || (mReinforcement == Reinforcement::ONE_INFANTRY && mBuys > 0) ||
-        !FindOwnFreeFactory(game, factoryX, factoryY) || money < Unit::GetCost(UNIT_TYPE_INFANTRY))
+    if (mBought || !FindOwnFreeFactory(game, factoryX, factoryY) || money < Unit::GetCost(UNIT_TYPE_INFANTRY))
         return false;
     if (GetMark(player, factoryX, factoryY) != MapView::ACTION_INDICATOR_BUY)
     {

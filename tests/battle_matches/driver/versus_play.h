@@ -21,12 +21,11 @@ class Unit;
 class VersusPlay
 {
 public:
-    // What the side buys: infantry each turn; one infantry only, then it
-    // fights on with what it has; or a tank whenever it can pay for one.
+    // What the side buys each turn: infantry, or a tank whenever it can
+    // pay for one (infantry else).
     enum class Reinforcement
     {
         INFANTRY,
-        ONE_INFANTRY,
         ALL_OUT
     };
 

@@ -34,7 +34,7 @@ namespace
 
 LocalVersusScenario::LocalVersusScenario(Player::Type axis)
     : mAxis(axis),
-      mPlay(axis == Player::TYPE_CPU ? VersusPlay::Reinforcement::ONE_INFANTRY : VersusPlay::Reinforcement::INFANTRY)
+      mPlay(axis == Player::TYPE_CPU ? VersusPlay::Reinforcement::ALL_OUT : VersusPlay::Reinforcement::INFANTRY)
 {
 }
 

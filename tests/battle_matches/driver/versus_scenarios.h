@@ -9,8 +9,9 @@
 
 // Versus matches on the shipped "skirmish", played to the mission's end:
 // the allies play (VersusPlay) at this computer; the axis is the computer's
-// ("cpu": the allies get no reinforcements, so that it wins soon), or
-// played here too and only ends its turns ("hotseat").
+// ("cpu": the allies buy a tank whenever they can, to win soon against a
+// side that fights back), or played here too and only ends its turns
+// ("hotseat").
 class LocalVersusScenario : public MatchScenario
 {
 public:
