@@ -1,3 +1,4 @@
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -20,22 +22,14 @@ namespace
 {
     namespace fs = std::filesystem;
 
-    // A program's own folder: the driver beside the built content, and the
-    // settings file of the top game speed, so the banners and walks are
-    // short (the player still skips the banners with Space).
+    // A program's own folder laid out as an installed game, with the driver
+    // as its program and the settings file of the top game speed, so that
+    // the banners and walks are short (the player still skips the banners
+    // with Space).
     std::string MakeFolder(const std::string& name)
     {
-        const std::string folder = TestPaths::MakeScratchFolder("match-" + name);
-        fs::create_directories(folder + "/data");
-        for (const auto& entry : fs::directory_iterator(TestPaths::Built("data")))
-        {
-            const std::string entryName = entry.path().filename().string();
-            if (entryName != "savegames")
-                fs::create_symlink(fs::canonical(entry.path()), folder + "/data/" + entryName);
-        }
-        fs::create_directories(folder + "/data/savegames");
+        const std::string folder = MakeGameFolder("match-" + name, MATCH_DRIVER);
         fs::create_directories(folder + "/out");
-        fs::create_symlink(MATCH_DRIVER, folder + "/battle_match_driver");
         GameSettings::CreateSingleton();
         GameSettings::GetSingleton()->SetGameSpeed(100);
         EXPECT_TRUE(GameSettings::GetSingleton()->Save(folder + "/" + GLOBAL_SETTINGS_FILE));
@@ -57,22 +51,53 @@ namespace
     std::unique_ptr<ScreenProgram> StartDriver(const std::string& folder, const std::vector<std::string>& arguments)
     {
         ScreenProgram::Options options;
-        options.program = folder + "/battle_match_driver";
+        options.program = folder + "/corvellan";
         options.arguments = arguments;
         options.workingFolder = folder;
         return std::unique_ptr<ScreenProgram>(new ScreenProgram(options));
     }
 
-    // Until the driver ends (a whole match takes a few minutes at most),
-    // then what it reported.
-    void ExpectPlayedToTheEnd(ScreenProgram& program, const std::string& folder)
+    int Value(const std::map<std::string, int>& result, const std::string& key)
     {
-        ASSERT_TRUE(program.WaitForExit(600000)) << "the match never ended";
+        const auto entry = result.find(key);
+        return entry == result.end() ? -1 : entry->second;
+    }
+
+    // The photographs of the run's states, kept with the build's other
+    // screenshots.
+    void KeepScreenshots(const std::string& folder, const std::string& run)
+    {
+        const std::string kept = TestPaths::Built("screenshots");
+        fs::create_directories(kept);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder + "/out"))
+            if (entry.path().extension() == ".png")
+                fs::copy_file(entry.path(), kept + "/match-" + run + "-" + entry.path().filename().string(),
+                              fs::copy_options::overwrite_existing);
+    }
+
+    // Until the driver ends (a whole match takes a few minutes at most),
+    // then what it reported: the mission's end, no failed check, and each
+    // kind of input given (the axis's own program gives only the turn ends).
+    std::map<std::string, int> ExpectPlayedToTheEnd(ScreenProgram& program, const std::string& folder,
+                                                    const std::string& run, bool alliesPlayedHere = true)
+    {
+        EXPECT_TRUE(program.WaitForExit(900000)) << "the match never ended";
         EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
+        KeepScreenshots(folder, run);
         const std::map<std::string, int> result = ReadResult(folder);
-        EXPECT_EQ(1, result.count("over") ? result.at("over") : 0) << "no mission end";
-        EXPECT_EQ(0, result.count("failures") ? result.at("failures") : -1);
-        EXPECT_GT(result.count("actions") ? result.at("actions") : 0, 10);
+        EXPECT_EQ(1, Value(result, "over")) << "no mission end";
+        EXPECT_EQ(0, Value(result, "failures"));
+        // The turn's end both by its button and by Return.
+        EXPECT_GE(Value(result, "end-turns"), 2);
+        if (alliesPlayedHere)
+        {
+            EXPECT_GT(Value(result, "buys"), 0);
+            EXPECT_GT(Value(result, "moves"), 0);
+            EXPECT_GT(Value(result, "attacks"), 0);
+        }
+        std::printf("%s: %d turns, %d inputs, %d frames in %d s\n", run.c_str(), Value(result, "turn"),
+                    Value(result, "actions"), Value(result, "frames"), Value(result, "seconds"));
+        return result;
     }
 }
 
@@ -81,9 +106,9 @@ TEST(BattleMatchTest, HotseatToTheMissionEnd)
     const std::string folder = MakeFolder("hotseat");
     std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"hotseat", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
-    ExpectPlayedToTheEnd(*program, folder);
-    // The axis only ends its turns here, so the infantry's city is taken.
-    EXPECT_EQ(1, ReadResult(folder)["captured"]);
+    const std::map<std::string, int> result = ExpectPlayedToTheEnd(*program, folder, "hotseat");
+    // The axis only ends its turns here: the first infantry's city is taken.
+    EXPECT_EQ(1, Value(result, "captured"));
 }
 
 TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
@@ -91,7 +116,7 @@ TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
     const std::string folder = MakeFolder("cpu");
     std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"cpu", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
-    ExpectPlayedToTheEnd(*program, folder);
+    ExpectPlayedToTheEnd(*program, folder, "cpu");
 }
 
 TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
@@ -103,8 +128,8 @@ TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
     std::unique_ptr<ScreenProgram> guest = StartDriver(guestFolder, {"guest", guestFolder + "/out", portFile});
     ASSERT_TRUE(host->IsStarted());
     ASSERT_TRUE(guest->IsStarted());
-    ExpectPlayedToTheEnd(*host, hostFolder);
-    ExpectPlayedToTheEnd(*guest, guestFolder);
+    ExpectPlayedToTheEnd(*host, hostFolder, "host");
+    ExpectPlayedToTheEnd(*guest, guestFolder, "guest", false);
     for (const char* block : {"match.bin", "players.bin"})
     {
         SCOPED_TRACE(block);

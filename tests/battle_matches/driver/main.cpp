@@ -1,5 +1,6 @@
 // The match driver: the game's own start-up, frame loop and shutdown, with a
-// versus match as its first screen and the test player between frames.
+// match as its first screen and the test player between frames.
+#include "match_scenario.h"
 #include "match_start.h"
 #include "scenarios.h"
 #include "test_player.h"
@@ -7,7 +8,6 @@
 #include "application/application.h"
 #include "game/game.h"
 #include "game_view/game_view.h"
-#include "gui/gui.h"
 
 #include <cstdio>
 #include <memory>
@@ -17,13 +17,16 @@ int main(int argc, char** argv)
     if (argc > 1 && IsScenarioMode(argv[1]))
         return RunScenario(argc, argv);
     MatchOptions options;
-    if (!options.Parse(argc, argv))
+    std::unique_ptr<MatchScenario> scenario;
+    if (options.Parse(argc, argv))
+        scenario = MakeScenario(options.mode);
+    if (!scenario)
     {
-        std::fprintf(stderr, "usage: battle_match_driver hotseat|cpu|host|guest OUTPUT_FOLDER [PORT_FILE]\n");
+        std::fprintf(stderr, "usage: battle_match_driver MODE OUTPUT_FOLDER [PORT_FILE]\n");
         return 2;
     }
-    // Only the program's own name: the start-up reads no options of the
-    // driver. The match comes after the start-up, which loads the tables
+    // Only the program's own name: the start-up reads none of the driver's
+    // arguments. The match comes after the start-up, which loads the tables
     // that a match is built on.
     char* programOnly[] = {argv[0], nullptr};
     if (!Application::StartUp(1, programOnly, Application::FirstScreenMaker()))
@@ -31,14 +34,15 @@ int main(int argc, char** argv)
         Application::ShutDown();
         return 1;
     }
-    Game* game = StartMatch(options);
+    Game* game = scenario->StartMatch(options);
     if (!game)
     {
         Application::ShutDown();
         return 1;
     }
+    // The GUI owns the screen, the screen the match.
     GameView* view = new GameView(game, true);
-    TestPlayer player(game, view, options.outputFolder);
+    TestPlayer player(*view, *scenario, options.outputFolder);
     Application::RunFrameLoop(&player);
     const int status = Application::ShutDown();
     if (!player.IsDone())

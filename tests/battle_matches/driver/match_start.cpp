@@ -1,29 +1,29 @@
 #include "match_start.h"
 
 #include "data_stream/socket_data_stream.h"
-#include "game/deck.h"
+#include "frontend/network_start_receiver.h"
+#include "frontend/network_start_sender.h"
 #include "game/game.h"
-#include "game/game_options.h"
-#include "game/mission_info.h"
-#include "game/player.h"
+#include "support/versus_mission.h"
 
+#include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 namespace
 {
-    const char* const MISSION = "data/missions/versus/skirmish.mis";
-    const Uint32 ACCEPT_TIME_OUT_MS = 60000;
+    const Uint32 MEETING_TIME_OUT_MS = 60000;
+    // Between two tries of the start's transfer, which passes only what the
+    // connection takes or has at once.
+    const Uint32 TRANSFER_STEP_MS = 5;
 
-    // The listening socket binds every interface and other tests run at
-    // once: a port from the process id, stepping on while one is taken.
+    // The game's own port is fixed, and other tests may run at the same
+    // time: a port from the process id, stepping on while one is taken.
     TCPsocket Listen(Uint16& port)
     {
         const int start = static_cast<int>(getpid()) * 7919 % 20000;
@@ -45,16 +45,16 @@ namespace
         TCPsocket server = Listen(port);
         if (!server)
             return nullptr;
-        // Written whole under another name first, so the guest never reads
-        // half a number.
+        // Written whole under another name first, so that the guest never
+        // reads half a number.
         {
             std::ofstream out(portFile + ".part");
             out << port << "\n";
         }
         std::rename((portFile + ".part").c_str(), portFile.c_str());
-        SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
         TCPsocket accepted = nullptr;
-        if (set && SDLNet_TCP_AddSocket(set, server) == 1 && SDLNet_CheckSockets(set, ACCEPT_TIME_OUT_MS) > 0)
+        SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
+        if (set && SDLNet_TCP_AddSocket(set, server) == 1 && SDLNet_CheckSockets(set, MEETING_TIME_OUT_MS) > 0)
             accepted = SDLNet_TCP_Accept(server);
         if (set)
             SDLNet_FreeSocketSet(set);
@@ -65,29 +65,25 @@ namespace
     TCPsocket ConnectToHost(const std::string& portFile)
     {
         int port = 0;
-        for (int wait = 0; wait < 600 && port == 0; ++wait)
+        for (Uint32 waited = 0; waited < MEETING_TIME_OUT_MS && port == 0; waited += 100)
         {
             std::ifstream in(portFile);
             if (!(in >> port))
             {
                 port = 0;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                SDL_Delay(100);
             }
         }
         IPaddress address;
-        if (port <= 0 || SDLNet_ResolveHost(&address, "127.0.0.1", static_cast<Uint16>(port)) != 0)
+        if (port <= 0 || port > 65535 || SDLNet_ResolveHost(&address, "127.0.0.1", static_cast<Uint16>(port)) != 0)
             return nullptr;
         return SDLNet_TCP_Open(&address);
     }
 
-    Game* LoadSkirmish(Player::Type allies, Player::Type axis)
+    Game* Fail(const char* reason)
     {
-        std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(MISSION));
-        if (!mission)
-            return nullptr;
-        Player::Type types[TEAM_COUNT] = {allies, axis};
-        Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-        return Game::LoadMap(mission.get(), types, decks, GameOptions(), nullptr);
+        std::fprintf(stderr, "%s\n", reason);
+        return nullptr;
     }
 }
 
@@ -99,41 +95,44 @@ bool MatchOptions::Parse(int argc, char** argv)
     outputFolder = argv[2];
     if (argc > 3)
         portFile = argv[3];
-    const bool network = mode == "host" || mode == "guest";
-    return (mode == "hotseat" || mode == "cpu" || network) && (!network || !portFile.empty());
+    return true;
 }
 
-Game* StartMatch(const MatchOptions& options)
+Game* StartLocalVersusMatch(const std::string& mission, Player::Type allies, Player::Type axis)
 {
-    if (options.mode == "hotseat")
-        return LoadSkirmish(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
-    if (options.mode == "cpu")
-        return LoadSkirmish(Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
-    if (options.mode == "host")
-    {
-        TCPsocket socket = AcceptGuest(options.portFile);
-        if (!socket)
-        {
-            std::fprintf(stderr, "no guest came\n");
-            return nullptr;
-        }
-        Game* game = LoadSkirmish(Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
-        if (game && !game->SendOverNetwork(new SocketDataStream(socket)))
-        {
-            std::fprintf(stderr, "sending the match failed\n");
-            delete game;
-            return nullptr;
-        }
-        return game;
-    }
-    TCPsocket socket = ConnectToHost(options.portFile);
-    if (!socket)
-    {
-        std::fprintf(stderr, "no host to join\n");
-        return nullptr;
-    }
-    Game* game = Game::ReceiveOverNetwork(new SocketDataStream(socket));
+    Game* game = LoadShippedVersusMission(mission, allies, axis);
+    return game ? game : Fail("the mission could not be loaded");
+}
+
+Game* HostNetworkVersusMatch(const std::string& mission, const std::string& portFile)
+{
+    std::unique_ptr<Game> game(LoadShippedVersusMission(mission, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER));
     if (!game)
-        std::fprintf(stderr, "receiving the match failed\n");
-    return game;
+        return Fail("the mission could not be loaded");
+    TCPsocket socket = AcceptGuest(portFile);
+    if (!socket)
+        return Fail("no guest came");
+    const int seed = static_cast<int>(SDL_GetTicks());
+    NetworkStartSender sender(socket, game->WriteNetworkStart(seed));
+    while (sender.Step() == NetworkStartSender::SENDING)
+        SDL_Delay(TRANSFER_STEP_MS);
+    if (sender.GetResult() != NetworkStartSender::SENT)
+    {
+        SDLNet_TCP_Close(socket);
+        return Fail("sending the match failed");
+    }
+    game->StartNetworkMatch(seed, new SocketDataStream(socket));
+    return game.release();
+}
+
+Game* JoinNetworkVersusMatch(const std::string& portFile)
+{
+    TCPsocket socket = ConnectToHost(portFile);
+    if (!socket)
+        return Fail("no host to join");
+    NetworkStartReceiver receiver(socket);
+    while (receiver.Step() == NetworkStartReceiver::RECEIVING)
+        SDL_Delay(TRANSFER_STEP_MS);
+    Game* game = receiver.TakeGame();
+    return game ? game : Fail("receiving the match failed");
 }

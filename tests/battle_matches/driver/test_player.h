@@ -1,41 +1,70 @@
 #pragma once
 
 #include "application/frame_observer.h"
-#include "game/game_types.h"
 #include "support/screen/x_input.h"
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 class Game;
-class Unit;
 class GameView;
+class GameViewState;
+class MatchScenario;
 class Widget;
 
-// Plays the match to its end as a person would: it reads the match (never
-// changes it) to choose, and acts only by clicks and keys on the program's
-// own X server. The allies buy infantry through the factory's window, send
-// their first infantry to the nearest city until it is theirs, drive every
-// other unit at the enemy capital and attack whatever they can hit; the
-// axis, when it is played here, ends its turns. Banners are skipped with
-// Space. After each action the player waits until the screen rests again
-// and checks that the match changed as the action meant; a check that
-// fails, a turn past the cap or a screen that never rests ends the run.
+// Plays a match between the program's frames as a person would: it reads
+// the match (never changes it) and acts only by clicks and keys on the
+// program's own X server. What it does is its scenario's; this class keeps
+// the rhythm: one input at a time, then a wait until the screen rests
+// again and a check that the match changed as the input meant. A check that
+// fails, a turn past the cap, a broken connection or a screen that never
+// rests is written down and ends the run; the mission's end ends it too.
+// Each state the screen shows is photographed once into the output folder.
 class TestPlayer : public FrameObserver
 {
 public:
-    TestPlayer(Game* game, GameView* view, const std::string& outputFolder);
+    TestPlayer(GameView& view, MatchScenario& scenario, const std::string& outputFolder);
 
+    void FrameUpdated(float dt) override;
     void FrameShown() override;
 
     bool IsDone() const { return mDone; }
-    // Every check failed, one line each.
+    // Every check that failed, one line each.
     const std::vector<std::string>& GetFailures() const { return mFailures; }
 
+    // For the scenario.
+    const Game& GetGame() const;
+    GameView& GetView() const { return mView; }
+    // Frames and seconds the current state has been shown.
+    int GetStateFrames() const { return mStateFrames; }
+    float GetStateSeconds() const { return mStateSeconds; }
+    // The screen waits for the player: no state queued, none of the states
+    // that play something out by themselves (moves, battles, banners).
+    bool IsResting() const;
+    // A turn of a side played at this computer, screen resting, match running.
+    bool IsLocalTurnResting() const;
+
+    // Input. A click on a tile that is not well inside the map part of the
+    // screen clicks the mini map instead to bring it there and returns false.
+    bool ClickTile(int tileX, int tileY);
+    void ClickWidget(const Widget& widget);
+    void PressKey(const std::string& key);
+
+    // The input just given meant this: checked once the screen has rested
+    // again (or holds earlier).
+    void Expect(const std::string& action, const std::function<bool()>& holds);
+    void Fail(const std::string& line);
+    // Saves the shown frame as <output>/<name>.png.
+    void Shoot(const std::string& name);
+    // Ends the run now (the mission's end does it by itself): writes the
+    // match and players blocks and the result file, and quits the loop.
+    void Finish();
+
 private:
-    // What the last action meant, checked once the screen rests.
     struct Expectation
     {
         std::string action;
@@ -43,47 +72,32 @@ private:
         int frames = 0;
     };
 
-    void Act();
-    void ActInTurn();
-    void ActOnSelection();
-    void ActInBuyWindow();
-    void EndTurn();
-    bool Resting() const;
-    void Expect(const std::string& action, const std::function<bool()>& holds);
-    void Fail(const std::string& line);
-    void Finish();
-
-    // Input on a tile: false (and the camera sent there through the mini
-    // map) while the tile is not well inside the screen above the bar.
-    bool ClickTile(int tileX, int tileY);
-    bool ClickWidget(const Widget* widget);
+    void CountStateFrames();
     void ShootStateOnce();
+    bool IsShotPending() const;
+    bool CheckExpectation();
+    void EndAfterMission();
+    void WriteResult();
 
-    // The allies' goal for a unit: the nearest city not yet theirs for the
-    // capturing infantry, else the enemy capital.
-    bool FindGoal(const Unit* unit, int& goalX, int& goalY);
-    bool FindOwnFreeFactory(int& tileX, int& tileY) const;
-
-    Game* mGame;
-    GameView* mView;
+    GameView& mView;
+    MatchScenario& mScenario;
     std::string mOutputFolder;
     XInput mInput;
-    int mFrames;
-    int mCooldown;
     bool mDone;
+    int mCooldown;
     bool mHasExpectation;
     Expectation mExpectation;
     std::vector<std::string> mFailures;
     std::set<std::string> mShotStates;
-
-    // The turn being played and what was done in it.
-    int mTurn;
-    Team mTurnTeam;
-    bool mBought;
-    std::set<UnitId> mLeftAlone;
-    int mEndTurns;
-    UnitId mCapturer;
-    bool mCaptured;
+    const GameViewState* mLastState;
+    int mStateFrames;
+    float mStateSeconds;
+    float mLastDt;
+    float mRunSeconds;
+    int mFrames;
     int mActions;
-    int mFramesWithoutAction;
+    int mOverFrames;
+    bool mEndChecked;
+    std::chrono::steady_clock::time_point mStart;
+    std::chrono::steady_clock::time_point mLastAction;
 };
