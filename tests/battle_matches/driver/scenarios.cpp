@@ -20,18 +20,16 @@
 namespace
 {
     // The network scenarios start their match as the whole network
-    // matches do.
-    Game* StartScenarioMatch(const std::string& mode, const std::string& outputFolder, const std::string& portFile)
+    // matches do, on the shipped "skirmish".
+    Game* StartScenarioMatch(const std::string& mode, const std::string& portFile)
     {
         if (mode == "pause")
             return MakeEndgameMatch();
         if (mode == "editor")
             return Game::CreateNewMap(ScenarioValues::MAP_WIDTH, ScenarioValues::MAP_HEIGHT);
-        MatchOptions options;
-        options.mode = mode == "leave-host" ? "host" : "guest";
-        options.outputFolder = outputFolder;
-        options.portFile = portFile;
-        return StartMatch(options);
+        if (mode == "leave-host")
+            return HostNetworkVersusMatch("skirmish", portFile);
+        return JoinNetworkVersusMatch(portFile);
     }
 
     void AddSteps(const std::string& mode, const ScenarioContext& context)
@@ -70,7 +68,7 @@ int RunScenario(int argc, char** argv)
         Application::ShutDown();
         return 1;
     }
-    Game* game = StartScenarioMatch(mode, outputFolder, portFile);
+    Game* game = StartScenarioMatch(mode, portFile);
     if (!game)
     {
         std::fprintf(stderr, "the scenario's match did not start\n");
