@@ -1,3 +1,5 @@
+#include "driver_runs.h"
+
 #include "battle_matches/driver/scenario_values.h"
 
 #include "data_stream/memory_data_stream.h"
@@ -5,13 +7,10 @@
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/game_options.h"
-#include "game/game_settings.h"
 #include "game/map.h"
 #include "game/mission_info.h"
 #include "game/team.h"
 #include "game/unit.h"
-#include "support/screen/game_folder.h"
-#include "support/screen/screen_test.h"
 #include "support/scoped_working_folder.h"
 #include "support/shipped_content.h"
 #include "support/test_paths.h"
@@ -33,39 +32,25 @@ namespace
 
     ::testing::Environment* const tables = ::testing::AddGlobalTestEnvironment(new ShippedTablesEnvironment());
 
-    // Laid out as an installed game with the driver as its program, the
-    // missions folder a real one (the editor writes there), the settings
-    // of the top game speed, and out/ for the shots and kept files.
-    std::string MakeScenarioFolder(const std::string& name)
+    // A driver's folder whose missions folder is a real one, where the
+    // editor writes.
+    std::string MakeEditorFolder(const std::string& name)
     {
-        const std::string folder = MakeGameFolder("scenario-" + name, MATCH_DRIVER);
+        const std::string folder = MakeDriverFolder(name);
         fs::remove(folder + "/data/missions");
         fs::create_directories(folder + "/data/missions");
         for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions")))
             fs::create_symlink(fs::canonical(entry.path()), folder + "/data/missions/" + entry.path().filename().string());
-        fs::create_directories(folder + "/out");
-        GameSettings::CreateSingleton();
-        GameSettings::GetSingleton()->SetGameSpeed(100);
-        EXPECT_TRUE(GameSettings::GetSingleton()->Save(folder + "/" + GLOBAL_SETTINGS_FILE));
-        GameSettings::DestroySingleton();
         return folder;
-    }
-
-    std::unique_ptr<ScreenProgram> StartScenario(const std::string& folder, const std::vector<std::string>& arguments)
-    {
-        ScreenProgram::Options options;
-        options.program = folder + "/corvellan";
-        options.arguments = arguments;
-        options.workingFolder = folder;
-        return std::unique_ptr<ScreenProgram>(new ScreenProgram(options));
     }
 
     // Until the driver ends; every step met. Its standard error names the
     // step that was not, and out/failed.png shows the screen then.
-    void ExpectEveryStepMet(ScreenProgram& program)
+    void ExpectEveryStepMet(ScreenProgram& program, const std::string& folder, const std::string& run)
     {
         ASSERT_TRUE(program.WaitForExit(300000)) << "the scenario never ended";
         EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
+        KeepScreenshots(folder, run);
     }
 
     std::string Bytes(const std::function<bool(MemoryDataStream&)>& write)
@@ -80,10 +65,11 @@ namespace
 // "Continue", the winning attack, the mission's end and its "Ok".
 TEST(BattleScenarioTest, APausedMatchIsSavedWholeAndItsEndLeadsToTheMainMenu)
 {
-    const std::string folder = MakeScenarioFolder("pause");
-    std::unique_ptr<ScreenProgram> program = StartScenario(folder, {"pause", folder + "/out"});
+    const char* const RUN = "pause";
+    const std::string folder = MakeDriverFolder(RUN);
+    std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"pause", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
-    ExpectEveryStepMet(*program);
+    ExpectEveryStepMet(*program, folder, RUN);
 
     const std::string save = folder + "/data/savegames/versus/game-0.sav";
     std::string title;
@@ -115,25 +101,26 @@ TEST(BattleScenarioTest, APausedMatchIsSavedWholeAndItsEndLeadsToTheMainMenu)
 // cannot continue, and quits to the main menu.
 TEST(BattleScenarioTest, TheSideLeftInANetworkMatchIsToldTheOtherHasDisconnected)
 {
-    const std::string hostFolder = MakeScenarioFolder("leave-host");
-    const std::string guestFolder = MakeScenarioFolder("left-guest");
+    const std::string hostFolder = MakeDriverFolder("leave-host");
+    const std::string guestFolder = MakeDriverFolder("left-guest");
     const std::string portFile = hostFolder + "/port.txt";
-    std::unique_ptr<ScreenProgram> host = StartScenario(hostFolder, {"leave-host", hostFolder + "/out", portFile});
-    std::unique_ptr<ScreenProgram> guest = StartScenario(guestFolder, {"left-guest", guestFolder + "/out", portFile});
+    std::unique_ptr<ScreenProgram> host = StartDriver(hostFolder, {"leave-host", hostFolder + "/out", portFile});
+    std::unique_ptr<ScreenProgram> guest = StartDriver(guestFolder, {"left-guest", guestFolder + "/out", portFile});
     ASSERT_TRUE(host->IsStarted());
     ASSERT_TRUE(guest->IsStarted());
-    ExpectEveryStepMet(*host);
-    ExpectEveryStepMet(*guest);
+    ExpectEveryStepMet(*host, hostFolder, "leave-host");
+    ExpectEveryStepMet(*guest, guestFolder, "left-guest");
 }
 
 // A new map painted by clicks, mirrored by `m`, saved; the save where
 // nothing can be written is told and the editor stays; exit plays it.
 TEST(BattleScenarioTest, TheEditorSavesThePaintedMapAndStaysWhenItCannot)
 {
-    const std::string folder = MakeScenarioFolder("editor");
-    std::unique_ptr<ScreenProgram> program = StartScenario(folder, {"editor", folder + "/out"});
+    const char* const RUN = "editor";
+    const std::string folder = MakeEditorFolder(RUN);
+    std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"editor", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
-    ExpectEveryStepMet(*program);
+    ExpectEveryStepMet(*program, folder, RUN);
     EXPECT_TRUE(fs::is_directory(folder + "/data/missions/new.map")) << "the failed save touched the folder";
 
     // The first save, which the driver kept, starts a match as painted.
