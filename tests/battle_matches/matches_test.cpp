@@ -2,7 +2,9 @@
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
+#include "data_stream/memory_data_stream.h"
 #include "game/game_settings.h"
+#include "game/player.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,25 @@ namespace
         options.arguments = arguments;
         options.workingFolder = folder;
         return std::unique_ptr<ScreenProgram>(new ScreenProgram(options));
+    }
+
+    // The guest's players block as the host's end sees the players: each
+    // end plays its own side as the local user and the other as the remote
+    // one, and that is all that may differ between the two ends' blocks.
+    std::string AsTheOtherEndSeesThem(const std::string& players)
+    {
+        MemoryDataStream in(players);
+        MemoryDataStream out;
+        for (int team = 0; team < TEAM_COUNT; ++team)
+        {
+            std::unique_ptr<Player> player(Player::Load(in, nullptr));
+            if (!player)
+                return std::string();
+            player->SwapLocalAndRemote();
+            player->Save(out);
+        }
+        // The match's statistics follow, the same for both ends.
+        return out.GetBytes() + players.substr(in.GetReadPosition());
     }
 
     int Value(const std::map<std::string, int>& result, const std::string& key)
@@ -130,11 +151,11 @@ TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
     ASSERT_TRUE(guest->IsStarted());
     ExpectPlayedToTheEnd(*host, hostFolder, "host");
     ExpectPlayedToTheEnd(*guest, guestFolder, "guest", false);
-    for (const char* block : {"match.bin", "players.bin"})
-    {
-        SCOPED_TRACE(block);
-        const std::string hostBytes = TestPaths::ReadWholeFile(hostFolder + "/out/" + block);
-        EXPECT_FALSE(hostBytes.empty());
-        EXPECT_TRUE(hostBytes == TestPaths::ReadWholeFile(guestFolder + "/out/" + block)) << "the two ends differ";
-    }
+    const std::string hostMatch = TestPaths::ReadWholeFile(hostFolder + "/out/match.bin");
+    EXPECT_FALSE(hostMatch.empty());
+    EXPECT_TRUE(hostMatch == TestPaths::ReadWholeFile(guestFolder + "/out/match.bin")) << "the matches differ";
+    const std::string hostPlayers = TestPaths::ReadWholeFile(hostFolder + "/out/players.bin");
+    EXPECT_FALSE(hostPlayers.empty());
+    EXPECT_TRUE(hostPlayers == AsTheOtherEndSeesThem(TestPaths::ReadWholeFile(guestFolder + "/out/players.bin")))
+        << "the players differ";
 }
