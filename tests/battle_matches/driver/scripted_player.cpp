@@ -66,19 +66,18 @@ void ScriptedPlayer::Shoot(const std::string& name)
               STEP_SECONDS});
 }
 
-bool ScriptedPlayer::Click(const Widget* widget, const std::string& what)
+void ScriptedPlayer::Click(const Widget* widget, const std::string& what)
 {
     if (!widget)
     {
         Fail("nothing to click for " + what);
-        return false;
+        return;
     }
     int x = 0;
     int y = 0;
     CentreOf(widget, x, y);
     if (!mInput.ClickAt(x, y))
         Fail("xdotool could not click " + what);
-    return true;
 }
 
 void ScriptedPlayer::FrameShown()
@@ -115,10 +114,7 @@ void ScriptedPlayer::FrameShown()
         }
         const auto waited = std::chrono::steady_clock::now() - mStepStart;
         if (waited >= std::chrono::seconds(entry.seconds))
-        {
             Fail(entry.seconds == 0 ? "does not hold" : "not met in " + std::to_string(entry.seconds) + " s");
-            return;
-        }
         return;
     }
 }

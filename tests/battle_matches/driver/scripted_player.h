@@ -40,9 +40,8 @@ public:
     // Saves the frame shown a few frames later (fades in the GUI have run
     // their course by then) as <output folder>/<name>.png.
     void Shoot(const std::string& name);
-    // A left click in the middle of the widget; false, with the run failed,
-    // without one.
-    bool Click(const Widget* widget, const std::string& what);
+    // A left click in the middle of the widget; without one the run fails.
+    void Click(const Widget* widget, const std::string& what);
     XInput& GetInput() { return mInput; }
     // Ends the run as failed, naming the step it was at.
     void Fail(const std::string& line);
