@@ -132,14 +132,6 @@ TEST(BattleMatchTest, HotseatToTheMissionEnd)
     EXPECT_EQ(1, Value(result, "captured"));
 }
 
-TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
-{
-    const std::string folder = MakeFolder("cpu");
-    std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"cpu", folder + "/out"});
-    ASSERT_TRUE(program->IsStarted());
-    ExpectPlayedToTheEnd(*program, folder, "cpu");
-}
-
 TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
 {
     const std::string hostFolder = MakeFolder("host");

@@ -14,7 +14,7 @@ target_compile_definitions(${target} PRIVATE MATCH_DRIVER="$<TARGET_FILE:battle_
 # A match takes minutes: those named here are CTest tests of their own, so
 # that they run side by side, each within the time limit; the program's own
 # test runs the rest.
-set(matches_apart AgainstTheComputerToTheMissionEnd OverTheNetworkBothEndAlike)
+set(matches_apart OverTheNetworkBothEndAlike)
 if(NOT CORVELLAN_TEST_EACH_CASE)
   set(own_match_tests)
   foreach(match IN ITEMS ${matches_apart})

@@ -100,8 +100,9 @@ namespace
 
 TestPlayer::TestPlayer(GameView& view, MatchScenario& scenario, const std::string& outputFolder)
     : mView(view), mScenario(scenario), mOutputFolder(outputFolder), mInput(DisplayName()), mDone(false),
-      mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0), mStateSeconds(0.0f), mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0),
-      mOverFrames(0), mEndChecked(false), mStart(std::chrono::steady_clock::now()), mLastAction(mStart)
+      mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0), mStateSeconds(0.0f),
+      mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
+      mStart(std::chrono::steady_clock::now()), mLastAction(mStart)
 {
 }
 

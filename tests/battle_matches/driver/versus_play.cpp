@@ -55,8 +55,8 @@ namespace
         const Map* map = game.GetMap();
         for (int y = 0; y < map->GetTileCountY(); ++y)
             for (int x = 0; x < map->GetTileCountX(); ++x)
-                if (map->GetTerrainType(x, y) == TERRAIN_TYPE_FACTORY && map->GetOwner(x, y) == game.GetCurrentTeam() &&
-                    !game.GetUnit(x, y))
+                if (map->GetTerrainType(x, y) == TERRAIN_TYPE_FACTORY &&
+                    map->GetOwner(x, y) == game.GetCurrentTeam() && !game.GetUnit(x, y))
                 {
                     tileX = x;
                     tileY = y;
@@ -66,9 +66,9 @@ namespace
     }
 }
 
-VersusPlay::VersusPlay(bool reinforce)
-    : mReinforce(reinforce), mTurn(0), mTurnTeam(TEAM_NOBODY), mBought(false), mEndTurns(0), mCapturer(INVALID_UNIT_ID),
-      mCaptured(false), mAttacks(0), mMoves(0), mBuys(0)
+VersusPlay::VersusPlay(Reinforcement reinforcement)
+    : mReinforcement(reinforcement), mBuying(UNIT_TYPE_INFANTRY), mTurn(0), mTurnTeam(TEAM_NOBODY), mBought(false),
+      mEndTurns(0), mCapturer(INVALID_UNIT_ID), mCaptured(false), mAttacks(0), mMoves(0), mBuys(0)
 {
 }
 
@@ -98,14 +98,14 @@ void VersusPlay::PlayTurn(TestPlayer& player)
     }
     if (GetBuyWindow(player))
     {
-        ChooseInfantryInWindow(player);
+        BuyInWindow(player);
         return;
     }
     // Saving is allowed exactly while the side may give orders: not while
     // the match still works through the last one.
     if (!IsTurnScreen(player) || !game.CanSave())
         return;
-    if (!BuyInfantry(player) && !SelectNextUnit(player))
+    if (!Reinforce(player) && !SelectNextUnit(player))
         EndTurn(player);
 }
 
@@ -127,13 +127,15 @@ void VersusPlay::StartTurnIfNew(const Game& game)
     }
 }
 
-bool VersusPlay::BuyInfantry(TestPlayer& player)
+// Infantry, or a tank when the side buys all it can and has the money.
+bool VersusPlay::Reinforce(TestPlayer& player)
 {
     const Game& game = player.GetGame();
+    const int money = game.GetTeamMoney(game.GetCurrentTeam());
     int factoryX = 0;
     int factoryY = 0;
-    if (mBought || (!mReinforce && mBuys > 0) || !FindOwnFreeFactory(game, factoryX, factoryY) ||
-        game.GetTeamMoney(game.GetCurrentTeam()) < Unit::GetCost(UNIT_TYPE_INFANTRY))
+    if (mBought || (mReinforcement == Reinforcement::ONE_INFANTRY && mBuys > 0) ||
+        !FindOwnFreeFactory(game, factoryX, factoryY) || money < Unit::GetCost(UNIT_TYPE_INFANTRY))
         return false;
     if (GetMark(player, factoryX, factoryY) != MapView::ACTION_INDICATOR_BUY)
     {
@@ -144,27 +146,32 @@ bool VersusPlay::BuyInfantry(TestPlayer& player)
     if (player.ClickTile(factoryX, factoryY))
     {
         mBought = true;
+        const bool tank = mReinforcement == Reinforcement::ALL_OUT && money >= Unit::GetCost(UNIT_TYPE_TANK);
+        mBuying = tank ? UNIT_TYPE_TANK : UNIT_TYPE_INFANTRY;
         player.Expect("open the factory's window", [&player] { return GetBuyWindow(player) != nullptr; });
     }
     return true;
 }
 
-bool VersusPlay::ChooseInfantryInWindow(TestPlayer& player)
+bool VersusPlay::BuyInWindow(TestPlayer& player)
 {
     const BuyUnit* window = GetBuyWindow(player);
     const std::vector<BuyUnit::RowWidgets>& rows = window->GetRows();
-    if (rows.empty() || rows[0].mType != UNIT_TYPE_INFANTRY)
+    unsigned long row = 0;
+    while (row < rows.size() && rows[row].mType != mBuying)
+        ++row;
+    if (row == rows.size())
     {
-        player.Fail("the factory does not offer infantry first");
+        player.Fail("the factory does not offer what the side buys");
         player.PressKey("Escape");
         return true;
     }
-    if (window->GetChosenRow() != 0)
+    if (window->GetChosenRow() != row)
     {
-        player.ClickWidget(*rows[0].mName);
-        player.Expect("choose infantry", [&player] {
+        player.ClickWidget(*rows[row].mName);
+        player.Expect("choose a row", [&player, row] {
             const BuyUnit* shown = GetBuyWindow(player);
-            return shown && shown->GetChosenRow() == 0;
+            return shown && shown->GetChosenRow() == row;
         });
         return true;
     }
@@ -172,11 +179,11 @@ bool VersusPlay::ChooseInfantryInWindow(TestPlayer& player)
     const Team team = game.GetCurrentTeam();
     const int count = game.GetUnitCount();
     const int money = game.GetTeamMoney(team);
+    const int cost = Unit::GetCost(mBuying);
     player.ClickWidget(*window->GetBuyButton());
     ++mBuys;
-    player.Expect("buy infantry", [&player, &game, team, count, money] {
-        return game.GetUnitCount() == count + 1 && game.GetTeamMoney(team) == money - Unit::GetCost(UNIT_TYPE_INFANTRY) &&
-               IsTurnScreen(player);
+    player.Expect("buy", [&player, &game, team, count, money, cost] {
+        return game.GetUnitCount() == count + 1 && game.GetTeamMoney(team) == money - cost && IsTurnScreen(player);
     });
     return true;
 }

@@ -11,19 +11,26 @@ class Unit;
 
 // The test player's way of playing a versus match, as steps that each give
 // one input (and say what it means) or return false when they have nothing
-// to do. A side's turn tries them in order: buy infantry through a free
+// to do. A side's turn tries them in order: buy a unit through a free
 // factory's window, fire at whatever the selected unit can hit, move it
 // towards its goal, let it wait where it stands, leave it, select the next
 // unit, end the turn. The first infantry walks onto the nearest city not
 // the side's own and stays until the city is taken; the other infantry
 // march on the enemy capital, every other unit on the nearest enemy (never
-// onto the capital, which infantry must reach). Without reinforcements
-// the side buys its one infantry and fights on with what it has: against
-// the computer, which then wins soon, so the match ends either way.
+// onto the capital, which infantry must reach).
 class VersusPlay
 {
 public:
-    explicit VersusPlay(bool reinforce = true);
+    // What the side buys: infantry each turn; one infantry only, then it
+    // fights on with what it has; or a tank whenever it can pay for one.
+    enum class Reinforcement
+    {
+        INFANTRY,
+        ONE_INFANTRY,
+        ALL_OUT
+    };
+
+    explicit VersusPlay(Reinforcement reinforcement = Reinforcement::INFANTRY);
 
     // Space on a banner; true when it pressed it.
     static bool SkipBanner(TestPlayer& player);
@@ -38,8 +45,8 @@ public:
 
 private:
     void StartTurnIfNew(const Game& game);
-    bool BuyInfantry(TestPlayer& player);
-    bool ChooseInfantryInWindow(TestPlayer& player);
+    bool Reinforce(TestPlayer& player);
+    bool BuyInWindow(TestPlayer& player);
     bool SelectNextUnit(TestPlayer& player);
     bool Attack(TestPlayer& player, const Unit& unit);
     bool MoveTowardsGoal(TestPlayer& player, const Unit& unit);
@@ -49,7 +56,8 @@ private:
     bool FindGoal(const Game& game, const Unit& unit, int& goalX, int& goalY);
     bool IsCapturing(const Unit& unit) const;
 
-    bool mReinforce;
+    Reinforcement mReinforcement;
+    UnitType mBuying;
     int mTurn;
     Team mTurnTeam;
     bool mBought;

@@ -33,7 +33,8 @@ namespace
 }
 
 LocalVersusScenario::LocalVersusScenario(Player::Type axis)
-    : mAxis(axis), mPlay(axis != Player::TYPE_CPU)
+    : mAxis(axis),
+      mPlay(axis == Player::TYPE_CPU ? VersusPlay::Reinforcement::ONE_INFANTRY : VersusPlay::Reinforcement::INFANTRY)
 {
 }
 
