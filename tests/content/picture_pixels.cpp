@@ -64,3 +64,12 @@ int PicturePixels::LastInkColumn(int alpha) const
             return x;
     return -1;
 }
+
+int PicturePixels::FirstInkRow(int alpha) const
+{
+    for (int y = 0; y < mSurface->h; ++y)
+        for (int x = 0; x < mSurface->w; ++x)
+            if (Get(x, y).unused > alpha)
+                return y;
+    return -1;
+}

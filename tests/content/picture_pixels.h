@@ -28,6 +28,8 @@ public:
     // the alpha given; -1 when none does.
     int FirstInkColumn(int alpha) const;
     int LastInkColumn(int alpha) const;
+    // The topmost row holding such a pixel; -1 when none does.
+    int FirstInkRow(int alpha) const;
 
 private:
     bool ColumnHasInk(int x, int alpha) const;
