@@ -12,14 +12,31 @@ namespace
     class ReceivedBytesStream : public MemoryDataStream
     {
     public:
-        explicit ReceivedBytesStream(std::string bytes) : MemoryDataStream(std::move(bytes)) {}
+        explicit ReceivedBytesStream(std::string bytes) : MemoryDataStream(std::move(bytes)), mFirstShortEnd(0) {}
+
+        using MemoryDataStream::ReadOrWrite;
+        void ReadOrWrite(Op op, char* data, int length) override
+        {
+            if (op == READ && length > 0 && mFirstShortEnd == 0 &&
+                GetReadPosition() + static_cast<size_t>(length) > GetBytes().size())
+                mFirstShortEnd = GetReadPosition() + static_cast<size_t>(length);
+            MemoryDataStream::ReadOrWrite(op, data, length);
+        }
+
+        // Where the first read that ran short would have ended: reading is
+        // the same up to there whatever follows, so no attempt can succeed
+        // before the bytes reach this far.
+        size_t GetFirstShortEnd() const { return mFirstShortEnd; }
 
     protected:
         long RemainingReadBytes() const override { return -1; }
+
+    private:
+        size_t mFirstShortEnd;
     };
 }
 
-NetworkStartReader::NetworkStartReader() : mResult(NEED_MORE), mSeed(0)
+NetworkStartReader::NetworkStartReader() : mResult(NEED_MORE), mSeed(0), mNextTryAt(0)
 {
 }
 
@@ -32,7 +49,10 @@ NetworkStartReader::Result NetworkStartReader::Add(const std::string& bytes)
     if (mResult != NEED_MORE || bytes.empty())
         return mResult;
     mBytes += bytes;
-    TryRead();
+    if (mBytes.size() >= mNextTryAt)
+        TryRead();
+    else if (mBytes.size() > MAX_START_BYTES)
+        Refuse();
     return mResult;
 }
 
@@ -51,10 +71,15 @@ void NetworkStartReader::TryRead()
         return;
     }
     if (!stream.IsGood() || !stream.HadShortRead() || mBytes.size() > MAX_START_BYTES)
-    {
-        mResult = INVALID;
-        mBytes.clear();
-    }
+        Refuse();
+    else
+        mNextTryAt = stream.GetFirstShortEnd();
+}
+
+void NetworkStartReader::Refuse()
+{
+    mResult = INVALID;
+    mBytes.clear();
 }
 
 Game* NetworkStartReader::TakeGame()

@@ -46,10 +46,15 @@ private:
     NetworkStartReader& operator=(const NetworkStartReader&) = delete;
 
     void TryRead();
+    void Refuse();
 
     std::string mBytes;
     Result mResult;
     std::unique_ptr<Game> mGame;
     int mSeed;
     std::string mRest;
+    // A start cut short cannot be read before the bytes reach past the
+    // read that ran short: pieces that stop before it are only kept, so a
+    // host that trickles its start byte by byte costs no parse per byte.
+    size_t mNextTryAt;
 };

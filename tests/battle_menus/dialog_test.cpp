@@ -339,7 +339,17 @@ TEST_F(DialogTest, TheScriptsConversationSharesOnePanelAndEndsWithTheSideBarBack
     EXPECT_EQ(RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 48)->GetHeight(),
               title->GetSizeY());
     EXPECT_FALSE(view->GetUpdateGame());
-    Shoot("battle-card-received");
+    const Picture shown = Shoot("battle-card-received");
+    // The grey title reads over a sunlit map: above its letters, across its
+    // width, the map shows darkened.
+    int brightness = 0;
+    const int strip = title->GetY() + 2;
+    for (int x = title->GetX(); x < title->GetX() + title->GetSizeX(); ++x)
+    {
+        const Rgb colour = shown.GetRgb(x, strip);
+        brightness += (colour.r + colour.g + colour.b) / 3;
+    }
+    EXPECT_LT(brightness / title->GetSizeX(), 100);
     // Only the left button goes on.
     mDriver.ClickAt(400, 300, 3);
     mDriver.RunFrames(3);

@@ -4,6 +4,7 @@
 #include "campaign_view/campaign_view.h"
 #include "campaign_view/mission_flag.h"
 #include "campaign_view/states/choose_mission.h"
+#include "files/laid_out.h"
 #include "game/campaign_progress.h"
 #include "gui/gui.h"
 #include "gui/widgets/popup_widget.h"
@@ -192,4 +193,12 @@ int CampaignMapTest::ChannelsPlaying(const std::string& sound)
 std::string CampaignMapTest::SavedBytes(const CampaignProgress& progress)
 {
     return TestPaths::ReadWholeFile(progress.GetFileName());
+}
+
+std::string CampaignMapTest::LaidProgressFile(const LaidCampaign& campaign)
+{
+    Words words;
+    LaySaveHeader(words, campaign.mPlayerName, "", "campaign", true, false);
+    LayCampaign(words, campaign);
+    return words.Bytes();
 }

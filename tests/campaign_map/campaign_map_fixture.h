@@ -8,6 +8,7 @@
 
 class CampaignProgress;
 class CampaignView;
+struct LaidCampaign;
 class MissionFlag;
 class WrappedTextWidget;
 
@@ -84,4 +85,6 @@ protected:
 
     // The bytes of the save file of the progress; empty when there is none.
     static std::string SavedBytes(const CampaignProgress& progress);
+    // The progress file as the game lays it: its header, then the campaign.
+    static std::string LaidProgressFile(const LaidCampaign& campaign);
 };

@@ -90,10 +90,7 @@ namespace
             campaign.mMissions = {{FIRST, first}, {SECOND, second}, {THIRD, 0}};
             campaign.mRank = 0;
             campaign.mDeckSlots = 1;
-            Words words;
-            LaySaveHeader(words, name, "", "campaign", true, false);
-            LayCampaign(words, campaign);
-            return words.Bytes();
+            return LaidProgressFile(campaign);
         }
 
         // Names in the campaign save folder.

@@ -495,27 +495,33 @@ TEST_F(NetworkTest, TheStartIsUsedOnlyOnceWholeAndWhatFollowsStaysForTheMatch)
     const std::string start = hosted->WriteNetworkStart(4242);
     const std::string following = Word(1) + Word(7) + "chat";
     const std::string bytes = start + following;
-    NetworkStartReader reader;
-    // In pieces of 997 bytes: incomplete until the piece that ends it.
-    size_t given = 0;
-    while (given < bytes.size() && reader.GetResult() == NetworkStartReader::NEED_MORE)
+    // In pieces of 997 bytes, and byte by byte as a slow host may send it
+    // (the reader skips the attempts that cannot succeed yet): incomplete
+    // until the piece that ends it, whatever the cut.
+    for (const size_t pieceSize : {size_t(997), size_t(1)})
     {
-        const std::string piece = bytes.substr(given, 997);
-        reader.Add(piece);
-        given += piece.size();
-        if (given < start.size())
+        SCOPED_TRACE(pieceSize);
+        NetworkStartReader reader;
+        size_t given = 0;
+        while (given < bytes.size() && reader.GetResult() == NetworkStartReader::NEED_MORE)
         {
-            ASSERT_EQ(NetworkStartReader::NEED_MORE, reader.GetResult()) << given;
+            const std::string piece = bytes.substr(given, pieceSize);
+            reader.Add(piece);
+            given += piece.size();
+            if (given < start.size())
+            {
+                ASSERT_EQ(NetworkStartReader::NEED_MORE, reader.GetResult()) << given;
+            }
         }
+        reader.Add(bytes.substr(given));
+        ASSERT_EQ(NetworkStartReader::COMPLETE, reader.GetResult());
+        EXPECT_EQ(4242, reader.GetSeed());
+        EXPECT_EQ(following, reader.GetRest());
+        std::unique_ptr<Game> joined(reader.TakeGame());
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(Player::TYPE_REMOTE_USER, joined->GetPlayer(TEAM_ALLIES)->GetType());
+        EXPECT_EQ(Player::TYPE_LOCAL_USER, joined->GetPlayer(TEAM_AXIS)->GetType());
     }
-    reader.Add(bytes.substr(given));
-    ASSERT_EQ(NetworkStartReader::COMPLETE, reader.GetResult());
-    EXPECT_EQ(4242, reader.GetSeed());
-    EXPECT_EQ(following, reader.GetRest());
-    std::unique_ptr<Game> joined(reader.TakeGame());
-    ASSERT_TRUE(joined);
-    EXPECT_EQ(Player::TYPE_REMOTE_USER, joined->GetPlayer(TEAM_ALLIES)->GetType());
-    EXPECT_EQ(Player::TYPE_LOCAL_USER, joined->GetPlayer(TEAM_AXIS)->GetType());
 
     NetworkStartReader refused;
     EXPECT_EQ(NetworkStartReader::INVALID, refused.Add(Word(1) + Word(-5)));

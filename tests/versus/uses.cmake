@@ -1,7 +1,8 @@
 # The front end's versus screens in this test program's own process, on an
 # X server of its own, over the pictures, fonts and maps the build makes.
-# One case runs the program itself.
-target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
+# Some cases run the program itself, one of them on a fixture map compiled
+# as the build compiles the shipped ones.
+target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app mapc_library)
 add_dependencies(${target} maps art_content corvellan)
 target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvellan>")
 

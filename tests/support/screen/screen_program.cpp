@@ -68,6 +68,11 @@ void ScreenProgram::Terminate()
     mProcess.SendSignal(SIGTERM);
 }
 
+void ScreenProgram::Kill()
+{
+    mProcess.SendSignal(SIGKILL);
+}
+
 bool ScreenProgram::WaitForExit(int timeoutMs)
 {
     return mProcess.Wait(timeoutMs);

@@ -49,6 +49,9 @@ public:
 
     // SIGTERM, as a desktop does at log-out; SDL turns it into a quit event.
     void Terminate();
+    // SIGKILL, as when the program crashes or its machine goes down: it
+    // closes nothing itself.
+    void Kill();
     // Waits for the end; false while it still runs.
     bool WaitForExit(int timeoutMs = 60000);
     // After the end: the exit code, or 128 + the signal that ended it.
