@@ -18,6 +18,7 @@ namespace
 {
     const Colour SELECTION_COLOUR(0.35f, 0.41f, 0.22f, 1.0f);
     const Colour WHITE(1.0f, 1.0f, 1.0f, 1.0f);
+    const int TITLE_Y = -75;
 }
 
 DeckBuilderScreen::VisibleRow::VisibleRow(CheckBoxWidget* checkBox)
@@ -73,7 +74,11 @@ DeckBuilderScreen::DeckBuilderScreen(CampaignProgress* progress)
     mScrollBar->SetMaxValue(Max(0, GetRowCount() - VISIBLE_ROW_COUNT));
     Refresh();
 
-    AddChild(new TextWidget(0, -75, "Build Deck", fonts->GetFont("typewriter", 32), WHITE), ADD_AT_END);
+    // 75 pixels up leaves room for the deck size line in a face with short
+    // lines; in a taller face the title goes further up rather than onto it.
+    TextWidget* title = new TextWidget(0, TITLE_Y, "Build Deck", fonts->GetFont("typewriter", 32), WHITE);
+    title->SetY(Min(TITLE_Y, mDeckSizeText->GetY() - title->GetSizeY()));
+    AddChild(title, ADD_AT_END);
 
     SnapToChildren();
     FrameWidget* background = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/canvas");

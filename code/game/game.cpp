@@ -139,7 +139,7 @@ void Game::Update(bool advance)
 {
     ReceiveFromPeer();
     mChatEventQueue->DispatchEvents(0);
-    if (!advance)
+    if (!advance || mPaused)
         return;
 
     if (mState != STATE_MISSION_OVER)
@@ -190,7 +190,7 @@ void Game::ApplyNextCommand()
 
 void Game::FlushCommands()
 {
-    while (!mCommandQueue->IsEmpty() && mState != STATE_MISSION_OVER)
+    while (!mPaused && !mCommandQueue->IsEmpty() && mState != STATE_MISSION_OVER)
         Update(true);
 }
 

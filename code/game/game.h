@@ -75,13 +75,25 @@ public:
 
     // --- Frame and queues (game.cpp, game_network.cpp) -----------------
 
-    // One frame of the match. `advance` is false while the battle screen
-    // animates an event: messages from the other computer and chat lines
-    // still come in, but nothing is applied and no game event delivered.
+    // One frame of the match. With `advance` false, or while the match is
+    // paused, messages from the other computer and chat lines still come
+    // in, but nothing is applied and no game event delivered.
     void Update(bool advance);
-    // Updates until every queued command has been applied (or the mission
-    // is over), so that a screen can act on the result at once.
+    // Updates until every queued command has been applied, so that a screen
+    // can act on the result at once. It stops early when the mission is
+    // over or the match is paused (a game event delivered on the way may
+    // pause it); the commands left wait, in their order, for the match to
+    // run again.
     void FlushCommands();
+
+    // The battle screen shows the match's events one at a time, and stops
+    // the match while it shows one (an animation, a banner, a question).
+    // The pause holds inside FlushCommands too: a second event delivered
+    // there would ask the screen for a second state while the first waits.
+    // Commands are only delayed by it, never dropped or reordered, so a
+    // network match stays in step.
+    void SetPaused(bool paused) { mPaused = paused; }
+    bool IsPaused() const { return mPaused; }
 
     // The only way to change the match. The command is applied in a later
     // update; in a network match it also goes to the other computer, when
@@ -517,4 +529,5 @@ private:
     std::deque<QueuedCommand> mQueuedCommands;
     // The mission's script (game_script.cpp), or null when it names none.
     Script* mScript = nullptr;
+    bool mPaused = false;
 };

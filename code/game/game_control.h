@@ -40,7 +40,10 @@ public:
 
     // Runs the match until every queued command has been applied, so that a
     // state can act on the result at once (marking tiles after a purchase or
-    // after a unit's wait). Game events met on the way are delivered.
+    // after a unit's wait). Game events met on the way are delivered; one
+    // that pauses the match (the battle screen opens a state for it) ends
+    // the run, and the commands left wait for the match to run again. A
+    // state asks GameView::IsStateQueued() before queuing its own.
     void FlushCommands() { mGame->FlushCommands(); }
 
     // A chat line (ChatEvent::Say) for the chat windows of both computers;

@@ -58,7 +58,7 @@ namespace
 
 GameView::GameView(Game* game, bool addToGui)
     : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
-      mUpdateGame(true), mScrollingEnabled(false), mSideBarWidget(nullptr), mSideBarStateOpener(nullptr), mChatWindow(nullptr), mSkipDialog(false),
+      mNextStateHoldsPause(false), mScrollingEnabled(false), mSideBarWidget(nullptr), mSideBarStateOpener(nullptr), mChatWindow(nullptr), mSkipDialog(false),
       mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false)
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
@@ -177,7 +177,8 @@ void GameView::Update(float dt)
     if (mNextState)
         SwitchState();
     GroupWidget::Update(dt);
-    mGame->Update(mUpdateGame);
+    // A paused match only reads the network and the chat.
+    mGame->Update(true);
     UpdateUnitViews(dt);
     mMapView->Update(dt);
     ScrollByScreenEdge(dt);
@@ -189,11 +190,20 @@ void GameView::Update(float dt)
 
 void GameView::SwitchState()
 {
+    // The stop a game event's handler took belongs to the state it queued:
+    // the leaving state may let the match go on as it leaves, which is right
+    // for a next state of its own, but the event's state must start with
+    // the match stopped, or a second event of this frame would queue a
+    // state over it.
+    const bool keepStopped = mNextStateHoldsPause && !GetUpdateGame();
+    mNextStateHoldsPause = false;
     if (mState)
     {
         mState->OnExit();
         RemoveChild(mState, true);
     }
+    if (keepStopped)
+        SetUpdateGame(false);
     mState = mNextState;
     mNextState = nullptr;
     AddChild(mState);
@@ -277,12 +287,29 @@ Team GameView::GetViewTeam() const
     return mGame->IsCurrentTeamLocalUser() ? current : GetOppositeTeam(current);
 }
 
+void GameView::SetUpdateGame(bool updateGame)
+{
+    mGame->SetPaused(!updateGame);
+}
+
+bool GameView::GetUpdateGame() const
+{
+    return !mGame->IsPaused();
+}
+
 void GameView::SetState(GameViewState* state)
 {
     ASSERT(state != 0);
     ASSERT(mNextState == 0);
     mNextState = state;
     SetDisabled(true);
+}
+
+void GameView::PauseForState(GameViewState* state)
+{
+    SetUpdateGame(false);
+    SetState(state);
+    mNextStateHoldsPause = true;
 }
 
 void GameView::AddUnitView(const Unit* unit)
@@ -402,8 +429,7 @@ void GameView::ReceiveEvent(const GameEvent::TurnReady&)
 {
     mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
-    SetUpdateGame(false);
-    SetState(new GameViewStates::TurnStart(this));
+    PauseForState(new GameViewStates::TurnStart(this));
 }
 
 void GameView::ReceiveEvent(const GameEvent::TurnStarted&)
@@ -428,16 +454,14 @@ void GameView::ReceiveEvent(const GameEvent::UnitRepaired& event)
     unitView->GetTile(tileX, tileY);
     if (mGame->IsInFogOfWar(tileX, tileY, GetViewTeam()))
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::UnitRepaired(this, event));
+    PauseForState(new GameViewStates::UnitRepaired(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities& event)
 {
     if (GetViewTeam() != mGame->GetCurrentTeam())
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::ShowMoneyFromCities(this, event));
+    PauseForState(new GameViewStates::ShowMoneyFromCities(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitCreated& event)
@@ -460,8 +484,7 @@ void GameView::ReceiveEvent(const GameEvent::UnitMoved& event)
     UnitView* unitView = GetUnitView(event.GetUnitId());
     if (!unitView)
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::UnitMoving(this, unitView, event.GetPath(), event.GetAmbushed()));
+    PauseForState(new GameViewStates::UnitMoving(this, unitView, event.GetPath(), event.GetAmbushed()));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitDoneTurn& event)
@@ -479,8 +502,7 @@ void GameView::ReceiveEvent(const GameEvent::UnitsMerged& event)
     UnitView* to = GetUnitView(event.GetToUnitId());
     if (!from || !to)
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::UnitsMerging(this, from, to, event.GetPath()));
+    PauseForState(new GameViewStates::UnitsMerging(this, from, to, event.GetPath()));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitLoadedForTransport& event)
@@ -489,8 +511,7 @@ void GameView::ReceiveEvent(const GameEvent::UnitLoadedForTransport& event)
     UnitView* transport = GetUnitView(event.GetToUnitId());
     if (!unitView || !transport)
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::UnitLoadingForTransport(this, unitView, transport, event.GetPath()));
+    PauseForState(new GameViewStates::UnitLoadingForTransport(this, unitView, transport, event.GetPath()));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitUnloadedFromTransport& event)
@@ -505,16 +526,14 @@ void GameView::ReceiveEvent(const GameEvent::UnitUnloadedFromTransport& event)
     UnitView* unloaded = GetUnitView(event.GetUnitId());
     if (!transport || !unloaded)
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::UnitUnloadingFromTransport(this, transport, unloaded, event.GetPath()));
+    PauseForState(new GameViewStates::UnitUnloadingFromTransport(this, transport, unloaded, event.GetPath()));
 }
 
 void GameView::ReceiveEvent(const GameEvent::BattleResult& event)
 {
     if (!GetUnitView(event.GetAttackerUnitId()) || !GetUnitView(event.GetDefenderUnitId()))
         return;
-    SetUpdateGame(false);
-    SetState(new GameViewStates::PrepareForBattle(this, event));
+    PauseForState(new GameViewStates::PrepareForBattle(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::MoveUndone& event)
@@ -539,27 +558,29 @@ void GameView::ReceiveEvent(const GameEvent::BuildingCaptureEnd& event)
 
 void GameView::ReceiveEvent(const GameEvent::BuildingCaptured& event)
 {
-    SetUpdateGame(false);
-    SetState(new GameViewStates::BuildingCaptured(this, event));
+    PauseForState(new GameViewStates::BuildingCaptured(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::MissionOver& event)
 {
     // The match is not updated again.
-    SetUpdateGame(false);
-    SetState(new GameViewStates::MissionOver(this, event));
+    PauseForState(new GameViewStates::MissionOver(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::Dialog& event)
 {
     if (mSkipDialog)
         return;
-    SetUpdateGame(false);
     // A conversation goes on in the panel that is up.
     if (GameViewStates::Dialog* dialog = dynamic_cast<GameViewStates::Dialog*>(mState))
+    {
+        SetUpdateGame(false);
         dialog->ShowDialog(event);
+    }
     else
-        SetState(new GameViewStates::Dialog(this, event));
+    {
+        PauseForState(new GameViewStates::Dialog(this, event));
+    }
 }
 
 void GameView::ReceiveEvent(const GameEvent::EndDialog&)
@@ -571,17 +592,15 @@ void GameView::ReceiveEvent(const GameEvent::EndDialog&)
 
 void GameView::ReceiveEvent(const GameEvent::CardPlayed& event)
 {
-    SetUpdateGame(false);
     mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
     mMapView->UpdateFogOfWar();
-    SetState(new GameViewStates::CardPlayed(this, event));
+    PauseForState(new GameViewStates::CardPlayed(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::CardReceived& event)
 {
-    SetUpdateGame(false);
-    SetState(new GameViewStates::CardReceived(this, event));
+    PauseForState(new GameViewStates::CardReceived(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::ScrollTo& event)

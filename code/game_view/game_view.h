@@ -75,9 +75,10 @@ public:
     // (flushing its commands delivers game events) asks before queuing its
     // own, since an event may have queued one meanwhile.
     bool IsStateQueued() const { return mNextState != nullptr; }
-    // False stops the match (no command applied, no game event delivered).
-    void SetUpdateGame(bool updateGame) { mUpdateGame = updateGame; }
-    bool GetUpdateGame() const { return mUpdateGame; }
+    // False stops the match (no command applied, no game event delivered,
+    // also by a state's FlushCommands) until a state lets it run again.
+    void SetUpdateGame(bool updateGame);
+    bool GetUpdateGame() const;
     // Scrolling by the screen edge and by the mini map; the states allow it
     // while the player may look around.
     void SetScrollingEnabled(bool enabled) { mScrollingEnabled = enabled; }
@@ -139,6 +140,9 @@ private:
     GameView& operator=(const GameView&) = delete;
 
     void SwitchState();
+    // A game event that must be shown stops the match and queues the state
+    // that shows it; the match stays stopped until that state lets it go.
+    void PauseForState(GameViewState* state);
     void UpdateUnitViews(float dt);
     void ScrollByScreenEdge(float dt);
     void AddUnitView(const Unit* unit);
@@ -154,7 +158,8 @@ private:
     std::vector<std::vector<UnitView*>> mTileUnitViews;
     GameViewState* mState;
     GameViewState* mNextState;
-    bool mUpdateGame;
+    // The queued state was opened by a game event, with the match stopped.
+    bool mNextStateHoldsPause;
     bool mScrollingEnabled;
     SideBarWidget* mSideBarWidget;
     GameViewStates::SideBarStateOpener* mSideBarStateOpener;

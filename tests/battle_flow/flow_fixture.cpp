@@ -1,10 +1,8 @@
 #include "flow_fixture.h"
 
 #include "audio/audio_sys.h"
-#include "game/card_factory.h"
 #include "game/game.h"
 #include "game/game_settings.h"
-#include "game/game_tables.h"
 #include "game_view/game_view.h"
 #include "game_view/game_view_state.h"
 #include "game_view/map_view.h"
@@ -13,6 +11,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
@@ -50,14 +49,7 @@ void BattleFlowTest::SetUp()
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
 
-    ASSERT_TRUE(RenderSys::Initialize());
-    ASSERT_TRUE(AudioSys::Initialize());
-    Gui::CreateSingleton();
-    Keyboard::CreateSingleton();
-    Mouse::CreateSingleton();
-    GameSettings::CreateSingleton();
-    ASSERT_TRUE(GameTables::CreateSingleton());
-    ASSERT_TRUE(CardFactory::CreateSingleton());
+    ASSERT_TRUE(ScreenServices::StartAll(ScreenServices::WITH_CARDS));
     GameSettings::GetSingleton()->SetGameSpeed(100);
 }
 
@@ -65,14 +57,7 @@ void BattleFlowTest::TearDown()
 {
     mLog.reset();
     // The GUI's group deletes the screen, and the screen its match.
-    CardFactory::DestroySingleton();
-    GameTables::DestroySingleton();
-    GameSettings::DestroySingleton();
-    Mouse::DestroySingleton();
-    Keyboard::DestroySingleton();
-    Gui::DestroySingleton();
-    AudioSys::ShutDown();
-    RenderSys::ShutDown();
+    ScreenServices::StopAll();
     std::error_code error;
     std::filesystem::current_path(mPreviousFolder, error);
 }

@@ -7,15 +7,13 @@
 #include "game/game.h"
 #include "game/game_options.h"
 #include "game/game_settings.h"
-#include "game/game_tables.h"
 #include "game/mission_info.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "input/keyboard.h"
-#include "input/mouse.h"
-#include "rendering/render_sys.h"
 #include "support/match_builder.h"
+#include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "utils/decoration_random.h"
 
@@ -54,23 +52,10 @@ namespace
             fs::create_directories(gFolder + "/data/missions/tests");
             fs::current_path(gFolder);
 
-            ASSERT_TRUE(RenderSys::Initialize());
-            ASSERT_TRUE(AudioSys::Initialize());
-            Keyboard::CreateSingleton();
-            Mouse::CreateSingleton();
-            ASSERT_TRUE(GameTables::CreateSingleton());
-            ASSERT_TRUE(CardFactory::CreateSingleton());
+            ASSERT_TRUE(ScreenServices::StartMediaAndTables(ScreenServices::WITH_CARDS));
         }
 
-        void TearDown() override
-        {
-            CardFactory::DestroySingleton();
-            GameTables::DestroySingleton();
-            Mouse::DestroySingleton();
-            Keyboard::DestroySingleton();
-            AudioSys::ShutDown();
-            RenderSys::ShutDown();
-        }
+        void TearDown() override { ScreenServices::StopMediaAndTables(); }
     };
 
     // Environments end in the reverse order: the services before the server.
@@ -94,8 +79,7 @@ void BattleMenusTest::SetUp()
     mHandOvers = HandOverLog();
     SeedDecorationRandom(1);
     Keyboard::DisableKeyRepeat();
-    Gui::CreateSingleton();
-    GameSettings::CreateSingleton();
+    ScreenServices::StartGuiAndSettings();
     GameSettings::GetSingleton()->SetVolumeSink(AudioSys::GetSingleton());
     ScreenHandOver::SetWatcher(&mHandOvers);
     mDriver.Attach();
@@ -106,8 +90,7 @@ void BattleMenusTest::TearDown()
     ScreenHandOver::SetWatcher(nullptr);
     // The battle screen and its match go with the GUI; the campaign is
     // neither the match's nor the campaign map's.
-    Gui::DestroySingleton();
-    GameSettings::DestroySingleton();
+    ScreenServices::StopGuiAndSettings();
     AudioSys::GetSingleton()->StopMusic();
     for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
         AudioSys::GetSingleton()->StopChannel(channel);
@@ -236,31 +219,6 @@ std::string BattleMenusTest::PathOf(const std::string& relative) const
     return gFolder + "/" + relative;
 }
 
-namespace
-{
-    const PopupWidget* FindPopup(const GroupWidget* inside)
-    {
-        const GroupWidget* root = inside ? inside : Gui::GetSingleton()->GetTopLevelGroupWidget();
-        std::vector<const PopupWidget*> popups = CollectWidgets<PopupWidget>(root);
-        return popups.size() == 1 ? popups.front() : nullptr;
-    }
-}
-
-std::string BattleMenusTest::PopupText(const GroupWidget* inside) const
-{
-    const PopupWidget* popup = FindPopup(inside);
-    if (!popup)
-        return "";
-    std::string text;
-    // The answers are text buttons, whose own text widgets are not
-    // children; the lines of the message are.
-    for (const TextWidget* line : CollectWidgets<TextWidget>(popup))
-        text += line->GetText();
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 void BattleMenusTest::AnswerPopup(const std::string& answer, const GroupWidget* inside)
 {
     const PopupWidget* popup = FindPopup(inside);
@@ -271,21 +229,4 @@ void BattleMenusTest::AnswerPopup(const std::string& answer, const GroupWidget* 
     int y = 0;
     CentreOf(button, x, y);
     mDriver.ClickAt(x, y);
-}
-
-const Widget* FindText(const GroupWidget* group, const std::string& text)
-{
-    for (const ClickableTextWidget* button : CollectWidgets<ClickableTextWidget>(group))
-        if (button->GetText() == text)
-            return button;
-    for (const TextWidget* line : CollectWidgets<TextWidget>(group))
-        if (line->GetText() == text)
-            return line;
-    return nullptr;
-}
-
-void CentreOf(const Widget* widget, int& x, int& y)
-{
-    x = widget->GetX() + widget->GetSizeX() / 2;
-    y = widget->GetY() + widget->GetSizeY() / 2;
 }

@@ -9,6 +9,7 @@
 #include "gui/gui.h"
 #include "support/screen/gui_driver.h"
 #include "support/screen/screen_test.h"
+#include "support/screen/widget_search.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,6 @@ protected:
 
     // The working folder's path of a relative name.
     std::string PathOf(const std::string& relative) const;
-    // The only screen of that type on the top-level group, or null.
-    template <typename T>
-    T* FindScreen() const;
-    // The text of the popup shown on the top-level group or inside the
-    // widget given, its lines joined; empty without one.
-    std::string PopupText(const GroupWidget* inside = nullptr) const;
     // Clicks the answer of the one popup shown.
     void AnswerPopup(const std::string& answer, const GroupWidget* inside = nullptr);
 
@@ -118,51 +113,6 @@ protected:
     HandOverLog mHandOvers;
     CampaignProgress* mCampaign = nullptr;
 };
-
-// Every widget of that type below the group, in drawing order.
-template <typename T>
-void CollectWidgets(const GroupWidget* group, std::vector<const T*>& found)
-{
-    for (unsigned i = 0; i < group->GetChildCount(); ++i)
-    {
-        const Widget* child = group->GetChild(i);
-        if (const T* widget = dynamic_cast<const T*>(child))
-            found.push_back(widget);
-        if (const GroupWidget* inner = dynamic_cast<const GroupWidget*>(child))
-            CollectWidgets(inner, found);
-    }
-}
-
-template <typename T>
-std::vector<const T*> CollectWidgets(const GroupWidget* group)
-{
-    std::vector<const T*> found;
-    CollectWidgets(group, found);
-    return found;
-}
-
-// The first text or text button below the group that reads exactly so.
-const Widget* FindText(const GroupWidget* group, const std::string& text);
-
-// The middle of a widget, where a player clicks it.
-void CentreOf(const Widget* widget, int& x, int& y);
-
-template <typename T>
-T* BattleMenusTest::FindScreen() const
-{
-    T* found = nullptr;
-    const GroupWidget* screens = Gui::GetSingleton()->GetTopLevelGroupWidget();
-    for (unsigned i = 0; i < screens->GetChildCount(); ++i)
-    {
-        if (T* screen = dynamic_cast<T*>(screens->GetChild(i)))
-        {
-            if (found)
-                return nullptr;
-            found = screen;
-        }
-    }
-    return found;
-}
 
 template <typename T>
 T* BattleMenusTest::RunUntilState(GameView* view, int timeoutMs)

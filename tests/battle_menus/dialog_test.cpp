@@ -25,6 +25,10 @@ using GameViewStates::Dialog;
 namespace
 {
     const char* const CAMPAIGN = "type=campaign\nname=Test Campaign Mission";
+    // A whole conversation of a match against the computer, from the turn's
+    // start to the panel's leaving, frame by frame: a sanitizer build on a
+    // busy machine takes far longer than the usual wait.
+    const int SLOW_WAIT_MS = 60000;
     const char* const SEVEN_LINES = "First line\nSecond line\nThird line\nFourth line\nFifth line\nSixth line\n"
                                     "Seventh line";
 
@@ -90,6 +94,24 @@ protected:
         Dialog* dialog = new Dialog(mView, GameEvent::Dialog(portrait, text));
         mView->SetState(dialog);
         mDriver.RunFrame(0.0f);
+        return dialog;
+    }
+
+    // Afresh, a versus match against the computer whose script opens a
+    // dialog in the first turn, on the battle screen at speed 100; the
+    // panel, once it types its first page, or null.
+    Dialog* StartVersusDialog(const char* script, GameView*& view)
+    {
+        TearDown();
+        SetUp();
+        Game* game = StartMatch({"type=versus\nname=Test Versus", script}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+        if (!game)
+            return nullptr;
+        GameSettings::GetSingleton()->SetGameSpeed(100);
+        view = ShowBattle(game);
+        Dialog* dialog = RunUntilState<Dialog>(view);
+        if (!dialog || !mDriver.RunFramesUntil([&] { return dialog->GetMode() == Dialog::MODE_TYPING; }, SLOW_WAIT_MS))
+            return nullptr;
         return dialog;
     }
 
@@ -317,7 +339,17 @@ TEST_F(DialogTest, TheScriptsConversationSharesOnePanelAndEndsWithTheSideBarBack
     EXPECT_EQ(RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 48)->GetHeight(),
               title->GetSizeY());
     EXPECT_FALSE(view->GetUpdateGame());
-    Shoot("battle-card-received");
+    const Picture shown = Shoot("battle-card-received");
+    // The grey title reads over a sunlit map: above its letters, across its
+    // width, the map shows darkened.
+    int brightness = 0;
+    const int strip = title->GetY() + 2;
+    for (int x = title->GetX(); x < title->GetX() + title->GetSizeX(); ++x)
+    {
+        const Rgb colour = shown.GetRgb(x, strip);
+        brightness += (colour.r + colour.g + colour.b) / 3;
+    }
+    EXPECT_LT(brightness / title->GetSizeX(), 100);
     // Only the left button goes on.
     mDriver.ClickAt(400, 300, 3);
     mDriver.RunFrames(3);
@@ -337,15 +369,9 @@ TEST_F(DialogTest, EscapeOrSpaceSkipsTheRestOfTheConversation)
     for (const char* key : {"Escape", "space"})
     {
         SCOPED_TRACE(key);
-        TearDown();
-        SetUp();
-        Game* game = StartMatch({"type=versus\nname=Test Versus", SCRIPT}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
-        ASSERT_TRUE(game);
-        GameSettings::GetSingleton()->SetGameSpeed(100);
-        GameView* view = ShowBattle(game);
-        Dialog* dialog = RunUntilState<Dialog>(view);
+        GameView* view = nullptr;
+        Dialog* dialog = StartVersusDialog(SCRIPT, view);
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(mDriver.RunFramesUntil([&] { return dialog->GetMode() == Dialog::MODE_TYPING; }));
         mDriver.PressKey(key);
         // Nothing but the first text shows until the panel has gone.
         std::vector<std::string> shown;
@@ -355,9 +381,49 @@ TEST_F(DialogTest, EscapeOrSpaceSkipsTheRestOfTheConversation)
             if (shown.empty() || shown.back() != Text(dialog))
                 shown.push_back(Text(dialog));
             return false;
-        }));
+        }, SLOW_WAIT_MS));
         EXPECT_EQ(std::vector<std::string>({"The first line of three."}), shown);
         EXPECT_FALSE(view->IsSkippingDialog());
         EXPECT_TRUE(RunUntilState<GameViewStates::TurnInProgress>(view));
+    }
+}
+
+// Once the conversation has ended the panel leaves with the match stopped:
+// let go by a late key, the match's next event (here the turn's start)
+// would queue a state over the leaving panel, in the very frame in which
+// the panel may queue its own.
+TEST_F(DialogTest, AKeyWhileThePanelLeavesKeepsTheMatchStoppedUntilItHasGone)
+{
+    static const char* const SCRIPT = "trigger turn-1\n"
+                                      "say general \"Short.\"\n"
+                                      "end-dialog\n";
+    for (const char* key : {"Escape", "space"})
+    {
+        SCOPED_TRACE(key);
+        GameView* view = nullptr;
+        Dialog* dialog = StartVersusDialog(SCRIPT, view);
+        ASSERT_TRUE(dialog);
+        ClickPanel();
+        ClickPanel();
+        ASSERT_TRUE(mDriver.RunFramesUntil([&] { return dialog->GetMode() == Dialog::MODE_WAITING_FOR_SIDE_BAR; },
+                                           SLOW_WAIT_MS));
+        mDriver.PressKey(key);
+        bool stopped = true;
+        int lastMode = dialog->GetMode();
+        ASSERT_TRUE(mDriver.RunFramesUntil([&] {
+            // The panel is deleted as the next state takes over.
+            if (view->GetState() != dialog)
+                return true;
+            lastMode = dialog->GetMode();
+            if (lastMode == Dialog::MODE_WAITING_FOR_SIDE_BAR || lastMode == Dialog::MODE_SLIDING_OUT)
+                stopped = stopped && !view->GetUpdateGame();
+            return false;
+        }, SLOW_WAIT_MS));
+        EXPECT_TRUE(stopped);
+        // The panel went all the way and queued the turn; the turn's start
+        // followed.
+        EXPECT_EQ(Dialog::MODE_FINISHED, lastMode);
+        EXPECT_TRUE(RunUntilState<GameViewStates::TurnInProgress>(view));
+        EXPECT_EQ(Game::STATE_TURN_IN_PROGRESS, view->GetGame().GetCurrentState());
     }
 }

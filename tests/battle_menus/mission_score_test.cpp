@@ -36,6 +36,20 @@ namespace
         return stars;
     }
 
+    // Whether the shown screen has a gold pixel in the widget's box: a
+    // filled star does, wherever in its square the star is drawn.
+    bool ShowsGold(const Picture& shown, const Widget* widget)
+    {
+        for (int y = widget->GetY(); y < widget->GetY() + widget->GetSizeY(); ++y)
+            for (int x = widget->GetX(); x < widget->GetX() + widget->GetSizeX(); ++x)
+            {
+                const Rgb colour = shown.GetRgb(x, y);
+                if (colour.r > 150 && colour.r - colour.b > 60)
+                    return true;
+            }
+        return false;
+    }
+
     // "+" for a filled star, "-" for an empty one.
     std::string Pattern(const std::vector<const ImageWidget*>& stars)
     {
@@ -139,16 +153,11 @@ TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResul
     // A filled star is gold, an empty one is not.
     const std::vector<const ImageWidget*> stars = StarsBeside(score, FindText(score, "Speed"));
     ASSERT_EQ(3u, stars.size());
+    EXPECT_TRUE(ShowsGold(shown, stars[0]));
+    EXPECT_FALSE(ShowsGold(shown, stars[2]));
+
     int x = 0;
     int y = 0;
-    CentreOf(stars[0], x, y);
-    const Rgb filled = shown.GetRgb(x, y);
-    CentreOf(stars[2], x, y);
-    const Rgb empty = shown.GetRgb(x, y);
-    EXPECT_GT(filled.r, 150);
-    EXPECT_GT(filled.r - filled.b, 60);
-    EXPECT_LT(empty.r - empty.b, 60);
-
     CentreOf(score->GetOkButton(), x, y);
     mDriver.ClickAt(x, y);
     EXPECT_FALSE(FindScreen<MissionScore>());

@@ -1,9 +1,6 @@
 #include "panel_fixture.h"
 
-#include "audio/audio_sys.h"
 #include "game/game.h"
-#include "game/game_settings.h"
-#include "game/game_tables.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "game_view/game_view.h"
@@ -15,6 +12,7 @@
 #include "key_recorder.h"
 #include "rendering/render_sys.h"
 #include "support/match_builder.h"
+#include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
@@ -115,31 +113,14 @@ void PanelTest::SetUp()
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
 
-    ASSERT_TRUE(RenderSys::Initialize());
-    ASSERT_TRUE(AudioSys::Initialize());
-    Gui::CreateSingleton();
-    Keyboard::CreateSingleton();
-    Mouse::CreateSingleton();
-    GameSettings::CreateSingleton();
-    ASSERT_TRUE(GameTables::CreateSingleton());
+    ASSERT_TRUE(ScreenServices::StartAll(ScreenServices::WITHOUT_CARDS));
     mKeys = new KeyRecorder();
     Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(mKeys);
 }
 
 void PanelTest::TearDown()
 {
-    if (GameTables::GetSingleton())
-        GameTables::DestroySingleton();
-    if (GameSettings::GetSingleton())
-        GameSettings::DestroySingleton();
-    if (Mouse::GetSingleton())
-        Mouse::DestroySingleton();
-    if (Keyboard::GetSingleton())
-        Keyboard::DestroySingleton();
-    if (Gui::GetSingleton())
-        Gui::DestroySingleton();
-    AudioSys::ShutDown();
-    RenderSys::ShutDown();
+    ScreenServices::StopAll();
     std::error_code error;
     std::filesystem::current_path(mPreviousFolder, error);
 }

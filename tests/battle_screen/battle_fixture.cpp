@@ -1,15 +1,12 @@
 #include "battle_fixture.h"
 
-#include "audio/audio_sys.h"
 #include "game/game.h"
-#include "game/game_settings.h"
-#include "game/game_tables.h"
 #include "gui/widget.h"
 #include "gui/gui.h"
-#include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "support/versus_mission.h"
 
@@ -46,13 +43,7 @@ void BattleScreenTest::SetUp()
     if (!StartsServices())
         return;
 
-    ASSERT_TRUE(RenderSys::Initialize());
-    ASSERT_TRUE(AudioSys::Initialize());
-    Gui::CreateSingleton();
-    Keyboard::CreateSingleton();
-    Mouse::CreateSingleton();
-    GameSettings::CreateSingleton();
-    ASSERT_TRUE(GameTables::CreateSingleton());
+    ASSERT_TRUE(ScreenServices::StartAll(ScreenServices::WITHOUT_CARDS));
 }
 
 void BattleScreenTest::LinkWholeContent(const std::string& folder)
@@ -78,13 +69,7 @@ void BattleScreenTest::TearDown()
         std::filesystem::current_path(mPreviousFolder, error);
         return;
     }
-    GameTables::DestroySingleton();
-    GameSettings::DestroySingleton();
-    Mouse::DestroySingleton();
-    Keyboard::DestroySingleton();
-    Gui::DestroySingleton();
-    AudioSys::ShutDown();
-    RenderSys::ShutDown();
+    ScreenServices::StopAll();
     std::error_code error;
     std::filesystem::current_path(mPreviousFolder, error);
 }

@@ -1,7 +1,6 @@
 #include "mission_texts.h"
-#include "support/test_paths.h"
+#include "picture_pixels.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,50 +13,6 @@
 // and the flags placed by the missions agree.
 namespace
 {
-    class Picture
-    {
-    public:
-        explicit Picture(const std::string& relative) : mSurface(IMG_Load(TestPaths::Built(relative).c_str()))
-        {
-            if (mSurface && SDL_LockSurface(mSurface) != 0)
-            {
-                SDL_FreeSurface(mSurface);
-                mSurface = nullptr;
-            }
-        }
-        ~Picture()
-        {
-            if (mSurface)
-            {
-                SDL_UnlockSurface(mSurface);
-                SDL_FreeSurface(mSurface);
-            }
-        }
-        Picture(const Picture&) = delete;
-        Picture& operator=(const Picture&) = delete;
-
-        bool IsLoaded() const { return mSurface != nullptr; }
-        int GetWidth() const { return mSurface->w; }
-        int GetHeight() const { return mSurface->h; }
-
-        SDL_Color Get(int x, int y) const
-        {
-            SDL_Color colour = {0, 0, 0, 0};
-            if (x < 0 || y < 0 || x >= mSurface->w || y >= mSurface->h)
-                return colour;
-            const Uint8* row = static_cast<const Uint8*>(mSurface->pixels) + y * mSurface->pitch;
-            Uint32 pixel = 0;
-            const int bytes = mSurface->format->BytesPerPixel;
-            for (int i = 0; i < bytes; ++i)
-                pixel |= static_cast<Uint32>(row[x * bytes + i]) << (8 * i);
-            SDL_GetRGBA(pixel, mSurface->format, &colour.r, &colour.g, &colour.b, &colour.unused);
-            return colour;
-        }
-
-    private:
-        SDL_Surface* mSurface;
-    };
-
     // The chart's sea and its rivers are blue; no land colour is.
     bool IsWater(const SDL_Color& colour)
     {
@@ -67,8 +22,8 @@ namespace
 
 TEST(CampaignMapPictureTest, EveryFlagsMoundStandsOnLand)
 {
-    const Picture map("data/gui/campaign_map/map.png");
-    const Picture flag("data/gui/campaign_map/flag/allies/idle0.png");
+    const PicturePixels map("data/gui/campaign_map/map.png");
+    const PicturePixels flag("data/gui/campaign_map/flag/allies/idle0.png");
     ASSERT_TRUE(map.IsLoaded());
     ASSERT_TRUE(flag.IsLoaded());
     // The mound: the opaque pixels of the flag picture's lowest opaque rows.

@@ -1,4 +1,5 @@
 #include "mission_texts.h"
+#include "picture_pixels.h"
 
 #include "game/game.h"
 #include "game/map.h"
@@ -38,6 +39,14 @@ namespace
             std::unique_ptr<Font> font(Font::Create("typewriter", pointSize));
             EXPECT_TRUE(font) << "data/fonts/typewriter.ttf at " << pointSize << " points";
             return font;
+        }
+
+        // The buildings that fly their owner's flag.
+        static bool IsFlagged(TerrainType terrain)
+        {
+            return terrain == TERRAIN_TYPE_CITY || terrain == TERRAIN_TYPE_FACTORY ||
+                   terrain == TERRAIN_TYPE_CAPITAL_CITY || terrain == TERRAIN_TYPE_AIRPORT ||
+                   terrain == TERRAIN_TYPE_SEAPORT;
         }
 
         static int CountLines(const Font& font, int width, const std::string& text)
@@ -85,18 +94,34 @@ TEST_F(ScreenLayoutTest, EachTutorialSectionIsOnePage)
 
 // The tutorial panel stands at (12, 12) over the map: a page of five lines
 // of 500 pixels from 20 pixels down, the page buttons below it, all framed
-// with 10 pixels to spare. When the first dialog of a lesson is over, its
-// "scroll-to" commands have moved the camera; no unit may stand under the
-// panel then, where it could not be clicked.
-TEST_F(ScreenLayoutTest, TutorialUnitsStartClearOfThePanel)
+// with 10 pixels to spare inside the metal frame's edges. When the first
+// dialog of a lesson is over, its "scroll-to" commands have moved the
+// camera; no unit may stand under the panel's inside then, where it could
+// not be clicked (the frame's edge may cross a tile's corner), and no
+// building's flag may be hidden by the panel, frame and all, where the
+// player could not see whose it is.
+TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
 {
     std::unique_ptr<Font> font = OpenFont(20);
     ASSERT_TRUE(font);
     int buttonWidth = 0;
     int buttonHeight = 0;
     ASSERT_TRUE(ReadPngSize("data/gui/tut_next_page.png", buttonWidth, buttonHeight));
-    const int panelRight = 12 + 500 + 2 * 10;
-    const int panelBottom = 12 + 20 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
+    int edgeWidth = 0;
+    int edgeHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/frames/metal/top_left.png", edgeWidth, edgeHeight));
+    const int insideRight = 12 + 500 + 2 * 10;
+    const int insideBottom = 12 + 20 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
+    const int panelRight = insideRight + 2 * edgeWidth;
+    const int panelBottom = insideBottom + 2 * edgeHeight;
+    int sideBarWidth = 0;
+    int sideBarHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/side_bar/back.png", sideBarWidth, sideBarHeight));
+    // A flag is drawn over its building's tile, its top this far down.
+    const PicturePixels flag("data/terrain/flags/allies/flag.png");
+    ASSERT_TRUE(flag.IsLoaded());
+    const int flagTop = flag.FirstInkRow(40);
+    ASSERT_GE(flagTop, 0);
     for (const MissionFile& file : ReadMissionFiles("tutorial"))
     {
         SCOPED_TRACE(file.mPath);
@@ -105,13 +130,14 @@ TEST_F(ScreenLayoutTest, TutorialUnitsStartClearOfThePanel)
         std::unique_ptr<Game> game = LoadBattle(*mission);
         ASSERT_TRUE(game);
 
-        // The battle screen's camera and its limits, moved as the first
-        // dialog's scrolls move it.
+        // The battle screen's camera and its limits (the last row may
+        // scroll clear of the side bar), moved as the first dialog's
+        // scrolls move it.
         Camera camera(SCREEN_WIDTH, SCREEN_HEIGHT);
         const int halfX = HexLayout::TILE_SIZE_X / 2;
         const int halfY = HexLayout::TILE_SIZE_Y / 2;
         camera.SetConstraints(halfX, halfY, HexLayout::GetMapSizeX(game->GetMap()->GetTileCountX()) - halfX,
-                              HexLayout::GetMapSizeY(game->GetMap()->GetTileCountY()) - halfY);
+                              HexLayout::GetMapSizeY(game->GetMap()->GetTileCountY()) + sideBarHeight - halfY);
         camera.Update(0.0f);
         bool ok = false;
         for (const ScriptLine& line : ReadScriptLines(mission->GetScriptFileName(), ok))
@@ -126,6 +152,21 @@ TEST_F(ScreenLayoutTest, TutorialUnitsStartClearOfThePanel)
                 camera.Update(1.0f / 60.0f);
         }
 
+        const Map* map = game->GetMap();
+        for (int tileY = 0; tileY < map->GetTileCountY(); ++tileY)
+            for (int tileX = 0; tileX < map->GetTileCountX(); ++tileX)
+            {
+                if (!IsFlagged(map->GetTerrainType(tileX, tileY)))
+                    continue;
+                int x = 0;
+                int y = 0;
+                HexLayout::GetTileCenter(tileX, tileY, x, y);
+                const int left = x - halfX - camera.GetScrollOffsetX();
+                const int top = y - halfY - camera.GetScrollOffsetY() + flagTop;
+                EXPECT_FALSE(left < panelRight && top < panelBottom)
+                    << "a building's flag under the panel at " << tileX << "," << tileY;
+            }
+
         for (int index = 0; index < game->GetUnitCount(); ++index)
         {
             const Unit* unit = game->GetUnitByIndex(index);
@@ -134,7 +175,7 @@ TEST_F(ScreenLayoutTest, TutorialUnitsStartClearOfThePanel)
             HexLayout::GetTileCenter(unit->GetTileX(), unit->GetTileY(), x, y);
             const int left = x - halfX - camera.GetScrollOffsetX();
             const int top = y - halfY - camera.GetScrollOffsetY();
-            EXPECT_FALSE(left < panelRight && top < panelBottom)
+            EXPECT_FALSE(left < insideRight && top < insideBottom)
                 << "a unit under the panel at " << unit->GetTileX() << "," << unit->GetTileY();
             // And on the screen, so that the lesson starts with the army in sight.
             if (unit->GetTeam() == TEAM_ALLIES)

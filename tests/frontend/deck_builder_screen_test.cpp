@@ -144,6 +144,16 @@ TEST_F(DeckBuilderTest, ListsTheOwnedCardsWithAScrollBarPastTwelve)
         const TextWidget* count = panel->GetDeckSizeText();
         EXPECT_EQ(panel->GetMenu()->GetX() + panel->GetMenu()->GetSizeX(), count->GetX() + count->GetSizeX());
         EXPECT_LT(count->GetY() + count->GetSizeY(), panel->GetMenu()->GetY());
+        // The title stands above the count, not on it.
+        const TextWidget* title = nullptr;
+        for (unsigned index = 0; index < panel->GetChildCount(); ++index)
+        {
+            const TextWidget* text = dynamic_cast<const TextWidget*>(panel->GetChild(index));
+            if (text && text->GetText() == "Build Deck")
+                title = text;
+        }
+        ASSERT_TRUE(title);
+        EXPECT_LE(title->GetY() + title->GetSizeY(), count->GetY());
         // The first card is selected and previewed; without cards nothing is.
         EXPECT_EQ(c.cards > 0, panel->GetCardPreview()->IsVisible());
         EXPECT_EQ(c.cards > 0, panel->GetSelectionFrame()->IsVisible());

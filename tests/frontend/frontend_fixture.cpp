@@ -1,9 +1,7 @@
 #include "frontend_fixture.h"
 
 #include "audio/audio_sys.h"
-#include "game/card_factory.h"
 #include "game/game_settings.h"
-#include "game/game_tables.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
@@ -12,6 +10,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "utils/decoration_random.h"
 
@@ -63,23 +62,10 @@ namespace
             WriteMission("c.mis", 3, "Mountain Road", false, "");
             fs::current_path(gFolder);
 
-            ASSERT_TRUE(RenderSys::Initialize());
-            ASSERT_TRUE(AudioSys::Initialize());
-            Keyboard::CreateSingleton();
-            Mouse::CreateSingleton();
-            ASSERT_TRUE(GameTables::CreateSingleton());
-            ASSERT_TRUE(CardFactory::CreateSingleton());
+            ASSERT_TRUE(ScreenServices::StartMediaAndTables(ScreenServices::WITH_CARDS));
         }
 
-        void TearDown() override
-        {
-            CardFactory::DestroySingleton();
-            GameTables::DestroySingleton();
-            Mouse::DestroySingleton();
-            Keyboard::DestroySingleton();
-            AudioSys::ShutDown();
-            RenderSys::ShutDown();
-        }
+        void TearDown() override { ScreenServices::StopMediaAndTables(); }
     };
 
     // Environments end in the reverse order: the services before the server.
@@ -114,15 +100,13 @@ void FrontendTest::SetUp()
     // Each test sees the same stars and names.
     SeedDecorationRandom(1);
     Keyboard::DisableKeyRepeat();
-    Gui::CreateSingleton();
-    GameSettings::CreateSingleton();
+    ScreenServices::StartGuiAndSettings();
     GameSettings::GetSingleton()->SetVolumeSink(AudioSys::GetSingleton());
 }
 
 void FrontendTest::TearDown()
 {
-    Gui::DestroySingleton();
-    GameSettings::DestroySingleton();
+    ScreenServices::StopGuiAndSettings();
     AudioSys::GetSingleton()->StopMusic();
 }
 

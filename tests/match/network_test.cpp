@@ -1,4 +1,5 @@
 #include "network_match.h"
+#include "pausing_stand_in.h"
 
 #include "data_stream/memory_data_stream.h"
 
@@ -48,6 +49,36 @@ TEST_F(NetworkMatchTest, CommandsLeaveInTheWireFormat)
     // Nothing else follows: an applied command is sent once.
     SettleHost();
     EXPECT_EQ(RawPeer::Drain(Guest(), 50), "");
+}
+
+// The other computer applies commands in the order they arrive: a pause
+// may only hold this computer's commands back, all of them, in order.
+TEST_F(NetworkMatchTest, APausedMatchSendsItsCommandsOnlyAsItAppliesThemInTheirOrder)
+{
+    mStart = RawPeer::Drain(Guest());
+    SettleHost();
+    // The unit's walk stops the match.
+    PausingStandIn<GameEvent::UnitMoved> walk(Host());
+    Host().AddCommand(GameCommand::MoveUnit(0, 3, 2));
+    Host().AddCommand(GameCommand::Wait(0));
+    Host().AddCommand(GameCommand::EndTurn());
+
+    Host().FlushCommands();
+    EXPECT_EQ(HostEvents().TakeNames(), Names({"UnitMoved"}));
+    std::string bytes;
+    ASSERT_TRUE(RawPeer::Receive(Guest(), 24, bytes));
+    EXPECT_EQ(bytes, Bytes({0, WireId::MOVE_UNIT, 12, 0, 3, 2}));
+    EXPECT_EQ(SettleHost(), Names());
+    EXPECT_EQ(RawPeer::Drain(Guest(), 50), "");
+    EXPECT_EQ(Host().GetCurrentTeam(), TEAM_ALLIES);
+
+    Host().SetPaused(false);
+    const Names names = SettleHost();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "UnitDoneTurn");
+    EXPECT_EQ(Host().GetCurrentTeam(), TEAM_AXIS);
+    ASSERT_TRUE(RawPeer::Receive(Guest(), 16 + 13, bytes));
+    EXPECT_EQ(bytes, Bytes({0, WireId::WAIT, 4, 0}) + EndTurnMessage());
 }
 
 TEST_F(NetworkMatchTest, ChatLinesLeaveInTheWireFormatAndAreShownHereToo)

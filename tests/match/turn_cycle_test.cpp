@@ -1,4 +1,5 @@
 #include "chat_recorder.h"
+#include "pausing_stand_in.h"
 #include "support/game_event_log.h"
 #include "support/match_builder.h"
 
@@ -171,6 +172,45 @@ TEST_F(TurnCycleTest, FlushCommandsAppliesEveryQueuedCommand)
     // The last command's first event was delivered with it; the rest waits.
     EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_START_TURN);
     EXPECT_EQ(Update(), Names({"TurnStarted"}));
+}
+
+// A flush that met an event the screen stops for would otherwise deliver
+// the next state-opening event while the first is still waiting to be shown.
+TEST_F(TurnCycleTest, APausedMatchAppliesAndDeliversNothingEvenWhenFlushedUntilItRunsAgain)
+{
+    StartHotseat();
+    UpdateUntilQuiet();
+    // The turn banner stops the match.
+    PausingStandIn<GameEvent::TurnReady> banner(*mGame);
+    ChatRecorder chat(*mGame);
+    mGame->AddCommand(GameCommand::EndTurn());
+    mGame->AddCommand(GameCommand::EndTurn());
+
+    mGame->FlushCommands();
+    EXPECT_EQ(mRecorder->TakeNames(), Names({"TurnReady"}));
+    EXPECT_TRUE(mGame->IsPaused());
+    EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_AXIS);
+    EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_START_TURN);
+    // Paused, it still hears chat, but neither applies nor delivers.
+    mGame->AddChatEvent(ChatEvent::Say("still here", TEAM_AXIS));
+    mGame->FlushCommands();
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(Update(), Names()) << "frame " << frame;
+    ASSERT_EQ(chat.GetLines().size(), 1u);
+    EXPECT_EQ(chat.GetLines()[0].mText, "still here");
+    EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_START_TURN);
+
+    // Each time it runs again it goes on where it stopped: the second end
+    // of turn was delayed, not dropped.
+    mGame->SetPaused(false);
+    EXPECT_EQ(Update(), Names({"TurnStarted"}));
+    EXPECT_EQ(Update(), Names({"TurnReady"}));
+    EXPECT_TRUE(mGame->IsPaused());
+    EXPECT_EQ(mGame->GetCurrentTeam(), TEAM_ALLIES);
+    EXPECT_EQ(mGame->GetCurrentTurnNumber(), 2);
+    mGame->SetPaused(false);
+    EXPECT_EQ(UpdateUntilQuiet(), Names({"TurnStarted"}));
+    EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
 }
 
 TEST_F(TurnCycleTest, TheComputerThinksOnlyWhenNothingWaits)

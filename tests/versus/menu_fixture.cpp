@@ -1,15 +1,12 @@
 #include "menu_fixture.h"
 
-#include "audio/audio_sys.h"
-#include "game/card_factory.h"
 #include "game/game.h"
-#include "game/game_settings.h"
-#include "game/game_tables.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "support/versus_mission.h"
 
@@ -57,26 +54,12 @@ void MenuTest::SetUp()
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
 
-    ASSERT_TRUE(RenderSys::Initialize());
-    ASSERT_TRUE(AudioSys::Initialize());
-    Gui::CreateSingleton();
-    Keyboard::CreateSingleton();
-    Mouse::CreateSingleton();
-    GameSettings::CreateSingleton();
-    ASSERT_TRUE(GameTables::CreateSingleton());
-    ASSERT_TRUE(CardFactory::CreateSingleton());
+    ASSERT_TRUE(ScreenServices::StartAll(ScreenServices::WITH_CARDS));
 }
 
 void MenuTest::TearDown()
 {
-    CardFactory::DestroySingleton();
-    GameTables::DestroySingleton();
-    GameSettings::DestroySingleton();
-    Mouse::DestroySingleton();
-    Keyboard::DestroySingleton();
-    Gui::DestroySingleton();
-    AudioSys::ShutDown();
-    RenderSys::ShutDown();
+    ScreenServices::StopAll();
     std::error_code error;
     std::filesystem::current_path(mPreviousFolder, error);
 }

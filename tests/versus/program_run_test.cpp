@@ -190,6 +190,9 @@ protected:
         // The units of the fixture map, where the screen shows them.
         Box alliedInfantry;
         Box axisInfantry;
+        // A tile beside each, which a selected infantry may move to.
+        Box besideAlliedInfantry;
+        Box besideAxisInfantry;
         Picture pauseMenu;
         Box pauseMenuBox;
         Box saveItem;
@@ -316,6 +319,8 @@ protected:
         };
         battle.alliedInfantry = unitBox(ALLIED_INFANTRY_X, INFANTRY_Y);
         battle.axisInfantry = unitBox(AXIS_INFANTRY_X, INFANTRY_Y);
+        battle.besideAlliedInfantry = unitBox(ALLIED_INFANTRY_X - 1, INFANTRY_Y);
+        battle.besideAxisInfantry = unitBox(AXIS_INFANTRY_X + 1, INFANTRY_Y);
 
         view->SetState(new GameViewStates::PauseMenu(view, false));
         GameViewStates::PauseMenu* pause = nullptr;
@@ -392,6 +397,20 @@ protected:
     {
         return program.GetInput().ClickAt(box.x + box.w / 2, box.y + box.h / 2) &&
                program.GetInput().MouseMove(1020, 760);
+    }
+
+    // Clicks the unit of the side whose turn it is, and waits until the
+    // tile beside it is marked as one it may move to: a click that came
+    // before the selection took hold would be lost.
+    static ::testing::AssertionResult SelectUnit(ScreenProgram& program, const Box& unit, const Box& beside,
+                                                 const std::string& name)
+    {
+        const Picture before = program.TakeScreenshot();
+        if (!ClickOn(program, unit))
+            return ::testing::AssertionFailure() << "xdotool failed";
+        return WaitForShot(program, name, [&](const Picture& shot) {
+            return PixelsApart(shot, before, beside) >= beside.w * beside.h / 4;
+        });
     }
 
     // Escape, "Save", the new save's row, the title, Enter: the program
@@ -640,7 +659,7 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
     ASSERT_TRUE(WaitForShot(joiner, "joiner-match", [&](const Picture& shot) {
         return Alike(shot, battle.picture, battle.menuButton) && !Alike(shot, battle.picture, battle.endTurnButton);
     }));
-    ASSERT_TRUE(ClickOn(host, battle.alliedInfantry));
+    ASSERT_TRUE(SelectUnit(host, battle.alliedInfantry, battle.besideAlliedInfantry, "host-selected"));
     ASSERT_TRUE(ClickOn(host, battle.axisInfantry));
     ASSERT_TRUE(WaitForShot(host, "host-attacked", [&](const Picture& shot) {
         return ShowsActed(shot, battle.alliedInfantry) && Alike(shot, battle.picture, battle.endTurnButton);
@@ -652,7 +671,7 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
     ASSERT_TRUE(WaitForShot(joiner, "joiner-turn", [&](const Picture& shot) {
         return Alike(shot, battle.picture, battle.endTurnButton);
     }));
-    ASSERT_TRUE(ClickOn(joiner, battle.axisInfantry));
+    ASSERT_TRUE(SelectUnit(joiner, battle.axisInfantry, battle.besideAxisInfantry, "joiner-selected"));
     ASSERT_TRUE(ClickOn(joiner, battle.alliedInfantry));
     ASSERT_TRUE(WaitForShot(joiner, "joiner-attacked", [&](const Picture& shot) {
         return ShowsActed(shot, battle.axisInfantry) && Alike(shot, battle.picture, battle.endTurnButton);

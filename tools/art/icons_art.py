@@ -217,6 +217,20 @@ def draw_opponent_button(kind):
     return draw
 
 
+# The score screen starts its rows of stars 185 pixels right of its labels,
+# and "Technique" in the 36-point typewriter face reaches about 10 pixels
+# into the first star's square: the score stars stand at the right of their
+# squares, clear of the label, which also spaces each row out.
+SCORE_STAR_SIZE = 24
+
+
+def _draw_score_star(cr, size, on):
+    cr.save()
+    cr.translate(size - SCORE_STAR_SIZE - 0.5, (size - SCORE_STAR_SIZE) / 2.0 - 1)
+    draw_star(cr, SCORE_STAR_SIZE, on)
+    cr.restore()
+
+
 def make_gui_pieces(out):
     written = []
 
@@ -231,8 +245,8 @@ def make_gui_pieces(out):
     icon("gui/tut_minimize.png", 24, draw_minimize)
     icon("gui/tut_unminimize.png", 24, draw_unminimize)
     icon("gui/rank_star.png", 28, lambda cr, size: draw_star(cr, size, True))
-    icon("gui/big_star_on.png", 36, lambda cr, size: draw_star(cr, size, True))
-    icon("gui/big_star_off.png", 36, lambda cr, size: draw_star(cr, size, False))
+    icon("gui/big_star_on.png", 36, lambda cr, size: _draw_score_star(cr, size, True))
+    icon("gui/big_star_off.png", 36, lambda cr, size: _draw_score_star(cr, size, False))
     dot = Canvas(1, 1)
     set_colour(dot.cr, WHITE)
     dot.cr.paint()

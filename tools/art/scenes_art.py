@@ -16,7 +16,7 @@ from paint import (BRASS, BRASS_DARK, BRASS_LIGHT, FIRE, FIRE_DARK, FIRE_HOT, FO
                    SAND, SKIN, SKIN_SHADE, SMOKE, SNOW, STEEL, STEEL_DARK, STEEL_LIGHT, WATER, WATER_DARK,
                    WATER_LIGHT, WHITE, Canvas, ellipse, fill_outlined, hex_colour, insignia, line, lit_fill, mix,
                    paint_noise, polygon, rng, rounded_rect, save_anim, save_png, set_colour, shade, star_points,
-                   team_colours, with_alpha)
+                   stencil_text, stencil_width, team_colours, with_alpha)
 import unit_art
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -844,11 +844,20 @@ def _portrait_headgear(cr, person, colours):
         insignia(cr, team, 80, 62 if kind != "tall" else 56, 14)
 
 
+PORTRAIT_MARGIN = 3
+PORTRAIT_SCALE = 0.94
+
+
 def make_portrait(out, name):
     person = PORTRAITS[name]
     colours = team_colours(person["team"])
     canvas = Canvas(160, 200)
     cr = canvas.cr
+    # The dialog sets its text straight against the portrait's right edge
+    # and its foot on the screen's bottom: the painted card keeps a margin
+    # inside the picture, wider on the text's side.
+    cr.translate(PORTRAIT_MARGIN, 200 - PORTRAIT_MARGIN - 200 * PORTRAIT_SCALE)
+    cr.scale(PORTRAIT_SCALE, PORTRAIT_SCALE)
     background = cairo.LinearGradient(0, 0, 160, 200)
     background.add_color_stop_rgba(0, *shade(colours["light"], -0.1))
     background.add_color_stop_rgba(1, *colours["dark"])
@@ -877,8 +886,9 @@ def make_portrait(out, name):
 
 
 # ---------------------------------------------------------------------------
-# Banners: "Captured!", "Capturing..." and "Ambushed!" are written by the
-# game in black on the light plate that starts at (74, 26).
+# Banners: the game writes a capture's progress ("15/20") in black on the
+# light plate that starts at (74, 26); the ambush banner gets no text from
+# the game, so its plate carries its own word.
 
 
 def _banner(symbol_draw, colour):
@@ -911,11 +921,13 @@ def make_banners(out):
     def ambush_symbol(cr):
         polygon(cr, star_points(34, 32, 22, 9, points=8))
         fill_outlined(cr, FIRE, 1.4)
-        for a, b in (((26, 32), (42, 32)),):
-            line(cr, [(34, 20), (34, 36)], OUTLINE, 5)
-            line(cr, [(34, 20), (34, 36)], PAPER, 2.6)
+        line(cr, [(34, 20), (34, 36)], OUTLINE, 5)
+        line(cr, [(34, 20), (34, 36)], PAPER, 2.6)
         ellipse(cr, 34, 43, 2.6, 2.6)
         fill_outlined(cr, PAPER, 1.2)
+        size = 18
+        stencil_text(cr, "AMBUSH", 70 + (114 - stencil_width("AMBUSH", size)) / 2.0, 22 + (32 - size) / 2.0, size,
+                     hex_colour("#6e231b"))
 
     written = []
     written.append(save_png(_banner(flag_symbol(True), hex_colour("#4a6a3a")).surface, out,

@@ -362,9 +362,6 @@ def draw_road_hub(canvas, mini):
 
 
 RIVER_WIDTH = 15
-# How far a pool's water stays inside the tile's edges; its banks reach out
-# to about the edge.
-POOL_INSET = 8
 
 
 def _river_layers(mini):
@@ -412,25 +409,18 @@ def draw_river(canvas, directions, frame, mini):
 
 def draw_river_pool(canvas, frame, mini):
     """The river picture for joins without a picture of their own (forks,
-    sharp bends, and the tiles of a river two tiles wide): a broad pool over
-    most of the tile that every way out of it meets, with the river's banks
-    round it, so that rows of such tiles read as wide water, not as a
-    lattice of channels."""
+    sharp bends, and the tiles of a river two tiles wide): open water over
+    the whole tile that every way out of it meets. Rows of such tiles read
+    as one broad stream without seams, not as a lattice of channels or a
+    honeycomb of separate pools."""
     cr = canvas.cr
     cr.save()
-    hex_clip(cr, -0.5)
+    # A little past the edge, so that two pools overlap instead of letting
+    # the ground show through their softened edges.
+    hex_clip(cr, -1.0)
     cr.clip()
-    cr.set_line_cap(cairo.LINE_CAP_ROUND)
-    cr.set_line_join(cairo.LINE_JOIN_ROUND)
-    layers = _river_layers(mini)
-    for width, colour in layers:
-        _arms_path(cr, DIRECTIONS)
-        hex_clip(cr, POOL_INSET)
-        set_colour(cr, colour)
-        cr.set_line_width(width)
-        cr.stroke()
-        hex_clip(cr, POOL_INSET)
-        cr.fill()
+    set_colour(cr, WATER)
+    cr.paint()
     if not mini:
         random_source = rng("river-pool-glints")
         for _ in range(7):

@@ -6,9 +6,16 @@
 #include "game_view/game_view.h"
 #include "game_view/states/turn_in_progress.h"
 #include "gui/gui.h"
+#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "rendering/font_manager.h"
 #include "rendering/render_sys.h"
+
+namespace
+{
+    const float TITLE_BAND_ALPHA = 0.6f;
+    const int TITLE_BAND_MARGIN = 24;
+}
 
 namespace GameViewStates
 {
@@ -25,6 +32,13 @@ namespace GameViewStates
         TextWidget* title = new TextWidget(0, 20, "Card Received",
                                            renderSys->GetFontManager()->GetFont("typewriter", 48));
         title->SetX((renderSys->GetScreenSizeX() - title->GetSizeX()) / 2);
+        // The grey title is hard to read over a sunlit map: it stands on a
+        // band of translucent black, as the dialog panel's text does on its
+        // black panel.
+        FrameWidget* band = FrameWidget::Create(0, 0, 0, 0, "data/gui/frames/white");
+        band->SetColour(Colour(0.0f, 0.0f, 0.0f, TITLE_BAND_ALPHA));
+        band->Frame(title, TITLE_BAND_MARGIN, 0);
+        AddChild(band, ADD_AT_END);
         AddChild(title, ADD_AT_END);
     }
 

@@ -210,7 +210,8 @@ namespace GameViewStates
                 mTimer = 0.0f;
                 mMode = MODE_FINISHED;
                 mClosed = true;
-                mGameView->SetState(new TurnInProgress(mGameView));
+                if (!mGameView->IsStateQueued())
+                    mGameView->SetState(new TurnInProgress(mGameView));
             }
             break;
         }
@@ -245,6 +246,12 @@ namespace GameViewStates
     {
         if (key != ESCAPE_KEY && key != SPACE_KEY)
             return GameViewState::OnKeyDown(key, ascii);
+        // Once the conversation has ended the panel only leaves, with the
+        // match stopped until it has gone: let go now, the match could
+        // deliver an event that queues a state in the very frame in which
+        // the panel queues the turn state.
+        if (mMode == MODE_WAITING_FOR_SIDE_BAR || mMode == MODE_SLIDING_OUT)
+            return true;
         // The battle screen drops the conversation's further lines until
         // its end.
         mGameView->SkipDialog();

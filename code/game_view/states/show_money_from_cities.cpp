@@ -15,7 +15,10 @@ namespace GameViewStates
     void ShowMoneyFromCities::Update(float dt)
     {
         GameViewState::Update(dt);
-        mGameView->SetState(new TurnInProgress(mGameView));
+        // One frame, with the match stopped by the income's event; the
+        // turn state is queued once.
+        if (!mGameView->IsStateQueued())
+            mGameView->SetState(new TurnInProgress(mGameView));
     }
 
     void ShowMoneyFromCities::OnExit()

@@ -2,6 +2,7 @@
 // match as its first screen and the test player between frames.
 #include "match_scenario.h"
 #include "match_start.h"
+#include "scenarios.h"
 #include "test_player.h"
 
 #include "application/application.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && IsScenarioMode(argv[1]))
+        return RunScenario(argc, argv);
     MatchOptions options;
     std::unique_ptr<MatchScenario> scenario;
     if (options.Parse(argc, argv))
