@@ -1,15 +1,13 @@
-#include "support/screen/game_folder.h"
+#include "driver_runs.h"
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
 #include "data_stream/memory_data_stream.h"
-#include "game/game_settings.h"
 #include "game/player.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -22,23 +20,6 @@
 // and over the network between two programs.
 namespace
 {
-    namespace fs = std::filesystem;
-
-    // A program's own folder laid out as an installed game, with the driver
-    // as its program and the settings file of the top game speed, so that
-    // the banners and walks are short (the player still skips the banners
-    // with Space).
-    std::string MakeFolder(const std::string& name)
-    {
-        const std::string folder = MakeGameFolder("match-" + name, MATCH_DRIVER);
-        fs::create_directories(folder + "/out");
-        GameSettings::CreateSingleton();
-        GameSettings::GetSingleton()->SetGameSpeed(100);
-        EXPECT_TRUE(GameSettings::GetSingleton()->Save(folder + "/" + GLOBAL_SETTINGS_FILE));
-        GameSettings::DestroySingleton();
-        return folder;
-    }
-
     std::map<std::string, int> ReadResult(const std::string& folder)
     {
         std::map<std::string, int> values;
@@ -48,15 +29,6 @@ namespace
         while (in >> key >> value)
             values[key] = value;
         return values;
-    }
-
-    std::unique_ptr<ScreenProgram> StartDriver(const std::string& folder, const std::vector<std::string>& arguments)
-    {
-        ScreenProgram::Options options;
-        options.program = folder + "/corvellan";
-        options.arguments = arguments;
-        options.workingFolder = folder;
-        return std::unique_ptr<ScreenProgram>(new ScreenProgram(options));
     }
 
     // The guest's players block as the host's end sees the players: each
@@ -82,18 +54,6 @@ namespace
     {
         const auto entry = result.find(key);
         return entry == result.end() ? -1 : entry->second;
-    }
-
-    // The photographs of the run's states, kept with the build's other
-    // screenshots.
-    void KeepScreenshots(const std::string& folder, const std::string& run)
-    {
-        const std::string kept = TestPaths::Built("screenshots");
-        fs::create_directories(kept);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder + "/out"))
-            if (entry.path().extension() == ".png")
-                fs::copy_file(entry.path(), kept + "/match-" + run + "-" + entry.path().filename().string(),
-                              fs::copy_options::overwrite_existing);
     }
 
     // Until the driver ends (a whole match takes a few minutes at most),
@@ -124,7 +84,7 @@ namespace
 
 TEST(BattleMatchTest, HotseatToTheMissionEnd)
 {
-    const std::string folder = MakeFolder("hotseat");
+    const std::string folder = MakeDriverFolder("hotseat");
     std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"hotseat", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
     const std::map<std::string, int> result = ExpectPlayedToTheEnd(*program, folder, "hotseat");
@@ -140,7 +100,7 @@ TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
     // soak plays under them, the screens' side the other matches show.
     GTEST_SKIP() << "played in the normal build";
 #endif
-    const std::string folder = MakeFolder("cpu");
+    const std::string folder = MakeDriverFolder("cpu");
     std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"cpu", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
     ExpectPlayedToTheEnd(*program, folder, "cpu");
@@ -148,8 +108,8 @@ TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
 
 TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
 {
-    const std::string hostFolder = MakeFolder("host");
-    const std::string guestFolder = MakeFolder("guest");
+    const std::string hostFolder = MakeDriverFolder("host");
+    const std::string guestFolder = MakeDriverFolder("guest");
     const std::string portFile = hostFolder + "/port.txt";
     std::unique_ptr<ScreenProgram> host = StartDriver(hostFolder, {"host", hostFolder + "/out", portFile});
     std::unique_ptr<ScreenProgram> guest = StartDriver(guestFolder, {"guest", guestFolder + "/out", portFile});
