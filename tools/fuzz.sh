@@ -25,7 +25,10 @@ JOBS=$(nproc)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVELLAN_FUZZ=ON -DCORVELLAN_BUILD_TESTS=OFF -DCORVELLAN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS"
+# Only the fuzz targets and the seed writer: the game, its content and the
+# tests are built (and checked) by the other builds.
+cmake --build "$BUILD" -j "$JOBS" --target seed_writer \
+  $(for source in fuzz/*.cpp; do printf 'fuzz_%s ' "$(basename "$source" .cpp)"; done)
 
 # The binary formats have no files in the repository: their seeds are
 # written by the game's own writers, from the shipped content.
