@@ -108,11 +108,13 @@ namespace
         static void Report(const ShippedMission& shipped, unsigned seed, const MissionOutcome& outcome,
                            const char* commander = "")
         {
+            // A game not won shows the turn it stopped in.
+            const bool won = outcome.mOver && outcome.mWinner == TEAM_ALLIES;
             std::printf("%-48s%s seed %3u: %-6s turn %2d, %d+%d stars, %d kills, %d losses, %d cards, frames/turn %d\n",
                         shipped.mPath.c_str(), commander, seed,
                         !outcome.mOver ? "going" : outcome.mWinner == TEAM_ALLIES ? "won" : "lost",
-                        outcome.mNumTurns, outcome.mSpeedStars, outcome.mTechniqueStars, outcome.mNumKills,
-                        outcome.mNumLosses, outcome.mCardsPlayed, outcome.mMostFramesInATurn);
+                        won ? outcome.mNumTurns : outcome.mTurnNumber, outcome.mSpeedStars, outcome.mTechniqueStars,
+                        outcome.mNumKills, outcome.mNumLosses, outcome.mCardsPlayed, outcome.mMostFramesInATurn);
         }
 
         std::unique_ptr<ScopedWorkingFolder> mFolder;
