@@ -47,9 +47,26 @@ namespace
         info.info.x11.unlock_func();
         if (!image)
             return false;
+        // The usual layout is read straight from its bytes; any other
+        // through Xlib, pixel by pixel.
+        const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                            image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
         for (int y = 0; y < height; ++y)
         {
             unsigned char* row = pixels + static_cast<size_t>(height - 1 - y) * width * 4;
+            if (direct)
+            {
+                const unsigned char* from =
+                    reinterpret_cast<const unsigned char*>(image->data) + static_cast<size_t>(y) * image->bytes_per_line;
+                for (int x = 0; x < width; ++x)
+                {
+                    row[x * 4] = from[x * 4 + 2];
+                    row[x * 4 + 1] = from[x * 4 + 1];
+                    row[x * 4 + 2] = from[x * 4];
+                    row[x * 4 + 3] = 255;
+                }
+                continue;
+            }
             for (int x = 0; x < width; ++x)
             {
                 const unsigned long pixel = XGetPixel(image, x, y);
