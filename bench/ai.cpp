@@ -198,14 +198,29 @@ namespace
         SYNTHETIC_300
     };
 
-    // The position's save game, written on first use.
+    bool SavePosition(Position position, const std::string& path)
+    {
+        if (!PrepareGameFolder())
+            return false;
+        switch (position)
+        {
+        case LARGEST_VERSUS_MAP: return SaveVersusPosition(path);
+        case SYNTHETIC_60: return SaveSyntheticPosition(path, 60);
+        case SYNTHETIC_300: return SaveSyntheticPosition(path, 300);
+        }
+        return false;
+    }
+
+    // The position's save game, written when it is first asked for: a run
+    // of one benchmark (under a profiler, say) plays no other position.
     const std::string* PositionFile(Position position)
     {
         static const std::string paths[] = {SavePath("versus"), SavePath("synthetic_60"), SavePath("synthetic_300")};
-        static const bool ready[] = {PrepareGameFolder() && SaveVersusPosition(paths[0]),
-                                     PrepareGameFolder() && SaveSyntheticPosition(paths[1], 60),
-                                     PrepareGameFolder() && SaveSyntheticPosition(paths[2], 300)};
-        return ready[position] ? &paths[position] : nullptr;
+        // 0 not yet written, 1 written, -1 failed.
+        static int ready[] = {0, 0, 0};
+        if (ready[position] == 0)
+            ready[position] = SavePosition(position, paths[position]) ? 1 : -1;
+        return ready[position] == 1 ? &paths[position] : nullptr;
     }
 
     // The saved position, brought to the point where the current team's

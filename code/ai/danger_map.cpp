@@ -1,7 +1,9 @@
 #include "ai/danger_map.h"
 
 #include "game/game.h"
+#include "game/game_options.h"
 #include "game/map.h"
+#include "game/player.h"
 #include "game/tile_list.h"
 #include "game/unit.h"
 #include "utils/assert.h"
@@ -13,16 +15,54 @@
 void DangerMap::Allocate()
 {
     const Map* map = mGame->GetMap();
-    mDanger.assign(static_cast<size_t>(map->GetTileCountX() * map->GetTileCountY()), -1);
+    mScratchDanger.assign(static_cast<size_t>(map->GetTileCountX() * map->GetTileCountY()), -1);
+    mDanger = &mScratchDanger;
     mEnemiesByRow.assign(static_cast<size_t>(map->GetTileCountY()), std::vector<Enemy>());
     mEnemiesTurn = -1;
 }
 
 void DangerMap::MarkDangerousTiles(const Unit* unit)
 {
-    ASSERT(!mDanger.empty());
-    std::fill(mDanger.begin(), mDanger.end(), -1);
+    ASSERT(!mScratchDanger.empty());
     mUngatheredFor = unit;
+    if (MayFogHide(unit->GetTeam()))
+    {
+        std::fill(mScratchDanger.begin(), mScratchDanger.end(), -1);
+        mDanger = &mScratchDanger;
+        return;
+    }
+    if (!AreEnemiesCurrent(unit->GetTeam()))
+        GatherEnemies(unit->GetTeam());
+    std::vector<signed char>& danger = mDangerOfType[unit->GetUnitType()];
+    if (danger.empty())
+        danger.assign(mScratchDanger.size(), -1);
+    mDanger = &danger;
+}
+
+bool DangerMap::MayFogHide(Team team) const
+{
+    return mGame->GetGameOptions().GetFogOfWar() && !mGame->GetPlayer(team)->GetDisableFogOfWar();
+}
+
+bool DangerMap::AreEnemiesCurrent(Team team) const
+{
+    if (mEnemiesTurn != mGame->GetCurrentTurnNumber() || mEnemiesCurrentTeam != mGame->GetCurrentTeam() ||
+        mEnemiesOf != team)
+        return false;
+    // Units only leave the match while the opponent thinks: with as many
+    // units as before, every enemy still stands.
+    if (mGame->GetUnitCount() == mEnemiesUnitCount)
+        return true;
+    for (const std::vector<Enemy>& row : mEnemiesByRow)
+    {
+        for (const Enemy& enemy : row)
+        {
+            if (!mGame->GetUnit(enemy.unitId))
+                return false;
+        }
+    }
+    mEnemiesUnitCount = mGame->GetUnitCount();
+    return true;
 }
 
 void DangerMap::GatherThreats() const
@@ -52,6 +92,12 @@ void DangerMap::GatherEnemies(Team team) const
     mEnemiesOf = team;
     mEnemiesTurn = mGame->GetCurrentTurnNumber();
     mEnemiesCurrentTeam = mGame->GetCurrentTeam();
+    mEnemiesUnitCount = mGame->GetUnitCount();
+    for (std::vector<signed char>& danger : mDangerOfType)
+        danger.clear();
+    // The unit being handled keeps a map to fill.
+    if (mDanger && mDanger != &mScratchDanger)
+        mDanger->assign(mScratchDanger.size(), -1);
     for (std::vector<Enemy>& row : mEnemiesByRow)
         row.clear();
     std::fill(std::begin(mLargestReachBoundOfType), std::end(mLargestReachBoundOfType), 0);
@@ -102,7 +148,7 @@ const DangerMap::Reach& DangerMap::GetReach(const Unit* enemy) const
     reach.tileX = enemy->GetTileX();
     reach.tileY = enemy->GetTileY();
     reach.movementRange = enemy->GetMovementRange();
-    reach.tiles.assign(mDanger.size(), false);
+    reach.tiles.assign(mScratchDanger.size(), false);
     TileList tiles;
     mGame->GetListOfTilesThatUnitCanPotentiallyAttack(enemy, tiles, true);
     const int tileCountX = mGame->GetMap()->GetTileCountX();
@@ -117,11 +163,11 @@ const DangerMap::Reach& DangerMap::GetReach(const Unit* enemy) const
 
 DangerMap::Danger DangerMap::GetDanger(int tileX, int tileY) const
 {
-    ASSERT(!mDanger.empty());
+    ASSERT(mDanger);
     const Map* map = mGame->GetMap();
     if (!map->IsOnMap(tileX, tileY))
         return DANGER_NONE;
-    signed char& danger = mDanger[static_cast<size_t>(tileY * map->GetTileCountX() + tileX)];
+    signed char& danger = (*mDanger)[static_cast<size_t>(tileY * map->GetTileCountX() + tileX)];
     if (danger < 0)
     {
         if (mUngatheredFor)

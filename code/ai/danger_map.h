@@ -28,7 +28,10 @@ public:
     // Refills the map for the unit. The threats are gathered when a tile is
     // first asked about (a turn that ignores danger never asks), and their
     // reach is worked out only as tiles near them are asked about: a unit's
-    // moves stay near it.
+    // moves stay near it. Where no fog can hide an enemy from the unit's
+    // team, a tile's danger depends on nothing but the unit's type while the
+    // enemies stand: what is worked out for one unit is kept for the next
+    // of its type.
     void MarkDangerousTiles(const Unit* unit);
     // Tiles off the map are safe.
     Danger GetDanger(int tileX, int tileY) const;
@@ -77,10 +80,21 @@ private:
     // The enemies of the team by the row they stand in, kept through the
     // turn of the team they were gathered for.
     void GatherEnemies(Team team) const;
+    // Whether the enemies gathered are those of the team now: same turn,
+    // and none of them gone since.
+    bool AreEnemiesCurrent(Team team) const;
+    // Whether the fog of war could hide a tile from the team.
+    bool MayFogHide(Team team) const;
 
     const Game* mGame;
-    // Per tile: its danger for the handled unit, or -1 until asked.
-    mutable std::vector<signed char> mDanger;
+    // Per tile: its danger for the handled unit, or -1 until asked; one of
+    // those below.
+    mutable std::vector<signed char>* mDanger = nullptr;
+    // For a unit whose team may not see every enemy.
+    mutable std::vector<signed char> mScratchDanger;
+    // Per type of the handled unit, while the enemies gathered stand and no
+    // fog hides any of them (empty until a unit of the type is handled).
+    mutable std::vector<signed char> mDangerOfType[UNIT_TYPE_COUNT];
     // The unit the map is for, until its threats are gathered.
     mutable const Unit* mUngatheredFor = nullptr;
     mutable Team mHandledTeam = TEAM_ALLIES;
@@ -97,5 +111,7 @@ private:
     mutable Team mEnemiesOf = TEAM_ALLIES;
     mutable int mEnemiesTurn = -1;
     mutable Team mEnemiesCurrentTeam = TEAM_ALLIES;
+    // The match's unit count when the enemies were last found all standing.
+    mutable int mEnemiesUnitCount = 0;
     mutable std::unordered_map<UnitId, Reach> mReaches;
 };

@@ -86,6 +86,11 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
     if (IsBattleResultBetter(unit, b, a, memo))
         return false;
 
+    // What follows weighs the destination alone, and the trip to it, as
+    // long for either: moves that end on one tile tie.
+    if (aX == bX && aY == bY)
+        return false;
+
     if (!mIgnoreDanger)
     {
         const DangerMap::Danger aDanger = mDangerMap->GetDanger(aX, aY);
@@ -252,26 +257,68 @@ bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tile
 {
     Memo::Destination& destination = memo.At(*mGame->GetMap(), tileX, tileY);
     if (destination.cloggingCapture < 0)
-        destination.cloggingCapture = IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY) ? 1 : 0;
+    {
+        if (!memo.hasCapturers)
+        {
+            CollectCapturers(unit, memo.capturers);
+            memo.hasCapturers = true;
+        }
+        destination.cloggingCapture = IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY, memo.capturers) ? 1 : 0;
+    }
     return destination.cloggingCapture == 1;
 }
 
 bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY) const
 {
+    std::vector<Capturer> capturers;
+    CollectCapturers(unit, capturers);
+    return IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY, capturers);
+}
+
+bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY,
+                                                      const std::vector<Capturer>& capturers) const
+{
     const Map* map = mGame->GetMap();
     const TerrainType terrain = map->GetTerrainType(tileX, tileY);
     if (!Map::CanBeOwned(terrain) || map->GetOwner(tileX, tileY) == unit->GetTeam() || unit->CanCapture(terrain))
         return false;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    for (const Capturer& capturer : capturers)
     {
-        const Unit* other = mGame->GetUnitByIndex(index);
-        if (other == unit || other->GetTeam() != unit->GetTeam() || other->IsInTransport() ||
-            !other->CanCapture(terrain))
-            continue;
-        if (map->GetDistance(other->GetTileX(), other->GetTileY(), tileX, tileY) <= other->GetMovementRange())
+        if (Unit::CanCapture(capturer.unitType, terrain) &&
+            map->GetDistance(capturer.tileX, capturer.tileY, tileX, tileY) <= capturer.movementRange)
             return true;
     }
     return false;
+}
+
+// A unit's move is weighed against many destinations, of which every
+// building asks after the same few capturers: most of the army cannot
+// capture anything.
+void MoveChooser::CollectCapturers(const Unit* unit, std::vector<Capturer>& capturers) const
+{
+    if (!mHasCapturerTypes)
+    {
+        for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+        {
+            mCapturerType[type] = false;
+            for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
+            {
+                if (Map::CanBeOwned(static_cast<TerrainType>(terrain)) &&
+                    Unit::CanCapture(static_cast<UnitType>(type), static_cast<TerrainType>(terrain)))
+                    mCapturerType[type] = true;
+            }
+        }
+        mHasCapturerTypes = true;
+    }
+    capturers.clear();
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* other = mGame->GetUnitByIndex(index);
+        if (other != unit && other->GetTeam() == unit->GetTeam() && !other->IsInTransport() &&
+            mCapturerType[other->GetUnitType()])
+            capturers.push_back(
+                Capturer{other->GetUnitType(), other->GetTileX(), other->GetTileY(), other->GetMovementRange()});
+    }
 }
 
 bool MoveChooser::IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY, Memo& memo) const

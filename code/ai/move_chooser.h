@@ -62,6 +62,15 @@ public:
     static int GetCaptureImportance(TerrainType terrainType, bool ownedByOwnTeam);
 
 private:
+    // An own unit able to capture some building, where it stands.
+    struct Capturer
+    {
+        UnitType unitType;
+        int tileX;
+        int tileY;
+        int movementRange;
+    };
+
     // What the criteria work out about one unit's destinations and battles,
     // kept while its moves are ranked: the match does not change meanwhile,
     // and the best move so far is compared with every other.
@@ -78,6 +87,10 @@ private:
         Destination& At(const Map& map, int tileX, int tileY);
 
         std::unordered_map<int, Destination> destinations;
+        // The own units that could capture some building, gathered when a
+        // building is first weighed as a destination.
+        bool hasCapturers = false;
+        std::vector<Capturer> capturers;
         // Per team, whether the distance sums have been given the units of
         // this unit's ranking.
         bool hasUnitTiles[TEAM_COUNT] = {false, false};
@@ -89,6 +102,11 @@ private:
     bool IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b, Memo& memo) const;
     const BattleResultAnalysis& GetBattleResultAnalysis(const Unit* unit, const AiMove& move, Memo& memo) const;
     bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY, Memo& memo) const;
+    bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY,
+                                             const std::vector<Capturer>& capturers) const;
+    // The team's units other than `unit`, not in a transport, whose type can
+    // capture some building.
+    void CollectCapturers(const Unit* unit, std::vector<Capturer>& capturers) const;
     bool IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY, Memo& memo) const;
     // Whether the unit could hit a unit of the type from some distance.
     static bool CanHitFromAnyDistance(const Unit* unit, UnitType targetType);
@@ -106,5 +124,9 @@ private:
     Proximity mProximity;
     // Per team: the summed distances to its units (criterion 8).
     mutable UnitDistanceSums mDistanceSums[TEAM_COUNT];
+    // Per unit type, whether it can capture some building: read from the
+    // unit tables when first needed.
+    mutable bool mHasCapturerTypes = false;
+    mutable bool mCapturerType[UNIT_TYPE_COUNT] = {};
     bool mIgnoreDanger;
 };

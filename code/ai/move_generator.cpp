@@ -86,13 +86,16 @@ void MoveGenerator::AddMovesWithAttacks(const Unit* unit, std::vector<AiMove>& m
     int farthest = 0;
     for (const Tile& tile : tiles)
         farthest = Max(farthest, map->GetDistance(unit->GetTileX(), unit->GetTileY(), tile.x, tile.y));
+    const int reach = farthest + maxAttackRange;
     std::vector<const Unit*> enemies;
     for (int index = 0; index < mGame->GetUnitCount(); ++index)
     {
+        // No tile is nearer than its row is: the rows sort out most units
+        // before anything else is asked of them.
         const Unit* other = mGame->GetUnitByIndex(index);
-        if (!other->IsInTransport() && other->GetTeam() != unit->GetTeam() &&
-            map->GetDistance(unit->GetTileX(), unit->GetTileY(), other->GetTileX(), other->GetTileY()) <=
-                farthest + maxAttackRange)
+        if (Abs(other->GetTileY() - unit->GetTileY()) <= reach && other->GetTeam() != unit->GetTeam() &&
+            !other->IsInTransport() &&
+            map->GetDistance(unit->GetTileX(), unit->GetTileY(), other->GetTileX(), other->GetTileY()) <= reach)
             enemies.push_back(other);
     }
 

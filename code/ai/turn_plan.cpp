@@ -47,13 +47,20 @@ int TurnPlan::GetUnitTypeSortOrder(UnitType unitType)
 
 void TurnPlan::BuildUnitList()
 {
-    mUnits.clear();
-    std::vector<const Unit*> units;
+    // Each unit with its type's order and its health, looked up once: the
+    // sort below compares every pair.
+    struct Entry
+    {
+        UnitId unitId;
+        int order;
+        int health;
+    };
+    std::vector<Entry> units;
     for (int index = 0; index < mGame->GetUnitCount(); ++index)
     {
         const Unit* unit = mGame->GetUnitByIndex(index);
         if (unit->GetTeam() == mTeam && !unit->IsInTransport())
-            units.push_back(unit);
+            units.push_back(Entry{unit->GetUnitId(), GetUnitTypeSortOrder(unit->GetUnitType()), unit->GetHealth()});
     }
     // An exchange sort, which is not stable: of units alike in type and
     // health, the exchanges decide which acts first, and with it which of
@@ -62,16 +69,16 @@ void TurnPlan::BuildUnitList()
     {
         for (size_t j = i + 1; j < units.size(); ++j)
         {
-            const int orderI = GetUnitTypeSortOrder(units[i]->GetUnitType());
-            const int orderJ = GetUnitTypeSortOrder(units[j]->GetUnitType());
-            if (orderJ < orderI || (orderJ == orderI && units[j]->GetHealth() > units[i]->GetHealth()))
+            if (units[j].order < units[i].order ||
+                (units[j].order == units[i].order && units[j].health > units[i].health))
                 std::swap(units[i], units[j]);
         }
     }
     // Units are remembered by id: one destroyed or merged away later in
     // the turn is then simply not found.
-    for (const Unit* unit : units)
-        mUnits.push_back(unit->GetUnitId());
+    mUnits.clear();
+    for (const Entry& entry : units)
+        mUnits.push_back(entry.unitId);
 }
 
 void TurnPlan::DecideBuildOrder()

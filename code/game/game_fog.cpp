@@ -7,12 +7,21 @@
 #include "utils/assert.h"
 #include "utils/math.h"
 
+#include <algorithm>
+
 void Game::UpdateFogOfWar()
 {
     const int tileCountX = mMap->GetTileCountX();
     const int tileCountY = mMap->GetTileCountY();
     for (int team = 0; team < TEAM_COUNT; ++team)
     {
+        // Without fog for the team no tile is hidden from it; the grid is
+        // laid anew after every move, so the board is not walked for that.
+        if (!mGameOptions.GetFogOfWar() || GetPlayer(static_cast<Team>(team))->GetDisableFogOfWar())
+        {
+            std::fill(mFogGrids[team], mFogGrids[team] + tileCountX * tileCountY, 0);
+            continue;
+        }
         for (int tileY = 0; tileY < tileCountY; ++tileY)
         {
             for (int tileX = 0; tileX < tileCountX; ++tileX)

@@ -2,6 +2,7 @@
 
 #include "ai/danger_map.h"
 #include "ai/reachability.h"
+#include "game/game.h"
 #include "game/map.h"
 #include "game/path.h"
 #include "game/path_finder_a_star.h"
@@ -12,10 +13,11 @@
 #include <random>
 #include <vector>
 
-// The opponent spares itself work in two places: it skips way searches
-// that cannot succeed, and it marks an enemy's reach only when a tile near
-// that enemy is asked about. Neither may change an answer; both are checked
-// against the full work on mixed boards.
+// The opponent spares itself work in three places: it skips way searches
+// that cannot succeed, it marks an enemy's reach only when a tile near that
+// enemy is asked about, and it keeps the danger worked out for one unit for
+// the next of its type. None may change an answer; each is checked against
+// the full work on mixed boards.
 
 namespace
 {
@@ -141,6 +143,72 @@ namespace
                         << "seed " << seed << " tile " << index % 20 << "," << index / 20;
                 }
             }
+        }
+    }
+
+    // Every tile's danger for the unit from a map that has seen nothing else.
+    std::vector<int> FreshDanger(const Game& game, const Unit* unit)
+    {
+        const Map* map = game.GetMap();
+        DangerMap dangerMap(&game);
+        dangerMap.Allocate();
+        dangerMap.MarkDangerousTiles(unit);
+        std::vector<int> danger;
+        for (int y = 0; y < map->GetTileCountY(); ++y)
+        {
+            for (int x = 0; x < map->GetTileCountX(); ++x)
+                danger.push_back(dangerMap.GetDanger(x, y));
+        }
+        return danger;
+    }
+
+    std::vector<int> KeptDanger(DangerMap& dangerMap, const Game& game, const Unit* unit)
+    {
+        const Map* map = game.GetMap();
+        dangerMap.MarkDangerousTiles(unit);
+        std::vector<int> danger;
+        for (int y = 0; y < map->GetTileCountY(); ++y)
+        {
+            for (int x = 0; x < map->GetTileCountX(); ++x)
+                danger.push_back(dangerMap.GetDanger(x, y));
+        }
+        return danger;
+    }
+
+    // One map serves a tank, an infantry, then after the enemy tank is shot
+    // down another tank: each must see what a map of its own would, the last
+    // tank no longer the fallen enemy's reach.
+    TEST(SearchShortcutsTest, DangerKeptForAUnitTypeFollowsTheEnemiesLeft)
+    {
+        for (unsigned seed = 1; seed <= 3; ++seed)
+        {
+            AiBoard board(20, 16);
+            LayOutMixedBoard(board, seed, 20, 16);
+            const int places[][2] = {{2, 8}, {3, 12}, {4, 3}, {12, 5}, {15, 10}, {9, 13}};
+            for (const auto& place : places)
+                board.SetTerrain(place[0], place[1], TERRAIN_TYPE_GRASS);
+            const UnitId firstTank = board.Add(UNIT_TYPE_TANK, TEAM_ALLIES, 2, 8);
+            const UnitId infantry = board.Add(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 12);
+            const UnitId secondTank = board.Add(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 3);
+            const UnitId enemyTank = board.Add(UNIT_TYPE_TANK, TEAM_AXIS, 12, 5);
+            board.Add(UNIT_TYPE_ARTILLERY, TEAM_AXIS, 15, 10);
+            board.Add(UNIT_TYPE_MACHINE_GUN, TEAM_AXIS, 9, 13);
+            std::unique_ptr<Game> game = board.Load();
+            ASSERT_TRUE(game);
+
+            DangerMap kept(game.get());
+            kept.Allocate();
+            EXPECT_EQ(KeptDanger(kept, *game, game->GetUnit(firstTank)), FreshDanger(*game, game->GetUnit(firstTank)))
+                << "seed " << seed;
+            EXPECT_EQ(KeptDanger(kept, *game, game->GetUnit(infantry)), FreshDanger(*game, game->GetUnit(infantry)))
+                << "seed " << seed;
+
+            const std::vector<int> before = FreshDanger(*game, game->GetUnit(secondTank));
+            game->ReceiveEvent(GameCommand::DestroyUnit(enemyTank, false));
+            ASSERT_EQ(game->GetUnit(enemyTank), nullptr);
+            const std::vector<int> after = FreshDanger(*game, game->GetUnit(secondTank));
+            ASSERT_NE(before, after) << "seed " << seed << ": the fallen tank threatened nothing of its own";
+            EXPECT_EQ(KeptDanger(kept, *game, game->GetUnit(secondTank)), after) << "seed " << seed;
         }
     }
 }
