@@ -17,7 +17,7 @@ namespace
 
 MoveChooser::MoveChooser(const Game* game, const DangerMap* dangerMap)
     : mGame(game), mDangerMap(dangerMap), mProximity(game),
-      mDistanceSums{UnitDistanceSums(game), UnitDistanceSums(game)}, mIgnoreDanger(false)
+      mDistanceSums{UnitDistanceSums(game, TEAM_ALLIES), UnitDistanceSums(game, TEAM_AXIS)}, mTeamUnits(game), mIgnoreDanger(false)
 {
 }
 
@@ -152,7 +152,14 @@ int MoveChooser::GetTransportDistance(const Unit* unit, int tileX, int tileY, Me
         if (unit->GetTransportUnitsCount() > 0)
             mProximity.FindDistanceToNearestCapturableBuilding(unit->GetTeam(), tileX, tileY, distance);
         else
-            mProximity.FindDistanceToNearestCargo(unit, tileX, tileY, distance);
+        {
+            if (!memo.hasCargoTiles)
+            {
+                mProximity.CollectCargoTiles(unit, memo.cargoTiles);
+                memo.hasCargoTiles = true;
+            }
+            mProximity.FindDistanceToNearest(memo.cargoTiles, tileX, tileY, distance);
+        }
         destination.transportDistance = distance;
         destination.hasTransportDistance = true;
     }
@@ -163,9 +170,7 @@ uint32_t MoveChooser::GetSummedDistanceToUnits(const Unit* unit, int tileX, int 
 {
     if (!memo.hasUnitTiles[team])
     {
-        TileList unitTiles;
-        mProximity.CollectUnitTiles(unit, team, unitTiles);
-        mDistanceSums[team].SetUnitTiles(unitTiles);
+        mDistanceSums[team].Update(unit);
         memo.hasUnitTiles[team] = true;
     }
     return mDistanceSums[team].Get(tileX, tileY);
@@ -257,68 +262,54 @@ bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tile
 {
     Memo::Destination& destination = memo.At(*mGame->GetMap(), tileX, tileY);
     if (destination.cloggingCapture < 0)
-    {
-        if (!memo.hasCapturers)
-        {
-            CollectCapturers(unit, memo.capturers);
-            memo.hasCapturers = true;
-        }
-        destination.cloggingCapture = IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY, memo.capturers) ? 1 : 0;
-    }
+        destination.cloggingCapture = IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY) ? 1 : 0;
     return destination.cloggingCapture == 1;
 }
 
 bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY) const
 {
-    std::vector<Capturer> capturers;
-    CollectCapturers(unit, capturers);
-    return IsCloggingBuildingThatCanBeCaptured(unit, tileX, tileY, capturers);
-}
-
-bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY,
-                                                      const std::vector<Capturer>& capturers) const
-{
     const Map* map = mGame->GetMap();
     const TerrainType terrain = map->GetTerrainType(tileX, tileY);
     if (!Map::CanBeOwned(terrain) || map->GetOwner(tileX, tileY) == unit->GetTeam() || unit->CanCapture(terrain))
         return false;
-    for (const Capturer& capturer : capturers)
+    const Capturers& capturers = GetCapturers(unit->GetTeam());
+    for (const Unit* other : capturers.units)
     {
-        if (Unit::CanCapture(capturer.unitType, terrain) &&
-            map->GetDistance(capturer.tileX, capturer.tileY, tileX, tileY) <= capturer.movementRange)
+        // Any one capturer in reach will do: the cheap checks come first.
+        if (other == unit || other->IsInTransport() ||
+            map->GetDistance(other->GetTileX(), other->GetTileY(), tileX, tileY) > other->GetMovementRange())
+            continue;
+        if (capturers.canCapture[other->GetUnitType()][terrain])
             return true;
     }
     return false;
 }
 
-// A unit's move is weighed against many destinations, of which every
-// building asks after the same few capturers: most of the army cannot
-// capture anything.
-void MoveChooser::CollectCapturers(const Unit* unit, std::vector<Capturer>& capturers) const
+const MoveChooser::Capturers& MoveChooser::GetCapturers(Team team) const
 {
-    if (!mHasCapturerTypes)
+    Capturers& capturers = mCapturers[team];
+    if (capturers.version == mGame->GetUnitListVersion())
+        return capturers;
+    bool capturerType[UNIT_TYPE_COUNT];
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
     {
-        for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+        capturerType[type] = false;
+        for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
         {
-            mCapturerType[type] = false;
-            for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
-            {
-                if (Map::CanBeOwned(static_cast<TerrainType>(terrain)) &&
-                    Unit::CanCapture(static_cast<UnitType>(type), static_cast<TerrainType>(terrain)))
-                    mCapturerType[type] = true;
-            }
+            capturers.canCapture[type][terrain] =
+                Unit::CanCapture(static_cast<UnitType>(type), static_cast<TerrainType>(terrain));
+            if (Map::CanBeOwned(static_cast<TerrainType>(terrain)) && capturers.canCapture[type][terrain])
+                capturerType[type] = true;
         }
-        mHasCapturerTypes = true;
     }
-    capturers.clear();
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    capturers.units.clear();
+    for (const Unit* unit : mTeamUnits.Get(team))
     {
-        const Unit* other = mGame->GetUnitByIndex(index);
-        if (other != unit && other->GetTeam() == unit->GetTeam() && !other->IsInTransport() &&
-            mCapturerType[other->GetUnitType()])
-            capturers.push_back(
-                Capturer{other->GetUnitType(), other->GetTileX(), other->GetTileY(), other->GetMovementRange()});
+        if (capturerType[unit->GetUnitType()])
+            capturers.units.push_back(unit);
     }
+    capturers.version = mGame->GetUnitListVersion();
+    return capturers;
 }
 
 bool MoveChooser::IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY, Memo& memo) const

@@ -3,6 +3,7 @@
 #include "ai/ai_move.h"
 #include "ai/battle_result_analysis.h"
 #include "ai/proximity.h"
+#include "ai/team_units.h"
 #include "ai/unit_distance_sums.h"
 #include "game/game_types.h"
 #include "game/tile_list.h"
@@ -62,13 +63,13 @@ public:
     static int GetCaptureImportance(TerrainType terrainType, bool ownedByOwnTeam);
 
 private:
-    // An own unit able to capture some building, where it stands.
-    struct Capturer
+    // A team's capturers, found in the unit list of `version`, and which
+    // terrain each unit type can capture, read from the unit tables with them.
+    struct Capturers
     {
-        UnitType unitType;
-        int tileX;
-        int tileY;
-        int movementRange;
+        int version = -1;
+        std::vector<const Unit*> units;
+        bool canCapture[UNIT_TYPE_COUNT][TERRAIN_TYPE_COUNT] = {};
     };
 
     // What the criteria work out about one unit's destinations and battles,
@@ -87,12 +88,12 @@ private:
         Destination& At(const Map& map, int tileX, int tileY);
 
         std::unordered_map<int, Destination> destinations;
-        // The own units that could capture some building, gathered when a
-        // building is first weighed as a destination.
-        bool hasCapturers = false;
-        std::vector<Capturer> capturers;
-        // Per team, whether the distance sums have been given the units of
-        // this unit's ranking.
+        // Where the cargo a transport could take aboard stands, gathered when
+        // the first destination is weighed by it.
+        bool hasCargoTiles = false;
+        TileList cargoTiles;
+        // Per team, whether the distance sums have taken in where its units
+        // stand for this unit's ranking.
         bool hasUnitTiles[TEAM_COUNT] = {false, false};
         // By destination tile and defender.
         std::unordered_map<uint64_t, BattleResultAnalysis> battles;
@@ -102,11 +103,10 @@ private:
     bool IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b, Memo& memo) const;
     const BattleResultAnalysis& GetBattleResultAnalysis(const Unit* unit, const AiMove& move, Memo& memo) const;
     bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY, Memo& memo) const;
-    bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY,
-                                             const std::vector<Capturer>& capturers) const;
-    // The team's units other than `unit`, not in a transport, whose type can
-    // capture some building.
-    void CollectCapturers(const Unit* unit, std::vector<Capturer>& capturers) const;
+    // The team's units, carried ones too, whose type can capture some
+    // building: most of an army cannot, and every building weighed as a
+    // destination asks after those that can.
+    const Capturers& GetCapturers(Team team) const;
     bool IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY, Memo& memo) const;
     // Whether the unit could hit a unit of the type from some distance.
     static bool CanHitFromAnyDistance(const Unit* unit, UnitType targetType);
@@ -124,9 +124,7 @@ private:
     Proximity mProximity;
     // Per team: the summed distances to its units (criterion 8).
     mutable UnitDistanceSums mDistanceSums[TEAM_COUNT];
-    // Per unit type, whether it can capture some building: read from the
-    // unit tables when first needed.
-    mutable bool mHasCapturerTypes = false;
-    mutable bool mCapturerType[UNIT_TYPE_COUNT] = {};
+    TeamUnits mTeamUnits;
+    mutable Capturers mCapturers[TEAM_COUNT];
     bool mIgnoreDanger;
 };

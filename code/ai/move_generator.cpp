@@ -35,12 +35,11 @@ void MoveGenerator::AddAttacksFromWhereItStands(const Unit* unit, std::vector<Ai
     // match's order.
     if (!IsEnemyWithin(unit, maxAttackRange))
         return;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    // Only enemies can be attacked, and no gun reaches beyond the largest
+    // range: the others are passed over before the full check.
+    for (const Unit* other : mTeamUnits.Get(GetOppositeTeam(unit->GetTeam())))
     {
-        const Unit* other = mGame->GetUnitByIndex(index);
-        // Only enemies can be attacked, and no gun reaches beyond the largest
-        // range: the others are passed over before the full check.
-        if (other->GetTeam() == unit->GetTeam() || other->IsInTransport() ||
+        if (other->IsInTransport() ||
             map->GetDistance(unit->GetTileX(), unit->GetTileY(), other->GetTileX(), other->GetTileY()) > maxAttackRange)
             continue;
         const GameCommand::Attack attack(unit->GetUnitId(), other->GetUnitId());
@@ -88,13 +87,11 @@ void MoveGenerator::AddMovesWithAttacks(const Unit* unit, std::vector<AiMove>& m
         farthest = Max(farthest, map->GetDistance(unit->GetTileX(), unit->GetTileY(), tile.x, tile.y));
     const int reach = farthest + maxAttackRange;
     std::vector<const Unit*> enemies;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    for (const Unit* other : mTeamUnits.Get(GetOppositeTeam(unit->GetTeam())))
     {
         // No tile is nearer than its row is: the rows sort out most units
         // before anything else is asked of them.
-        const Unit* other = mGame->GetUnitByIndex(index);
-        if (Abs(other->GetTileY() - unit->GetTileY()) <= reach && other->GetTeam() != unit->GetTeam() &&
-            !other->IsInTransport() &&
+        if (Abs(other->GetTileY() - unit->GetTileY()) <= reach && !other->IsInTransport() &&
             map->GetDistance(unit->GetTileX(), unit->GetTileY(), other->GetTileX(), other->GetTileY()) <= reach)
             enemies.push_back(other);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/ai_move.h"
+#include "ai/team_units.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class Unit;
 class MoveGenerator
 {
 public:
-    explicit MoveGenerator(const Game* game) : mGame(game) {}
+    explicit MoveGenerator(const Game* game) : mGame(game), mTeamUnits(game) {}
 
     // Staying put first, then firing from where it stands, then every tile
     // it can reach, each followed by the attacks from there of a unit that
@@ -30,4 +31,5 @@ private:
     void AddReinforcementOfEnemyCapital(const Unit* unit, std::vector<AiMove>& moves) const;
 
     const Game* mGame;
+    TeamUnits mTeamUnits;
 };

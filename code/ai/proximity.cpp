@@ -5,31 +5,26 @@
 #include "game/tile_list.h"
 #include "game/unit.h"
 
-void Proximity::CollectUnitTiles(const Unit* unit, Team team, TileList& unitTiles) const
+void Proximity::CollectCargoTiles(const Unit* transport, TileList& cargoTiles) const
 {
-    unitTiles.clear();
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    cargoTiles.clear();
+    for (const Unit* cargo : mTeamUnits.Get(transport->GetTeam()))
     {
-        const Unit* other = mGame->GetUnitByIndex(index);
-        if (other != unit && other->GetTeam() == team && !other->IsInTransport())
-            unitTiles.push_back(Tile(other->GetTileX(), other->GetTileY()));
+        if (cargo != transport && !cargo->IsInTransport() && transport->CanTransport(cargo->GetUnitType()))
+            cargoTiles.push_back(Tile(cargo->GetTileX(), cargo->GetTileY()));
     }
 }
 
-bool Proximity::FindDistanceToNearestCargo(const Unit* transport, int tileX, int tileY, int& distance) const
+bool Proximity::FindDistanceToNearest(const TileList& tiles, int tileX, int tileY, int& distance) const
 {
     const Map* map = mGame->GetMap();
     bool found = false;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    for (const Tile& tile : tiles)
     {
-        const Unit* cargo = mGame->GetUnitByIndex(index);
-        if (cargo == transport || cargo->GetTeam() != transport->GetTeam() || cargo->IsInTransport() ||
-            !transport->CanTransport(cargo->GetUnitType()))
-            continue;
-        const int cargoDistance = map->GetDistance(tileX, tileY, cargo->GetTileX(), cargo->GetTileY());
-        if (!found || cargoDistance < distance)
+        const int tileDistance = map->GetDistance(tileX, tileY, tile.x, tile.y);
+        if (!found || tileDistance < distance)
         {
-            distance = cargoDistance;
+            distance = tileDistance;
             found = true;
         }
     }

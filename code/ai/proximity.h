@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/building_tiles.h"
+#include "ai/team_units.h"
 #include "game/game_types.h"
 
 #include <cstdint>
@@ -16,15 +17,14 @@ class Unit;
 class Proximity
 {
 public:
-    explicit Proximity(const Game* game) : mGame(game), mBuildings(game) {}
+    explicit Proximity(const Game* game) : mGame(game), mBuildings(game), mTeamUnits(game) {}
 
-    // The tiles of every unit of the team other than `unit` that stands on
-    // the map, in unit order: those a tile's summed distance to the team's
-    // units is taken over (UnitDistanceSums).
-    void CollectUnitTiles(const Unit* unit, Team team, TileList& unitTiles) const;
-    // From the tile to the nearest own unit on the map that the transport
-    // can take aboard now; false, with `distance` untouched, when none.
-    bool FindDistanceToNearestCargo(const Unit* transport, int tileX, int tileY, int& distance) const;
+    // The tiles of the own units on the map that the transport can take
+    // aboard now, in unit order.
+    void CollectCargoTiles(const Unit* transport, TileList& cargoTiles) const;
+    // From the tile to the nearest of the tiles; false, with `distance`
+    // untouched, when there are none.
+    bool FindDistanceToNearest(const TileList& tiles, int tileX, int tileY, int& distance) const;
     // From the tile to the nearest building that `team` does not own; false,
     // with `distance` untouched, when none.
     bool FindDistanceToNearestCapturableBuilding(Team team, int tileX, int tileY, int& distance) const;
@@ -32,4 +32,5 @@ public:
 private:
     const Game* mGame;
     BuildingTiles mBuildings;
+    TeamUnits mTeamUnits;
 };

@@ -89,12 +89,12 @@ bool TargetSearch::FindCapturableBuilding(const Unit* transport, Path& path) con
 
 bool TargetSearch::FindNearestCargo(const Unit* transport, Path& path) const
 {
+    const std::vector<const Unit*>& teamUnits = mTeamUnits.Get(transport->GetTeam());
     std::vector<UnitInfo> units;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    units.reserve(teamUnits.size());
+    for (const Unit* cargo : teamUnits)
     {
-        const Unit* cargo = mGame->GetUnitByIndex(index);
-        if (cargo != transport && cargo->GetTeam() == transport->GetTeam() && !cargo->IsInTransport() &&
-            transport->CanTransport(cargo->GetUnitType()))
+        if (cargo != transport && !cargo->IsInTransport() && transport->CanTransport(cargo->GetUnitType()))
             AddUnit(transport, cargo, units);
     }
     return FindWayToNearest(transport, units, 1, path);
@@ -102,12 +102,12 @@ bool TargetSearch::FindNearestCargo(const Unit* transport, Path& path) const
 
 bool TargetSearch::FindNearestTransport(const Unit* unit, Path& path) const
 {
+    const std::vector<const Unit*>& teamUnits = mTeamUnits.Get(unit->GetTeam());
     std::vector<UnitInfo> units;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    units.reserve(teamUnits.size());
+    for (const Unit* transport : teamUnits)
     {
-        const Unit* transport = mGame->GetUnitByIndex(index);
-        if (transport != unit && transport->GetTeam() == unit->GetTeam() && !transport->IsInTransport() &&
-            transport->CanTransport(unit->GetUnitType()))
+        if (transport != unit && !transport->IsInTransport() && transport->CanTransport(unit->GetUnitType()))
             AddUnit(unit, transport, units);
     }
     return FindWayToNearest(unit, units, 1, path);
@@ -120,11 +120,12 @@ bool TargetSearch::FindNearestUnitOnTeam(const Unit* unit, Team team, bool allow
     // worked out once per type (-1 until then).
     signed char candidateType[UNIT_TYPE_COUNT];
     std::fill(std::begin(candidateType), std::end(candidateType), -1);
+    const std::vector<const Unit*>& teamUnits = mTeamUnits.Get(team);
     std::vector<UnitInfo> units;
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    units.reserve(teamUnits.size());
+    for (const Unit* other : teamUnits)
     {
-        const Unit* other = mGame->GetUnitByIndex(index);
-        if (other == unit || other->GetTeam() != team || other->IsInTransport())
+        if (other == unit || other->IsInTransport())
             continue;
         signed char& candidate = candidateType[other->GetUnitType()];
         if (candidate < 0)

@@ -2,6 +2,7 @@
 
 #include "ai/building_tiles.h"
 #include "ai/reachability.h"
+#include "ai/team_units.h"
 #include "game/game_types.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ public:
     // How near an enemy able to capture it puts the own capital in danger.
     static constexpr int DANGER_RANGE = 5;
 
-    explicit TargetSearch(const Game* game) : mGame(game), mBuildings(game), mReachability(game) {}
+    explicit TargetSearch(const Game* game) : mGame(game), mBuildings(game), mReachability(game), mTeamUnits(game) {}
 
     // Called once a turn; the board's parts are worked out again on demand.
     void ForgetReachability() { mReachability.Forget(); }
@@ -84,4 +85,5 @@ private:
     const Game* mGame;
     BuildingTiles mBuildings;
     Reachability mReachability;
+    TeamUnits mTeamUnits;
 };

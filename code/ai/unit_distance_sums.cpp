@@ -2,44 +2,107 @@
 
 #include "game/game.h"
 #include "game/map.h"
-
-#include <algorithm>
+#include "game/unit.h"
 
 namespace
 {
-    bool SameTiles(const TileList& a, const TileList& b)
-    {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](const Tile& x, const Tile& y) {
-                   return x.x == y.x && x.y == y.y;
-               });
-    }
+    const uint32_t ARRIVED = 1u;
+    const uint32_t LEFT = ~0u;
 }
 
-void UnitDistanceSums::SetUnitTiles(const TileList& unitTiles)
+void UnitDistanceSums::Update(const Unit* excluded)
 {
     const Map* map = mGame->GetMap();
     const size_t tileCount = static_cast<size_t>(map->GetTileCountX() * map->GetTileCountY());
-    if (mKnown.size() == tileCount && SameTiles(unitTiles, mUnitTiles))
-        return;
-    mUnitTiles = unitTiles;
+    // Past as many changes as there are tiles, a fresh start costs less
+    // than keeping them.
+    if (mVersion != mGame->GetUnitListVersion() || mChangesCounted.size() != tileCount ||
+        mChanges.size() > tileCount)
+        Reset();
+    mHasExcluded = false;
+    const std::vector<const Unit*>& units = mTeamUnits.Get(mTeam);
+    for (size_t index = 0; index < units.size(); ++index)
+    {
+        const Standing now = GetStanding(units[index]);
+        if (units[index] == excluded && now.onMap)
+        {
+            mHasExcluded = true;
+            mExcluded = now;
+        }
+        Standing& before = mStandings[index];
+        if (now == before)
+            continue;
+        if (before.onMap)
+        {
+            mChanges.push_back(Change{before.tileX, before.tileY, LEFT});
+            --mOnMapCount;
+        }
+        if (now.onMap)
+        {
+            mChanges.push_back(Change{now.tileX, now.tileY, ARRIVED});
+            ++mOnMapCount;
+        }
+        before = now;
+    }
+}
+
+void UnitDistanceSums::Reset()
+{
+    const Map* map = mGame->GetMap();
+    const size_t tileCount = static_cast<size_t>(map->GetTileCountX() * map->GetTileCountY());
+    mVersion = mGame->GetUnitListVersion();
+    mStandings.clear();
+    mOnMapCount = 0;
+    for (const Unit* unit : mTeamUnits.Get(mTeam))
+    {
+        mStandings.push_back(GetStanding(unit));
+        if (mStandings.back().onMap)
+            ++mOnMapCount;
+    }
+    mChanges.clear();
     mSums.assign(tileCount, 0);
-    mKnown.assign(tileCount, 0);
+    mChangesCounted.assign(tileCount, -1);
 }
 
 uint32_t UnitDistanceSums::Get(int tileX, int tileY) const
 {
     const Map* map = mGame->GetMap();
     const size_t tile = static_cast<size_t>(tileY * map->GetTileCountX() + tileX);
-    if (mKnown[tile])
-        return mSums[tile];
-    uint32_t sum = 0;
-    for (const Tile& unitTile : mUnitTiles)
+    uint32_t& sum = mSums[tile];
+    int& counted = mChangesCounted[tile];
+    const int changeCount = static_cast<int>(mChanges.size());
+    if (counted < 0 || changeCount - counted > mOnMapCount)
     {
-        const uint32_t distance = static_cast<uint32_t>(map->GetDistance(tileX, tileY, unitTile.x, unitTile.y));
-        sum += distance * distance;
+        sum = 0;
+        for (const Standing& standing : mStandings)
+        {
+            if (standing.onMap)
+            {
+                const uint32_t distance =
+                    static_cast<uint32_t>(map->GetDistance(tileX, tileY, standing.tileX, standing.tileY));
+                sum += distance * distance;
+            }
+        }
     }
-    mSums[tile] = sum;
-    mKnown[tile] = 1;
-    return sum;
+    else
+    {
+        for (int index = counted; index < changeCount; ++index)
+        {
+            const Change& change = mChanges[static_cast<size_t>(index)];
+            const uint32_t distance = static_cast<uint32_t>(map->GetDistance(tileX, tileY, change.tileX, change.tileY));
+            sum += change.sign * distance * distance;
+        }
+    }
+    counted = changeCount;
+    if (!mHasExcluded)
+        return sum;
+    // The sum runs over the whole team: the unit left out is taken off it,
+    // which the wrap-around arithmetic makes exact.
+    const uint32_t distance = static_cast<uint32_t>(map->GetDistance(tileX, tileY, mExcluded.tileX, mExcluded.tileY));
+    return sum - distance * distance;
+}
+
+UnitDistanceSums::Standing UnitDistanceSums::GetStanding(const Unit* unit)
+{
+    return Standing{unit->GetTileX(), unit->GetTileY(), !unit->IsInTransport()};
 }

@@ -291,6 +291,7 @@ void Game::SortUnits()
     // Stable, so that units on one tile (a transport and its cargo) keep
     // their order whatever standard library either computer was built with.
     std::stable_sort(mUnits.begin(), mUnits.end(), UnitSortFunc);
+    ++mUnitListVersion;
 }
 
 bool Game::IsCurrentTeamLocalUser() const

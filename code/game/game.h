@@ -131,6 +131,10 @@ public:
     int GetTeamMoney(Team team) const;
 
     int GetUnitCount() const { return static_cast<int>(mUnits.size()); }
+    // Changes whenever a unit joins or leaves the match or the units are
+    // put in order again: lists of units kept by their readers hold as long
+    // as it does not.
+    int GetUnitListVersion() const { return mUnitListVersion; }
     // Entry `index` of the unit list, which follows the order of the last
     // sort (rows, then columns) once a turn has started.
     Unit* GetUnitByIndex(int index)
@@ -515,6 +519,7 @@ private:
     int* mFogGrids[TEAM_COUNT] = {nullptr, nullptr};
     int mNextUnitId = 0;
     std::vector<Unit*> mUnits;
+    int mUnitListVersion = 0;
     // The same units by id.
     UnitIndex mUnitsById;
     Team mCurrentTeam = TEAM_ALLIES;

@@ -63,6 +63,7 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
         if (!unit)
             return false;
         mUnits.push_back(unit);
+        ++mUnitListVersion;
         mUnitsById.Add(unit);
         // A count far beyond what follows ends with the data, not after
         // billions of empty records.

@@ -42,6 +42,7 @@ void Game::ReceiveEvent(const GameCommand::CreateUnit& command)
 
     const UnitId unitId = mNextUnitId++;
     mUnits.push_back(new Unit(this, unitId, command.GetUnitType(), command.GetTeam(), tileX, tileY));
+    ++mUnitListVersion;
     mUnitsById.Add(mUnits.back());
     mMap->SetUnitId(tileX, tileY, unitId);
     mOutgoingEventQueue->AddEvent(GameEvent::UnitCreated(unitId));
@@ -83,6 +84,7 @@ void Game::RemoveUnit(Unit* unit)
     auto entry = std::find(mUnits.begin(), mUnits.end(), unit);
     ASSERT(entry != mUnits.end());
     mUnitsById.Remove(unit);
+    ++mUnitListVersion;
 
     if (unit->IsInTransport())
     {
