@@ -26,6 +26,20 @@ namespace
         return folder;
     }
 
+    // Starts the game of the folder, ends it by SIGTERM once its window is
+    // up (the quit waits for the end of start-up), checks that it ended well and
+    // gives what it printed.
+    std::string StartAndTerminate(const std::string& folder)
+    {
+        ScreenProgram program({folder + "/corvellan", {}, {}, ""});
+        EXPECT_TRUE(program.IsStarted());
+        EXPECT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
+        program.Terminate();
+        EXPECT_TRUE(program.WaitForExit());
+        EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
+        return program.GetOutput();
+    }
+
     struct FailureCase
     {
         const char* label;
@@ -131,13 +145,7 @@ TEST(ProgramTest, StartUpMakesTheSaveFoldersAndClearsLeftoverTemporaries)
     TestPaths::WriteWholeFile(leftover, "cut off");
     TestPaths::WriteWholeFile(kept, "mine");
 
-    ScreenProgram program({folder + "/corvellan", {}, {}, ""});
-    ASSERT_TRUE(program.IsStarted());
-    ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
-    program.Terminate();
-    ASSERT_TRUE(program.WaitForExit());
-    EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
-    EXPECT_EQ("", program.GetOutput());
+    EXPECT_EQ("", StartAndTerminate(folder));
     EXPECT_TRUE(fs::is_directory(saves + "versus"));
     EXPECT_TRUE(fs::is_directory(saves + "campaign"));
     EXPECT_FALSE(fs::exists(leftover));
@@ -151,11 +159,5 @@ TEST(ProgramTest, SaveFoldersThatCannotBeMadeAreToldOnce)
     fs::remove(folder + "/data/savegames");
     TestPaths::WriteWholeFile(folder + "/data/savegames", "a file where the folder belongs");
 
-    ScreenProgram program({folder + "/corvellan", {}, {}, ""});
-    ASSERT_TRUE(program.IsStarted());
-    ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
-    program.Terminate();
-    ASSERT_TRUE(program.WaitForExit());
-    EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
-    EXPECT_EQ("The save folders could not be made; nothing can be saved.\n", program.GetOutput());
+    EXPECT_EQ("The save folders could not be made; nothing can be saved.\n", StartAndTerminate(folder));
 }
