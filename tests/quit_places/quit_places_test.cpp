@@ -335,9 +335,10 @@ protected:
     // when the program is started for it.
     static void DrawSplashAndEditor(Screens& s)
     {
-        // Once faded in, the diamond in its middle, which no star crosses.
+        // Once faded in, the upper hills, which no star crosses and which
+        // stand apart from the black of a screen not yet drawn.
         Gui::GetSingleton()->HideMenuScene();
-        s.splash = Look{Draw(new SplashScreen(nullptr), "splash", 60), Box{400, 280, 224, 200}};
+        s.splash = Look{Draw(new SplashScreen(nullptr), "splash", 60), Box{0, 530, 1024, 90}};
         Clear();
         Gui::GetSingleton()->ShowMousePointer(true);
 
