@@ -43,9 +43,10 @@ namespace
     // Frames after an input before the next one, so that the program has
     // read the first and acted on it (its state switches a frame later).
     const int INPUT_GAP = 4;
-    // Without a single input for this long in its own turns, the player is
-    // stuck (the other side's turns take what they take).
-    const std::chrono::seconds STALL_TIME(150);
+    // Without a single input for this long in its own turns, in seconds of
+    // the frames' time, the player is stuck (the other side's turns take
+    // what they take).
+    const float STALL_SECONDS = 60.0f;
     // The match opens behind the program's own curtain; states shown before
     // it has gone are not photographed.
     const float OPENING_SECONDS = 3.0f;
@@ -102,7 +103,7 @@ TestPlayer::TestPlayer(GameView& view, MatchScenario& scenario, const std::strin
     : mView(view), mScenario(scenario), mOutputFolder(outputFolder), mInput(DisplayName()), mDone(false),
       mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0), mStateSeconds(0.0f),
       mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
-      mStart(std::chrono::steady_clock::now()), mLastAction(mStart)
+      mIdleSeconds(0.0f), mStart(std::chrono::steady_clock::now())
 {
 }
 
@@ -137,10 +138,10 @@ void TestPlayer::FrameShown()
         return;
     }
     if (!game.IsCurrentTeamLocalUser())
-        mLastAction = std::chrono::steady_clock::now();
-    if (std::chrono::steady_clock::now() - mLastAction > STALL_TIME)
+        mIdleSeconds = 0.0f;
+    if (mIdleSeconds > STALL_SECONDS)
     {
-        Fail("no input for " + std::to_string(STALL_TIME.count()) + " s");
+        Fail("no input for " + std::to_string(static_cast<int>(STALL_SECONDS)) + " s");
         Finish();
         return;
     }
@@ -158,6 +159,7 @@ void TestPlayer::FrameUpdated(float dt)
 {
     mLastDt = dt;
     mRunSeconds += dt;
+    mIdleSeconds += dt;
 }
 
 void TestPlayer::CountStateFrames()
@@ -232,7 +234,7 @@ void TestPlayer::EndAfterMission()
     {
         Finish();
     }
-    else if (std::chrono::steady_clock::now() - mLastAction > STALL_TIME)
+    else if (mIdleSeconds > STALL_SECONDS)
     {
         Fail("the run could not end");
         Finish();
@@ -267,7 +269,7 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
     if (x >= 12 && y >= 12 && x < render->GetScreenSizeX() - 12 && y < bottom)
     {
         mInput.ClickAt(x, y);
-        mLastAction = std::chrono::steady_clock::now();
+        mIdleSeconds = 0.0f;
         return true;
     }
     const MiniMapView2* miniMap = mView.GetSideBarWidget()->GetMiniMap();
@@ -285,14 +287,14 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
 void TestPlayer::ClickWidget(const Widget& widget)
 {
     mInput.ClickAt(widget.GetX() + widget.GetSizeX() / 2, widget.GetY() + widget.GetSizeY() / 2);
-    mLastAction = std::chrono::steady_clock::now();
+    mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
 }
 
 void TestPlayer::PressKey(const std::string& key)
 {
     mInput.Key(key);
-    mLastAction = std::chrono::steady_clock::now();
+    mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
 }
 

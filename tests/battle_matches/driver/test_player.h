@@ -98,6 +98,8 @@ private:
     int mActions;
     int mOverFrames;
     bool mEndChecked;
+    // The frames' time since the last input.
+    float mIdleSeconds;
+    // Only for the result: how long the run took.
     std::chrono::steady_clock::time_point mStart;
-    std::chrono::steady_clock::time_point mLastAction;
 };
