@@ -6,6 +6,10 @@
 set -e
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh
+# Everything the build, the tests, the fuzzers and the content scripts use
+# must come from the list just installed, not from a hand install that only
+# this machine has.
+/usr/bin/python3 tools/check_install_list.py
 # data/tables.txt is written by tools/make_tables.py (standard library only,
 # any Python 3): a hand edit of the file, or a change of the script that was
 # not written out, fails here.

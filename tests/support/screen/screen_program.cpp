@@ -53,7 +53,7 @@ ScreenProgram::~ScreenProgram()
 std::string ScreenProgram::GetWindowTree() const
 {
     std::string tree;
-    ChildProcess::Run({"xwininfo", "-root", "-tree"}, {{"DISPLAY", mServer->GetDisplay()}}, TOOL_TIMEOUT_MS, &tree);
+    ChildProcess::Run({CORVELLAN_XWININFO_PROGRAM, "-root", "-tree"}, {{"DISPLAY", mServer->GetDisplay()}}, TOOL_TIMEOUT_MS, &tree);
     return tree;
 }
 
