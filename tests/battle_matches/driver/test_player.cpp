@@ -26,6 +26,8 @@
 #include "rendering/render_sys.h"
 #include "support/screen/in_process_display.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,8 +42,9 @@ namespace
     // Frames a screen may take to rest after an input: a move across the
     // board or a battle takes a couple of seconds at the top speed.
     const int REST_FRAMES = 900;
-    // Frames after an input before the next one, so that the program has
-    // read the first and acted on it (its state switches a frame later).
+    // Frames after an input has reached the program before the next one,
+    // so that the program has acted on it (its state switches a frame
+    // later).
     const int INPUT_GAP = 4;
     // Without a single input for this long in its own turns, in seconds of
     // the frames' time, the player is stuck (the other side's turns take
@@ -97,14 +100,27 @@ namespace
         const char* display = std::getenv("DISPLAY");
         return display ? display : ":0";
     }
+
+    // The clicks and key presses that have reached the program, counted by
+    // their ends as SDL queues them, just before the GUI reads them.
+    int gInputEndsSeen = 0;
+
+    int CountInputEnds(const SDL_Event* event)
+    {
+        if (event->type == SDL_MOUSEBUTTONUP || event->type == SDL_KEYUP)
+            ++gInputEndsSeen;
+        return 1;
+    }
 }
 
 TestPlayer::TestPlayer(GameView& view, MatchScenario& scenario, const std::string& outputFolder)
     : mView(view), mScenario(scenario), mOutputFolder(outputFolder), mInput(DisplayName()), mDone(false),
-      mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0), mStateSeconds(0.0f),
-      mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
+      mInputsGiven(0), mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0),
+      mStateSeconds(0.0f), mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
       mIdleSeconds(0.0f), mStart(std::chrono::steady_clock::now())
 {
+    gInputEndsSeen = 0;
+    SDL_SetEventFilter(CountInputEnds);
 }
 
 const Game& TestPlayer::GetGame() const
@@ -145,6 +161,11 @@ void TestPlayer::FrameShown()
         Finish();
         return;
     }
+    // The X server passes input on in its own time, which frames run back
+    // to back do not wait for: the frames after an input count only once
+    // the program has it.
+    if (gInputEndsSeen < mInputsGiven)
+        return;
     if (mCooldown > 0)
     {
         --mCooldown;
@@ -268,7 +289,8 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
     const int bottom = mView.GetSideBarWidget()->GetY() - 12;
     if (x >= 12 && y >= 12 && x < render->GetScreenSizeX() - 12 && y < bottom)
     {
-        mInput.ClickAt(x, y);
+        if (mInput.ClickAt(x, y))
+            ++mInputsGiven;
         mIdleSeconds = 0.0f;
         return true;
     }
@@ -277,8 +299,9 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
     int worldX = 0;
     int worldY = 0;
     mView.GetMapView()->GetTileCenter(tileX, tileY, worldX, worldY);
-    mInput.ClickAt(miniMap->GetX() + layout.GetOffsetX() + static_cast<int>(worldX * layout.GetScale()),
-                   miniMap->GetY() + layout.GetOffsetY() + static_cast<int>(worldY * layout.GetScale()));
+    if (mInput.ClickAt(miniMap->GetX() + layout.GetOffsetX() + static_cast<int>(worldX * layout.GetScale()),
+                       miniMap->GetY() + layout.GetOffsetY() + static_cast<int>(worldY * layout.GetScale())))
+        ++mInputsGiven;
     // The camera glides there.
     mCooldown = 30;
     return false;
@@ -286,14 +309,16 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
 
 void TestPlayer::ClickWidget(const Widget& widget)
 {
-    mInput.ClickAt(widget.GetX() + widget.GetSizeX() / 2, widget.GetY() + widget.GetSizeY() / 2);
+    if (mInput.ClickAt(widget.GetX() + widget.GetSizeX() / 2, widget.GetY() + widget.GetSizeY() / 2))
+        ++mInputsGiven;
     mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
 }
 
 void TestPlayer::PressKey(const std::string& key)
 {
-    mInput.Key(key);
+    if (mInput.Key(key))
+        ++mInputsGiven;
     mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
 }

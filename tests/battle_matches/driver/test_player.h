@@ -84,6 +84,8 @@ private:
     std::string mOutputFolder;
     XInput mInput;
     bool mDone;
+    // Clicks and key presses given so far.
+    int mInputsGiven;
     int mCooldown;
     bool mHasExpectation;
     Expectation mExpectation;
