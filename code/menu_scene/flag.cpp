@@ -35,6 +35,8 @@ Flag::Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, 
     ASSERT(numPointsX >= 2 && numPointsY >= 2);
     const float scaleU = image ? image->GetScaleU() : 1.0f;
     const float scaleV = image ? image->GetScaleV() : 1.0f;
+    const float left = image ? image->GetTexCoordLeft() : 0.0f;
+    const float top = image ? image->GetTexCoordTop() : 0.0f;
     const float lastX = static_cast<float>(numPointsX - 1);
     const float lastY = static_cast<float>(numPointsY - 1);
     mPoints.resize(static_cast<size_t>(numPointsX) * numPointsY);
@@ -50,8 +52,8 @@ Flag::Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, 
         for (int i = 0; i < numPointsX; ++i)
         {
             Point& point = GetPoint(i, j);
-            point.u = i / lastX * scaleU;
-            point.v = j / lastY * scaleV;
+            point.u = left + i / lastX * scaleU;
+            point.v = top + j / lastY * scaleV;
             point.restPosition.Set(i * screenSizeX / lastX, -screenSizeY * j / lastY, 0.0f);
             point.position = point.restPosition;
         }
