@@ -3,13 +3,16 @@
 #include "application/frame_clock.h"
 #include "application/frame_observer.h"
 #include "application/frame_pacer.h"
+#include "application/redraw_pacer.h"
 #include "audio/audio_sys.h"
 #include "cross_platform/file_system.h"
 #include "cross_platform/find_files.h"
 #include "game/card_factory.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
+#include "game/save_folders.h"
 #include "gui/gui.h"
+#include "gui/smooth_motion.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/animation_manager.h"
@@ -19,11 +22,14 @@
 #include "rendering/render_sys.h"
 #include "utils/math.h"
 #include "utils/profiler.h"
+#include "utils/program_clock.h"
 
 #include <SDL.h>
 #include <SDL/SDL_net.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,8 +39,28 @@ namespace
 
     FrameClock gClock;
     FramePacer gPacer(gClock);
+    RedrawPacer gRedrawPacer;
     int gExitStatus = 0;
     bool gNetworkStarted = false;
+
+    unsigned int SteppedTicks()
+    {
+        return gPacer.GetSteppedTicks();
+    }
+
+    // Test runs set CORVELLAN_FIXED_STEP=1: every frame then takes a fixed
+    // step at once, and what moves on screen by itself follows the frames
+    // instead of SDL's clock, so that a run plays and shows the same however
+    // fast the machine is. Network time-outs keep to SDL's clock: they
+    // measure the other computer, which runs at its own speed.
+    void ChooseFrameClock()
+    {
+        const char* fixedStep = std::getenv("CORVELLAN_FIXED_STEP");
+        const bool on = fixedStep && std::strcmp(fixedStep, "1") == 0;
+        gPacer.SetFixedStep(on);
+        gRedrawPacer.SetDrawEveryFrame(on);
+        ProgramClock::SetSource(on ? SteppedTicks : nullptr);
+    }
 
     // Start-up and network failures are plain lines on standard output.
     void PrintLine(const char* line)
@@ -48,6 +74,16 @@ namespace
         PrintLine(line);
         gExitStatus = 1;
         return false;
+    }
+
+    // Before the settings are read: a deleted folder is made again, so that
+    // saving works, and what a save cut off by a crash left is cleared. A
+    // game that cannot save can still be played; the player is told once.
+    void PrepareSaveFolders()
+    {
+        if (!SaveFolders::MakeMissing())
+            PrintLine("The save folders could not be made; nothing can be saved.");
+        SaveFolders::RemoveLeftoverTemporaries();
     }
 
     void ShowLoadingPicture()
@@ -70,6 +106,7 @@ namespace Application
     {
         gExitStatus = 0;
         gNetworkStarted = false;
+        ChooseFrameClock();
         if (argc > 0)
             MyChdir(GetFolderName(argv[0]));
         // A network peer that goes away must end the match, not the program:
@@ -81,6 +118,8 @@ namespace Application
             return Fail("RenderSys could not be initialized.");
         if (!AudioSys::Initialize())
             return Fail("AudioSys could not be initialized.");
+
+        PrepareSaveFolders();
 
         Gui::CreateSingleton();
         Keyboard::CreateSingleton();
@@ -126,7 +165,7 @@ namespace Application
         Gui* gui = Gui::GetSingleton();
         while (!gui->GetQuit())
         {
-            ProcessEvents();
+            const bool input = ProcessEvents();
             // While the program has lost the focus it only waits for it to
             // come back; a quit meanwhile still gets one last frame. The
             // pacer's clock runs on, so the first frame after takes the
@@ -137,23 +176,35 @@ namespace Application
                 if (!gui->GetQuit())
                     continue;
             }
-            RunFrame(gPacer.WaitForNextFrame(), observer);
+            const float dt = gPacer.WaitForNextFrame();
+            UpdateFrame(dt, observer);
+            if (gRedrawPacer.NextFrame(dt, input, SmoothMotion::Take()))
+                DrawFrame(observer);
         }
     }
 
-    void ProcessEvents()
+    bool ProcessEvents()
     {
         Gui* gui = Gui::GetSingleton();
+        bool any = false;
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
+            any = true;
             if (event.type == SDL_QUIT)
                 gui->SetQuit();
             gui->ProcessSDLEvent(event);
         }
+        return any;
     }
 
     void RunFrame(float dt, FrameObserver* observer)
+    {
+        UpdateFrame(dt, observer);
+        DrawFrame(observer);
+    }
+
+    void UpdateFrame(float dt, FrameObserver* observer)
     {
         DebugText::GetSingleton()->Clear();
         Keyboard::GetSingleton()->Update();
@@ -164,7 +215,11 @@ namespace Application
         AudioSys::GetSingleton()->Update(dt);
         if (observer)
             observer->FrameUpdated(dt);
+    }
 
+    void DrawFrame(FrameObserver* observer)
+    {
+        Gui* gui = Gui::GetSingleton();
         RenderSys* render = RenderSys::GetSingleton();
         render->Clear(0.0f, 0.0f, 0.0f);
         gui->Render();

@@ -12,11 +12,13 @@
 #include "rendering/render_sys.h"
 #include "support/test_paths.h"
 #include "test_sounds.h"
+#include "utils/program_clock.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -282,11 +284,13 @@ namespace
             Uint32 time;
             bool paused;
             bool musicPaused;
+            bool shown;
         };
 
         void FrameUpdated(float dt) override
         {
-            mFrames.push_back(Frame{dt, SDL_GetTicks(), Gui::GetSingleton()->IsPaused(), Mix_PausedMusic() != 0});
+            mFrames.push_back(
+                Frame{dt, SDL_GetTicks(), Gui::GetSingleton()->IsPaused(), Mix_PausedMusic() != 0, false});
             gScript.frames = mFrames.size();
             if (mFrames.size() == 5)
                 SDL_AddTimer(20, LoseAndRegainFocus, nullptr);
@@ -297,7 +301,12 @@ namespace
             }
         }
 
-        void FrameShown() override { ++mShown; }
+        void FrameShown() override
+        {
+            ++mShown;
+            if (!mFrames.empty())
+                mFrames.back().shown = true;
+        }
 
         std::vector<Frame> mFrames;
         size_t mShown = 0;
@@ -319,8 +328,12 @@ TEST_F(ApplicationTest, TheLoopStandsStillWhileTheFocusIsAway)
     ASSERT_NE(0u, gScript.regainedAt.load());
     ASSERT_NE(0u, gScript.quitAt.load());
     const std::vector<Recorder::Frame>& frames = recorder.mFrames;
-    // Every frame updated was drawn, and no other.
-    EXPECT_EQ(frames.size(), recorder.mShown);
+    // Only frames updated are drawn, each at most once; an idle one not
+    // always.
+    size_t shownFrames = 0;
+    for (const Recorder::Frame& frame : frames)
+        shownFrames += frame.shown;
+    EXPECT_EQ(shownFrames, recorder.mShown);
     for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_GE(frames[i].dt, 0.016f) << i;
@@ -336,6 +349,8 @@ TEST_F(ApplicationTest, TheLoopStandsStillWhileTheFocusIsAway)
     ASSERT_LT(firstBack, frames.size());
     EXPECT_FLOAT_EQ(0.066f, frames[firstBack].dt);
     EXPECT_FALSE(frames[firstBack].musicPaused);
+    // Regaining the focus is input: its frame is drawn at once.
+    EXPECT_TRUE(frames[firstBack].shown);
     EXPECT_GE(frames[firstBack].time, gScript.regainedAt.load());
     // Quitting while away runs exactly one more frame, the last.
     size_t pausedFrames = 0;
@@ -416,4 +431,53 @@ TEST_F(ApplicationTest, AQuitEventAmongThePendingOnesSetsTheQuitFlag)
     EXPECT_FALSE(Gui::GetSingleton()->GetQuit());
     Application::ProcessEvents();
     EXPECT_TRUE(Gui::GetSingleton()->GetQuit());
+}
+
+namespace
+{
+    // The step of each frame and the program's clock after it; the third
+    // frame is slow.
+    class ClockRecorder : public FrameObserver
+    {
+    public:
+        void FrameUpdated(float dt) override
+        {
+            mSteps.push_back(dt);
+            mTicks.push_back(ProgramClock::GetTicks());
+            if (mSteps.size() == 3)
+                SDL_Delay(200);
+            if (mSteps.size() == 10)
+                Gui::GetSingleton()->SetQuit();
+        }
+
+        std::vector<float> mSteps;
+        std::vector<unsigned int> mTicks;
+    };
+}
+
+TEST_F(ApplicationTest, TestRunsStepEachFrameByTheSameTimeAndTheScreenFollowsTheFrames)
+{
+    ASSERT_EQ(0, setenv("CORVELLAN_FIXED_STEP", "1", 1));
+    const bool started = StartUpHere();
+    unsetenv("CORVELLAN_FIXED_STEP");
+    ASSERT_TRUE(started);
+    ClockRecorder recorder;
+    Application::RunFrameLoop(&recorder);
+    ASSERT_EQ(10u, recorder.mSteps.size());
+    for (size_t i = 0; i < recorder.mSteps.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(0.016f, recorder.mSteps[i]) << i;
+        if (i > 0)
+        {
+            EXPECT_EQ(16u, recorder.mTicks[i] - recorder.mTicks[i - 1]) << i;
+        }
+    }
+
+    // Without the variable the program keeps to SDL's clock again.
+    Application::ShutDown();
+    ASSERT_TRUE(StartUpHere());
+    const Uint32 before = SDL_GetTicks();
+    const unsigned int programTicks = ProgramClock::GetTicks();
+    EXPECT_LE(before, programTicks);
+    EXPECT_LE(programTicks, SDL_GetTicks());
 }
