@@ -6,7 +6,7 @@
 // The think step is timed per step, so the counters give its median,
 // 99th percentile and worst case besides the mean. The goals: the think step
 // stays under 2 ms at the 99th percentile with 300 units a side, and a whole
-// turn with 300 units a side takes at most five times as long as one with 60
+// turn with 300 units a side takes at most four times as long as one with 60
 // (no worse than linear in the number of units).
 
 #include "ai/ai_command_sink.h"

@@ -20,6 +20,14 @@ void UnitDistanceSums::Update(const Unit* excluded)
         mChanges.size() > tileCount)
         Reset();
     mHasExcluded = false;
+    // Only the units of the team whose turn it is move: the others stand
+    // where the last look found them while the turn is the same.
+    const bool unitsStandStill = mTeam != mGame->GetCurrentTeam() && mLookedInTurn == mGame->GetCurrentTurnNumber() &&
+                                 mLookedWhileTeam == mGame->GetCurrentTeam();
+    if (unitsStandStill && (!excluded || excluded->GetTeam() != mTeam))
+        return;
+    mLookedInTurn = mGame->GetCurrentTurnNumber();
+    mLookedWhileTeam = mGame->GetCurrentTeam();
     const std::vector<const Unit*>& units = mTeamUnits.Get(mTeam);
     for (size_t index = 0; index < units.size(); ++index)
     {
@@ -43,6 +51,7 @@ void UnitDistanceSums::Update(const Unit* excluded)
             ++mOnMapCount;
         }
         before = now;
+        mOnMapTilesStale = true;
     }
 }
 
@@ -59,6 +68,7 @@ void UnitDistanceSums::Reset()
         if (mStandings.back().onMap)
             ++mOnMapCount;
     }
+    mOnMapTilesStale = true;
     mChanges.clear();
     mSums.assign(tileCount, 0);
     mChangesCounted.assign(tileCount, -1);
@@ -73,15 +83,21 @@ uint32_t UnitDistanceSums::Get(int tileX, int tileY) const
     const int changeCount = static_cast<int>(mChanges.size());
     if (counted < 0 || changeCount - counted > mOnMapCount)
     {
-        sum = 0;
-        for (const Standing& standing : mStandings)
+        if (mOnMapTilesStale)
         {
-            if (standing.onMap)
+            mOnMapTiles.clear();
+            for (const Standing& standing : mStandings)
             {
-                const uint32_t distance =
-                    static_cast<uint32_t>(map->GetDistance(tileX, tileY, standing.tileX, standing.tileY));
-                sum += distance * distance;
+                if (standing.onMap)
+                    mOnMapTiles.push_back(Tile(standing.tileX, standing.tileY));
             }
+            mOnMapTilesStale = false;
+        }
+        sum = 0;
+        for (const Tile& unitTile : mOnMapTiles)
+        {
+            const uint32_t distance = static_cast<uint32_t>(map->GetDistance(tileX, tileY, unitTile.x, unitTile.y));
+            sum += distance * distance;
         }
     }
     else
@@ -100,9 +116,4 @@ uint32_t UnitDistanceSums::Get(int tileX, int tileY) const
     // which the wrap-around arithmetic makes exact.
     const uint32_t distance = static_cast<uint32_t>(map->GetDistance(tileX, tileY, mExcluded.tileX, mExcluded.tileY));
     return sum - distance * distance;
-}
-
-UnitDistanceSums::Standing UnitDistanceSums::GetStanding(const Unit* unit)
-{
-    return Standing{unit->GetTileX(), unit->GetTileY(), !unit->IsInTransport()};
 }

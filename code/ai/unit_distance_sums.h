@@ -2,18 +2,19 @@
 
 #include "ai/team_units.h"
 #include "game/game_types.h"
+#include "game/tile_list.h"
+#include "game/unit.h"
 
 #include <cstdint>
 #include <vector>
 
 class Game;
-class Unit;
 
 // The sum of the squared distances from a tile to each unit of a team that
 // stands on the map, as move choice weighs destinations by it. A sum once
-// worked out is kept and brought up to date by the moves made since: through
-// a turn the enemies stand still and the own units move one at a time, so
-// most sums need a few steps where the whole army would take hundreds.
+// worked out is kept and brought up to date by the moves made since, a few
+// steps where the whole army would take hundreds: through a turn the enemies
+// stand still and the own units move one at a time.
 class UnitDistanceSums
 {
 public:
@@ -49,7 +50,10 @@ private:
         uint32_t sign;
     };
 
-    static Standing GetStanding(const Unit* unit);
+    static Standing GetStanding(const Unit* unit)
+    {
+        return Standing{unit->GetTileX(), unit->GetTileY(), !unit->IsInTransport()};
+    }
     // Starts afresh from where the team's units stand, every sum forgotten.
     void Reset();
 
@@ -58,8 +62,16 @@ private:
     TeamUnits mTeamUnits;
     // The unit list version the standings follow, entry for entry.
     int mVersion = -1;
+    // The turn and the team whose turn it was at the last look at where the
+    // units stand.
+    int mLookedInTurn = -1;
+    Team mLookedWhileTeam = TEAM_ALLIES;
     std::vector<Standing> mStandings;
     int mOnMapCount = 0;
+    // The tiles of the standings on the map, gathered again after a change
+    // when a sum is next worked out afresh.
+    mutable TileList mOnMapTiles;
+    mutable bool mOnMapTilesStale = true;
     std::vector<Change> mChanges;
     // Where the unit left out stands, if it is one of the team's on the map.
     bool mHasExcluded = false;
