@@ -146,22 +146,6 @@ namespace
         }
     }
 
-    // Every tile's danger for the unit from a map that has seen nothing else.
-    std::vector<int> FreshDanger(const Game& game, const Unit* unit)
-    {
-        const Map* map = game.GetMap();
-        DangerMap dangerMap(&game);
-        dangerMap.Allocate();
-        dangerMap.MarkDangerousTiles(unit);
-        std::vector<int> danger;
-        for (int y = 0; y < map->GetTileCountY(); ++y)
-        {
-            for (int x = 0; x < map->GetTileCountX(); ++x)
-                danger.push_back(dangerMap.GetDanger(x, y));
-        }
-        return danger;
-    }
-
     std::vector<int> KeptDanger(DangerMap& dangerMap, const Game& game, const Unit* unit)
     {
         const Map* map = game.GetMap();
@@ -173,6 +157,14 @@ namespace
                 danger.push_back(dangerMap.GetDanger(x, y));
         }
         return danger;
+    }
+
+    // Every tile's danger for the unit from a map that has seen nothing else.
+    std::vector<int> FreshDanger(const Game& game, const Unit* unit)
+    {
+        DangerMap dangerMap(&game);
+        dangerMap.Allocate();
+        return KeptDanger(dangerMap, game, unit);
     }
 
     // One map serves a tank, an infantry, then after the enemy tank is shot
