@@ -64,9 +64,9 @@ void HostileHostTest::SetUp()
     mLog.reset(new GameEventLog(*mHost));
     mChat.reset(new ChatLines(*mHost, mChatLines));
 
-    SocketDataStream* stream = new SocketDataStream(mSockets->TakeHost());
-    stream->SetStallTimeOut(STALL_TIME_OUT_MS);
-    ASSERT_TRUE(mHost->SendOverNetwork(stream));
+    mHostStream = new SocketDataStream(mSockets->TakeHost());
+    mHostStream->SetClock(mClock.Get());
+    ASSERT_TRUE(mHost->SendOverNetwork(mHostStream));
     Settle(*mHost, *mLog);
     ASSERT_EQ(mHost->GetCurrentTeam(), TEAM_ALLIES);
     ASSERT_EQ(mHost->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
@@ -107,6 +107,9 @@ void HostileHostTest::ReceiveFromPeer(int messageCount)
         mHost->Update(true);
         Settle(*mHost, *mLog);
     }
+    mClock.Advance(SocketDataStream::TIME_OUT_MS);
+    mHost->Update(true);
+    Settle(*mHost, *mLog);
 }
 
 void HostileHostTest::PeerEndsTurn()

@@ -179,6 +179,13 @@ TEST_F(NetworkMatchTest, APeerThatStopsInsideAMessageEndsTheConnection)
     SendFromGuest(RawPeer::Word(0) + RawPeer::Word(WireId::END_TURN).substr(0, 2));
     SDL_Delay(10);
     Host().Update(true);
+    // The rest may still come until the time-out has passed since the
+    // message began.
+    mClock.Advance(SocketDataStream::TIME_OUT_MS - 1);
+    Host().Update(true);
+    EXPECT_FALSE(Host().IsDisconnected());
+    mClock.Advance(1);
+    Host().Update(true);
     EXPECT_TRUE(Host().IsDisconnected());
     EXPECT_EQ(Host().GetCurrentTeam(), TEAM_AXIS);
 }
@@ -189,6 +196,8 @@ TEST_F(NetworkMatchTest, APeerThatStopsInsideAPayloadEndsTheConnection)
     SendFromGuest(RawPeer::Message(1, WireId::CHAT_SAY, 516, std::string(100, 'a')));
     SDL_Delay(10);
     ChatRecorder chat(Host());
+    Host().Update(true);
+    mClock.Advance(SocketDataStream::TIME_OUT_MS);
     Host().Update(true);
     EXPECT_TRUE(Host().IsDisconnected());
     EXPECT_TRUE(chat.GetLines().empty());

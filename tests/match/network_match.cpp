@@ -2,13 +2,6 @@
 
 #include <SDL.h>
 
-namespace
-{
-    // Long enough for a busy test machine, short enough that the stall tests
-    // stay quick.
-    const int TEST_STALL_TIME_OUT_MS = 500;
-}
-
 void NetworkMatchTest::SetUp()
 {
     ASSERT_TRUE(mNet.IsUp());
@@ -25,7 +18,7 @@ void NetworkMatchTest::SetUp()
     mHostEvents.reset(new GameEventLog(*mHost));
 
     SocketDataStream* stream = new SocketDataStream(mSockets->TakeHost());
-    stream->SetStallTimeOut(TEST_STALL_TIME_OUT_MS);
+    stream->SetClock(mClock.Get());
     ASSERT_TRUE(mHost->SendOverNetwork(stream));
     EXPECT_TRUE(mHost->IsNetworkGame());
     EXPECT_FALSE(mHost->IsDisconnected());
@@ -34,7 +27,7 @@ void NetworkMatchTest::SetUp()
 SocketDataStream* NetworkMatchTest::TakeGuestStream()
 {
     SocketDataStream* stream = new SocketDataStream(mSockets->TakeGuest());
-    stream->SetStallTimeOut(TEST_STALL_TIME_OUT_MS);
+    stream->SetClock(mClock.Get());
     return stream;
 }
 
@@ -68,8 +61,7 @@ void NetworkMatchTest::PassTurnToGuest()
 NetworkMatchTest::Names NetworkMatchTest::ReceiveMessages(int messageCount)
 {
     // On the loopback the bytes are there as soon as they are sent; the
-    // short wait only spares a loaded machine. The host reads one message
-    // per update.
+    // short wait only spares a loaded machine.
     SDL_Delay(10);
     for (int read = 0; read < messageCount; ++read)
         mHost->Update(false);
