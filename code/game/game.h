@@ -210,7 +210,7 @@ public:
     // null (the socket stays the caller's) when what arrives is not sound,
     // or not whole within the stream's time-out. It waits for the start, so
     // it serves programs outside the frame loop; the join screen reads the
-    // start across frames (NetworkStartReader).
+    // start across frames (NetworkStartReceiver).
     static Game* ReceiveOverNetwork(SocketDataStream* stream);
 
     // The same start in steps, for screens that move it across frames
