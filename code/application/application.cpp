@@ -9,6 +9,7 @@
 #include "game/card_factory.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
+#include "game/save_folders.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -19,11 +20,14 @@
 #include "rendering/render_sys.h"
 #include "utils/math.h"
 #include "utils/profiler.h"
+#include "utils/program_clock.h"
 
 #include <SDL.h>
 #include <SDL/SDL_net.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,24 @@ namespace
     FramePacer gPacer(gClock);
     int gExitStatus = 0;
     bool gNetworkStarted = false;
+
+    unsigned int SteppedTicks()
+    {
+        return gPacer.GetSteppedTicks();
+    }
+
+    // Test runs set CORVELLAN_FIXED_STEP=1: every frame then takes a fixed
+    // step at once, and what moves on screen by itself follows the frames
+    // instead of SDL's clock, so that a run plays and shows the same however
+    // fast the machine is. Network time-outs keep to SDL's clock: they
+    // measure the other computer, which runs at its own speed.
+    void ChooseFrameClock()
+    {
+        const char* fixedStep = std::getenv("CORVELLAN_FIXED_STEP");
+        const bool on = fixedStep && std::strcmp(fixedStep, "1") == 0;
+        gPacer.SetFixedStep(on);
+        ProgramClock::SetSource(on ? SteppedTicks : nullptr);
+    }
 
     // Start-up and network failures are plain lines on standard output.
     void PrintLine(const char* line)
@@ -50,6 +72,16 @@ namespace
         return false;
     }
 
+    // Before the settings are read: a deleted folder is made again, so that
+    // saving works, and what a save cut off by a crash left is cleared. A
+    // game that cannot save can still be played; the player is told once.
+    void PrepareSaveFolders()
+    {
+        if (!SaveFolders::MakeMissing())
+            PrintLine("The save folders could not be made; nothing can be saved.");
+        SaveFolders::RemoveLeftoverTemporaries();
+    }
+
     void ShowLoadingPicture()
     {
         RenderSys* render = RenderSys::GetSingleton();
@@ -62,27 +94,6 @@ namespace
         }
         render->Flip();
     }
-
-    void RunFrame(Gui* gui, FrameObserver* observer)
-    {
-        DebugText::GetSingleton()->Clear();
-        Keyboard::GetSingleton()->Update();
-        Mouse::GetSingleton()->Update();
-
-        const float dt = gPacer.WaitForNextFrame();
-        gui->Update(dt);
-        AudioSys::GetSingleton()->Update(dt);
-        if (observer)
-            observer->FrameUpdated(dt);
-
-        RenderSys* render = RenderSys::GetSingleton();
-        render->Clear(0.0f, 0.0f, 0.0f);
-        gui->Render();
-        DebugText::GetSingleton()->Render();
-        render->Flip();
-        if (observer)
-            observer->FrameShown();
-    }
 }
 
 namespace Application
@@ -91,6 +102,7 @@ namespace Application
     {
         gExitStatus = 0;
         gNetworkStarted = false;
+        ChooseFrameClock();
         if (argc > 0)
             MyChdir(GetFolderName(argv[0]));
         // A network peer that goes away must end the match, not the program:
@@ -102,6 +114,8 @@ namespace Application
             return Fail("RenderSys could not be initialized.");
         if (!AudioSys::Initialize())
             return Fail("AudioSys could not be initialized.");
+
+        PrepareSaveFolders();
 
         Gui::CreateSingleton();
         Keyboard::CreateSingleton();
@@ -147,13 +161,7 @@ namespace Application
         Gui* gui = Gui::GetSingleton();
         while (!gui->GetQuit())
         {
-            SDL_Event event;
-            while (SDL_PollEvent(&event))
-            {
-                if (event.type == SDL_QUIT)
-                    gui->SetQuit();
-                gui->ProcessSDLEvent(event);
-            }
+            ProcessEvents();
             // While the program has lost the focus it only waits for it to
             // come back; a quit meanwhile still gets one last frame. The
             // pacer's clock runs on, so the first frame after takes the
@@ -164,8 +172,41 @@ namespace Application
                 if (!gui->GetQuit())
                     continue;
             }
-            RunFrame(gui, observer);
+            RunFrame(gPacer.WaitForNextFrame(), observer);
         }
+    }
+
+    void ProcessEvents()
+    {
+        Gui* gui = Gui::GetSingleton();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            if (event.type == SDL_QUIT)
+                gui->SetQuit();
+            gui->ProcessSDLEvent(event);
+        }
+    }
+
+    void RunFrame(float dt, FrameObserver* observer)
+    {
+        DebugText::GetSingleton()->Clear();
+        Keyboard::GetSingleton()->Update();
+        Mouse::GetSingleton()->Update();
+
+        Gui* gui = Gui::GetSingleton();
+        gui->Update(dt);
+        AudioSys::GetSingleton()->Update(dt);
+        if (observer)
+            observer->FrameUpdated(dt);
+
+        RenderSys* render = RenderSys::GetSingleton();
+        render->Clear(0.0f, 0.0f, 0.0f);
+        gui->Render();
+        DebugText::GetSingleton()->Render();
+        render->Flip();
+        if (observer)
+            observer->FrameShown();
     }
 
     int ShutDown()
