@@ -57,7 +57,7 @@ protected:
 
     Game& Host() { return *mHost; }
     // The host's end of the connection; the match owns it.
-    const SocketDataStream& HostStream() const { return *mHostStream; }
+    SocketDataStream& HostStream() { return *mHostStream; }
     TcpSocket* Peer() { return mSockets->Guest(); }
 
     // Everything a save game would keep of the match: players, statistics,
@@ -66,8 +66,14 @@ protected:
 
     // The host's person ends the turn and the peer hears of it.
     void PassTurnToPeer();
+    // The peer sends the bytes, and they arrive at the host before its
+    // next update.
     void SendFromPeer(const std::string& bytes);
-    void ClosePeer() { mSockets->CloseGuest(); }
+    // The peer hangs up, and the host sees it at its next update.
+    void ClosePeer();
+    // The peer hangs up behind bytes the host has not yet taken in: it sees
+    // the close only once it has read them.
+    void ClosePeerBehindFlood() { mSockets->CloseGuest(); }
     // Lets the host read what the peer sent and apply it, over as many
     // updates as messages (each may raise events to be shown first); then
     // the time-out passes, ending a message that never came whole.

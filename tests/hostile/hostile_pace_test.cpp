@@ -2,6 +2,7 @@
 
 #include "support/raw_peer.h"
 
+#include <algorithm>
 #include <ostream>
 
 // However slowly or quickly the other computer sends, the host's frames go
@@ -136,16 +137,12 @@ TEST_P(HostilePaceTest, FramesGoOnAndAMessageHasItsTimeFromItsFirstByte)
             SendFromPeer(step.mBytes);
         if (step.mHangUp)
             ClosePeer();
-        // What the peer did has reached the host before this frame.
-        if (!step.mBytes.empty() || step.mHangUp)
-        {
-            ASSERT_TRUE(HostStream().WaitForBytes(5000));
-        }
         Host().Update(true);
         if (Host().IsDisconnected())
             disconnectedAt = frame;
         mClock.Advance(FRAME_MS);
     }
+    RecordProperty("disconnectedAtFrame", disconnectedAt);
     if (pace.mDisconnectFrom == NEVER)
     {
         EXPECT_EQ(disconnectedAt, NEVER);
@@ -247,6 +244,7 @@ TEST_P(HostileFloodTest, TheHostKeepsUpAndMemoryStaysBounded)
     int frame = 0;
     for (; frame < framesAllowed && !Host().IsDisconnected(); ++frame)
     {
+        const size_t sentBefore = sent;
         while (sent < bytes.size())
         {
             const long now = Peer()->Send(bytes.data() + sent, bytes.size() - sent);
@@ -256,11 +254,18 @@ TEST_P(HostileFloodTest, TheHostKeepsUpAndMemoryStaysBounded)
             sent += static_cast<size_t>(now);
         }
         if (sent == bytes.size() && flood.mHangsUp && Peer())
-            ClosePeer();
+            ClosePeerBehindFlood();
+        // What the connection took this frame has reached the host, as far
+        // as it keeps unread bytes, so that the count of frames does not
+        // hang on how quickly the machine passes bytes on.
+        const size_t arrived = std::min(HostStream().GetUnreadCount() + (sent - sentBefore),
+                                         SocketDataStream::MAX_UNREAD_BYTES);
+        ASSERT_TRUE(Loopback::AwaitUnread(HostStream(), arrived));
         Host().Update(true);
         EXPECT_LE(HostStream().GetUnreadCount(), SocketDataStream::MAX_UNREAD_BYTES);
         mClock.Advance(FRAME_MS);
     }
+    RecordProperty("frames", frame);
     EXPECT_EQ(Host().IsDisconnected(), flood.mDisconnects) << "after " << frame << " frames, " << sent << " bytes sent";
     EXPECT_EQ(mChatLines.size(), flood.mChatLines);
 }

@@ -1,7 +1,5 @@
 #include "network_match.h"
 
-#include <SDL.h>
-
 void NetworkMatchTest::SetUp()
 {
     ASSERT_TRUE(mNet.IsUp());
@@ -17,9 +15,9 @@ void NetworkMatchTest::SetUp()
     ASSERT_TRUE(mHost);
     mHostEvents.reset(new GameEventLog(*mHost));
 
-    SocketDataStream* stream = new SocketDataStream(mSockets->TakeHost());
-    stream->SetClock(mClock.Get());
-    ASSERT_TRUE(mHost->SendOverNetwork(stream));
+    mHostStream = new SocketDataStream(mSockets->TakeHost());
+    mHostStream->SetClock(mClock.Get());
+    ASSERT_TRUE(mHost->SendOverNetwork(mHostStream));
     EXPECT_TRUE(mHost->IsNetworkGame());
     EXPECT_FALSE(mHost->IsDisconnected());
 }
@@ -42,7 +40,15 @@ NetworkMatchTest::Names NetworkMatchTest::SettleHost()
 
 void NetworkMatchTest::SendFromGuest(const std::string& bytes)
 {
+    const size_t unread = mHostStream->GetUnreadCount();
     ASSERT_TRUE(Loopback::SendAll(Guest(), bytes.data(), static_cast<int>(bytes.size())));
+    ASSERT_TRUE(Loopback::AwaitUnread(*mHostStream, unread + bytes.size()));
+}
+
+void NetworkMatchTest::CloseGuest()
+{
+    mSockets->CloseGuest();
+    ASSERT_TRUE(Loopback::AwaitPeerClose(*mHostStream));
 }
 
 void NetworkMatchTest::PassTurnToGuest()
@@ -60,9 +66,6 @@ void NetworkMatchTest::PassTurnToGuest()
 
 NetworkMatchTest::Names NetworkMatchTest::ReceiveMessages(int messageCount)
 {
-    // On the loopback the bytes are there as soon as they are sent; the
-    // short wait only spares a loaded machine.
-    SDL_Delay(10);
     for (int read = 0; read < messageCount; ++read)
         mHost->Update(false);
     return SettleHost();

@@ -33,12 +33,14 @@ protected:
 
     // Updates the host until it has surely applied and shown everything.
     Names SettleHost();
-    // Sends raw bytes from the guest side.
+    // Sends raw bytes from the guest side; they reach the host before its
+    // next update.
     void SendFromGuest(const std::string& bytes);
+    // The guest side hangs up; the host sees it at its next update.
+    void CloseGuest();
     // The guest's turn: the host's person ends theirs.
     void PassTurnToGuest();
-    // Updates the host without advancing over as many frames as messages,
-    // then settles it.
+    // Updates the host over as many frames as messages, then settles it.
     Names ReceiveMessages(int messageCount);
 
     static std::string EndTurnMessage(int channel = 0);
@@ -50,6 +52,8 @@ protected:
     std::unique_ptr<Loopback::SocketPair> mSockets;
     std::unique_ptr<MissionInfo> mMission;
     std::unique_ptr<Game> mHost;
+    // The host's end of the connection; the match owns it.
+    SocketDataStream* mHostStream = nullptr;
     std::unique_ptr<GameEventLog> mHostEvents;
     // The bytes of the network start, as the guest received them.
     std::string mStart;

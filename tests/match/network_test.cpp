@@ -115,7 +115,6 @@ TEST_F(NetworkMatchTest, MessagesThatArriveTogetherAreReadInOneUpdateInTheOrderS
     mStart = RawPeer::Drain(Guest());
     ChatRecorder chat(Host());
     SendFromGuest(ChatMessage("one", 1) + ChatMessage("two", 1) + ChatMessage("three", 0));
-    SDL_Delay(10);
     Host().Update(false);
     ASSERT_EQ(chat.GetLines().size(), 3u);
     EXPECT_EQ(chat.GetLines()[0].mText, "one");

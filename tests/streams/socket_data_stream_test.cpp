@@ -40,18 +40,7 @@ namespace
             return bytes;
         }
 
-        // Pumps until `count` unread bytes are there; the loopback delivers
-        // at once, the wall-clock guard only ends a broken test.
-        bool PumpUntilUnread(size_t count)
-        {
-            for (int attempt = 0; attempt < 1000 && mStream->GetUnreadCount() < count; ++attempt)
-            {
-                mStream->Pump();
-                if (mStream->GetUnreadCount() < count)
-                    mStream->WaitForBytes(5);
-            }
-            return mStream->GetUnreadCount() >= count;
-        }
+        bool PumpUntilUnread(size_t count) { return Loopback::AwaitUnread(*mStream, count); }
 
         StepClock mClock;
         std::unique_ptr<Loopback::SocketPair> mPair;
@@ -159,13 +148,7 @@ namespace
     {
         PeerSends("abcd");
         mPair->CloseHost();
-        ASSERT_TRUE(PumpUntilUnread(4));
-        for (int attempt = 0; attempt < 1000 && !mStream->HasPeerClosed(); ++attempt)
-        {
-            mStream->WaitForBytes(5);
-            mStream->Pump();
-        }
-        ASSERT_TRUE(mStream->HasPeerClosed());
+        ASSERT_TRUE(Loopback::AwaitPeerClose(*mStream));
         ASSERT_TRUE(mStream->HasArrived(4));
         char data[4] = {};
         mStream->Read(data, 4);
@@ -345,11 +328,7 @@ namespace
             ASSERT_TRUE(pair.IsConnected());
             SocketDataStream stream(pair.TakeGuest());
             ASSERT_TRUE(Loopback::SendAll(pair.Host(), HexBytes(c.bytes).data(), 4));
-            for (int attempt = 0; attempt < 1000 && stream.GetUnreadCount() < 4; ++attempt)
-            {
-                stream.WaitForBytes(5);
-                stream.Pump();
-            }
+            ASSERT_TRUE(Loopback::AwaitUnread(stream, 4));
             std::string text = "stale";
             ::testing::internal::CaptureStdout();
             stream.Read(&text);

@@ -1,5 +1,8 @@
 #include "support/loopback.h"
 
+#include "data_stream/socket_data_stream.h"
+
+#include <SDL.h>
 #include <arpa/inet.h>
 
 namespace
@@ -7,6 +10,24 @@ namespace
     // Only a guard against a test that would otherwise hang: on the
     // loopback everything here happens at once.
     const int WAIT_MS = 5000;
+
+    // Pumps the stream until `arrived` says yes; false when it does not
+    // within the guard, or when nothing more can come.
+    template <typename Arrived>
+    bool PumpUntil(SocketDataStream& stream, Arrived arrived)
+    {
+        const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(WAIT_MS);
+        for (;;)
+        {
+            stream.Pump();
+            if (arrived())
+                return true;
+            const int remainingMs = static_cast<int>(deadline - SDL_GetTicks());
+            if (!stream.IsGood() || stream.HasPeerClosed() || remainingMs <= 0)
+                return false;
+            stream.WaitForBytes(remainingMs);
+        }
+    }
 }
 
 namespace Loopback
@@ -84,5 +105,15 @@ namespace Loopback
             sent += now;
         }
         return true;
+    }
+
+    bool AwaitUnread(SocketDataStream& stream, size_t count)
+    {
+        return PumpUntil(stream, [&] { return stream.GetUnreadCount() >= count; });
+    }
+
+    bool AwaitPeerClose(SocketDataStream& stream)
+    {
+        return PumpUntil(stream, [&] { return stream.HasPeerClosed(); });
     }
 }

@@ -4,7 +4,10 @@
 
 #include <SDL/SDL_net.h>
 
+#include <cstddef>
 #include <memory>
+
+class SocketDataStream;
 
 // Two TCP sockets connected to each other through 127.0.0.1, for tests of
 // the socket stream and of network matches on one computer.
@@ -61,4 +64,12 @@ namespace Loopback
     // Sends all bytes, waiting (a few seconds at most) while the connection
     // takes none; false when the send came up short.
     bool SendAll(TcpSocket* socket, const void* data, int length);
+
+    // Takes in what arrives on the stream, as its owner's next update would,
+    // until `count` unread bytes are there (at most the stream's bound), or
+    // until the other end's close is seen. A test waits for the bytes its
+    // other end sent instead of sleeping a while in the hope that they came;
+    // false only when they did not come within a few seconds.
+    bool AwaitUnread(SocketDataStream& stream, size_t count);
+    bool AwaitPeerClose(SocketDataStream& stream);
 }
