@@ -308,7 +308,7 @@ namespace
         EXPECT_TRUE(mStream->IsGood());
     }
 
-    struct DamagedLengthCase
+    struct SocketDamagedLength
     {
         const char* name;
         const char* bytes;
@@ -316,12 +316,12 @@ namespace
 
     TEST_F(SocketDataStreamTest, DamagedStringLengthsFailTheStreamWithoutWaitingForTheBytes)
     {
-        const DamagedLengthCase cases[] = {
+        const SocketDamagedLength cases[] = {
             {"minus one", "FF FF FF FF"},
             {"bound plus one", "00 10 00 01"},
             {"largest int", "7F FF FF FF"},
         };
-        for (const DamagedLengthCase& c : cases)
+        for (const SocketDamagedLength& c : cases)
         {
             SCOPED_TRACE(c.name);
             Loopback::SocketPair pair;
