@@ -38,6 +38,7 @@
 #include "gui/transitions/wipe.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "rendering/screen_clip.h"
 #include "utils/assert.h"
 #include "utils/content_file_name.h"
 
@@ -271,6 +272,7 @@ void GameView::Render() const
 {
     if (mMapVisible)
     {
+        const ScreenClip clip(mSideBarWidget->GetMapCoverTop());
         mMapView->Render(false, false);
         mMapView->RenderAboveUnits();
     }
