@@ -183,11 +183,14 @@ void GameView::Update(float dt)
     mGame->Update(true);
     UpdateUnitViews(dt);
     mMapView->Update(dt);
-    const int scrollX = mCamera->GetScrollOffsetX();
-    const int scrollY = mCamera->GetScrollOffsetY();
+    const float cameraX = mCamera->GetPosition().GetX();
+    const float cameraY = mCamera->GetPosition().GetY();
     ScrollByScreenEdge(dt);
     mCamera->Update(dt);
-    if (scrollX != mCamera->GetScrollOffsetX() || scrollY != mCamera->GetScrollOffsetY() || AreUnitViewsMoving())
+    // A glide's last step moves the camera less than a pixel, yet the frame
+    // it arrives in is shown, like every frame of the glide.
+    const bool cameraMoved = cameraX != mCamera->GetPosition().GetX() || cameraY != mCamera->GetPosition().GetY();
+    if (cameraMoved || !mCamera->IsAtDest() || AreUnitViewsMoving())
         SmoothMotion::Report();
     SortUnitViews();
     if (mWipe && !mWipe->IsComplete())
