@@ -278,9 +278,13 @@ TEST_F(NetworkTest, ASendThatFailsIsTold)
     WaitForConnect* wait = Host(LoadVersusMission("skirmish", Player::TYPE_REMOTE_USER));
     ASSERT_TRUE(RunUntil([&] { return wait->GetState() == WaitForConnect::ACCEPT; }));
     {
-        // A computer that connects and vanishes at once, resetting the line.
+        // A computer that connects and vanishes, resetting the line, once
+        // the host has taken it and before the host sends: a reset that came
+        // before the host took the connection could leave nothing to take.
         PeerSocket client(ConnectToPort());
         ASSERT_GE(client.Get(), 0);
+        ASSERT_TRUE(RunUntil([&] { return wait->GetState() != WaitForConnect::ACCEPT; }));
+        ASSERT_EQ(WaitForConnect::SHOW_SENDING, wait->GetState());
         const linger abort = {1, 0};
         setsockopt(client.Get(), SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
     }
