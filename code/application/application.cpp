@@ -9,6 +9,7 @@
 #include "game/card_factory.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
+#include "game/save_folders.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -19,11 +20,14 @@
 #include "rendering/render_sys.h"
 #include "utils/math.h"
 #include "utils/profiler.h"
+#include "utils/program_clock.h"
 
 #include <SDL.h>
 #include <SDL/SDL_net.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,24 @@ namespace
     FramePacer gPacer(gClock);
     int gExitStatus = 0;
     bool gNetworkStarted = false;
+
+    unsigned int SteppedTicks()
+    {
+        return gPacer.GetSteppedTicks();
+    }
+
+    // Test runs set CORVELLAN_FIXED_STEP=1: every frame then takes a fixed
+    // step at once, and what moves on screen by itself follows the frames
+    // instead of SDL's clock, so that a run plays and shows the same however
+    // fast the machine is. Network time-outs keep to SDL's clock: they
+    // measure the other computer, which runs at its own speed.
+    void ChooseFrameClock()
+    {
+        const char* fixedStep = std::getenv("CORVELLAN_FIXED_STEP");
+        const bool on = fixedStep && std::strcmp(fixedStep, "1") == 0;
+        gPacer.SetFixedStep(on);
+        ProgramClock::SetSource(on ? SteppedTicks : nullptr);
+    }
 
     // Start-up and network failures are plain lines on standard output.
     void PrintLine(const char* line)
@@ -48,6 +70,16 @@ namespace
         PrintLine(line);
         gExitStatus = 1;
         return false;
+    }
+
+    // Before the settings are read: a deleted folder is made again, so that
+    // saving works, and what a save cut off by a crash left is cleared. A
+    // game that cannot save can still be played; the player is told once.
+    void PrepareSaveFolders()
+    {
+        if (!SaveFolders::MakeMissing())
+            PrintLine("The save folders could not be made; nothing can be saved.");
+        SaveFolders::RemoveLeftoverTemporaries();
     }
 
     void ShowLoadingPicture()
@@ -70,6 +102,7 @@ namespace Application
     {
         gExitStatus = 0;
         gNetworkStarted = false;
+        ChooseFrameClock();
         if (argc > 0)
             MyChdir(GetFolderName(argv[0]));
         // A network peer that goes away must end the match, not the program:
@@ -81,6 +114,8 @@ namespace Application
             return Fail("RenderSys could not be initialized.");
         if (!AudioSys::Initialize())
             return Fail("AudioSys could not be initialized.");
+
+        PrepareSaveFolders();
 
         Gui::CreateSingleton();
         Keyboard::CreateSingleton();
