@@ -1,3 +1,4 @@
+#include "animation_frames.h"
 #include "picture_pixels.h"
 #include "support/test_paths.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Pictures as the screens place them: what the screens draw next to or on
 // them stays readable.
@@ -105,18 +107,21 @@ TEST(ScreenPicturesFit, OnlyTheAmbushBannerLettersItsPlate)
     }
 }
 
-// The river's own picture serves forks, sharp bends and every tile of a
-// river two tiles wide: its water reaches all six edges, so that side by
-// side such tiles read as one stream, without banks or grass between them.
+// The river's own picture serves the joins that have no picture of their
+// own: its water reaches all six edges, so that side by side such tiles
+// read as one stream, without banks or grass between them.
 TEST(ScreenPicturesFit, TheRiversOwnPictureIsWaterToEveryEdge)
 {
     const double corners[6][2] = {{39, 0}, {78, 21}, {78, 65}, {39, 85}, {0, 65}, {0, 21}};
     const double centreX = 39.0, centreY = 42.5;
     const double inset = 2.0;
     for (const char* set : {"terrain", "terrain_mini"})
-        for (int frame = 0; frame < 4; ++frame)
+    {
+        const std::vector<std::string> frames = ReadAnimationFrames(std::string("data/") + set + "/river/river.anim");
+        EXPECT_FALSE(frames.empty()) << set;
+        for (const std::string& frame : frames)
         {
-            const std::string path = std::string("data/") + set + "/river/w" + std::to_string(frame) + ".png";
+            const std::string path = std::string("data/") + set + "/river/" + frame;
             SCOPED_TRACE(path);
             const PicturePixels picture(path);
             ASSERT_TRUE(picture.IsLoaded());
@@ -136,4 +141,5 @@ TEST(ScreenPicturesFit, TheRiversOwnPictureIsWaterToEveryEdge)
                         << "no water at edge " << edge << ", " << along << " along (" << x << ", " << y << ")";
                 }
         }
+    }
 }
