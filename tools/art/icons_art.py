@@ -220,8 +220,9 @@ def draw_opponent_button(kind):
 # The score screen starts its rows of stars 185 pixels right of its labels,
 # and "Technique" in the 36-point typewriter face reaches about 10 pixels
 # into the first star's square: the score stars stand at the right of their
-# squares, clear of the label, which also spaces each row out.
-SCORE_STAR_SIZE = 24
+# squares, small enough to leave a clear gap after the label (and, three in
+# a row, before the turns written at x 300), which also spaces each row out.
+SCORE_STAR_SIZE = 19
 
 
 def _draw_score_star(cr, size, on):
