@@ -62,27 +62,6 @@ namespace
         }
         render->Flip();
     }
-
-    void RunFrame(Gui* gui, FrameObserver* observer)
-    {
-        DebugText::GetSingleton()->Clear();
-        Keyboard::GetSingleton()->Update();
-        Mouse::GetSingleton()->Update();
-
-        const float dt = gPacer.WaitForNextFrame();
-        gui->Update(dt);
-        AudioSys::GetSingleton()->Update(dt);
-        if (observer)
-            observer->FrameUpdated(dt);
-
-        RenderSys* render = RenderSys::GetSingleton();
-        render->Clear(0.0f, 0.0f, 0.0f);
-        gui->Render();
-        DebugText::GetSingleton()->Render();
-        render->Flip();
-        if (observer)
-            observer->FrameShown();
-    }
 }
 
 namespace Application
@@ -147,13 +126,7 @@ namespace Application
         Gui* gui = Gui::GetSingleton();
         while (!gui->GetQuit())
         {
-            SDL_Event event;
-            while (SDL_PollEvent(&event))
-            {
-                if (event.type == SDL_QUIT)
-                    gui->SetQuit();
-                gui->ProcessSDLEvent(event);
-            }
+            ProcessEvents();
             // While the program has lost the focus it only waits for it to
             // come back; a quit meanwhile still gets one last frame. The
             // pacer's clock runs on, so the first frame after takes the
@@ -164,8 +137,41 @@ namespace Application
                 if (!gui->GetQuit())
                     continue;
             }
-            RunFrame(gui, observer);
+            RunFrame(gPacer.WaitForNextFrame(), observer);
         }
+    }
+
+    void ProcessEvents()
+    {
+        Gui* gui = Gui::GetSingleton();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            if (event.type == SDL_QUIT)
+                gui->SetQuit();
+            gui->ProcessSDLEvent(event);
+        }
+    }
+
+    void RunFrame(float dt, FrameObserver* observer)
+    {
+        DebugText::GetSingleton()->Clear();
+        Keyboard::GetSingleton()->Update();
+        Mouse::GetSingleton()->Update();
+
+        Gui* gui = Gui::GetSingleton();
+        gui->Update(dt);
+        AudioSys::GetSingleton()->Update(dt);
+        if (observer)
+            observer->FrameUpdated(dt);
+
+        RenderSys* render = RenderSys::GetSingleton();
+        render->Clear(0.0f, 0.0f, 0.0f);
+        gui->Render();
+        DebugText::GetSingleton()->Render();
+        render->Flip();
+        if (observer)
+            observer->FrameShown();
     }
 
     int ShutDown()

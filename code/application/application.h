@@ -23,8 +23,21 @@ namespace Application
     // loop runs no frame.
     bool StartUp(int argc, char** argv, const FirstScreenMaker& firstScreen);
 
-    // Runs frames until the GUI's quit flag is set.
+    // Runs frames until the GUI's quit flag is set, each with the pacer's
+    // step.
     void RunFrameLoop(FrameObserver* observer = nullptr);
+
+    // Hands every pending SDL event to the GUI; a quit event sets the quit
+    // flag. The loop does this before each frame.
+    void ProcessEvents();
+
+    // One frame of the loop with the step dt in seconds: clears the debug
+    // text, takes the keyboard and mouse snapshots, advances the GUI and the
+    // sound by dt, draws and shows the frame, and tells the observer (when
+    // given) after the update and after the showing. It never waits: the
+    // loop paces frames before calling it, a test driver may run frames of
+    // a fixed step as fast as they go.
+    void RunFrame(float dt, FrameObserver* observer = nullptr);
 
     // Takes every service down in order, also after a failed start-up, and
     // returns the exit status: 0 after a normal run, 1 when start-up failed.

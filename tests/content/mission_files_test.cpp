@@ -2,6 +2,7 @@
 
 #include "game/card.h"
 #include "game/card_factory.h"
+#include "event_system/event_queue.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -16,7 +17,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 // What every tutorial and campaign mission must get right in its files. The
 // game reads them leniently: an unknown key, a blank around '=' or a
@@ -294,4 +298,113 @@ TEST_F(MissionFilesTest, EveryTutorialTextGivesPages)
                 << shipped->mFile.mPath;
         }
     }
+}
+
+namespace
+{
+    // Runs the match to the allies' first turn as the battle screen shows it
+    // begun: the turn's income paid, its dialogs said.
+    void RunToFirstTurn(Game& game)
+    {
+        for (int step = 0; step < 10000; ++step)
+        {
+            if (game.GetCurrentState() == Game::STATE_TURN_IN_PROGRESS && game.GetCurrentTeam() == TEAM_ALLIES &&
+                game.GetOutgoingEventQueue()->IsEmpty())
+                return;
+            game.Update(true);
+        }
+        ADD_FAILURE() << "the allies' first turn never began";
+    }
+
+    // The amounts of money a text names, as the game writes them ("$1,000")
+    // or with the commas alone ("1,000").
+    std::vector<int> MoneyNamed(const std::string& text)
+    {
+        static const std::regex money("\\$[0-9]+(,[0-9]{3})*|[0-9]{1,3}(,[0-9]{3})+");
+        std::vector<int> amounts;
+        for (std::sregex_iterator it(text.begin(), text.end(), money), end; it != end; ++it)
+        {
+            std::string digits;
+            for (char c : it->str())
+                digits += (c >= '0' && c <= '9') ? std::string(1, c) : "";
+            amounts.push_back(std::stoi(digits));
+        }
+        return amounts;
+    }
+
+    // The turn numbers a text names ("turn 8", "Turn 8").
+    std::vector<int> TurnsNamed(const std::string& text)
+    {
+        static const std::regex turn("\\b[Tt]urn ([0-9]+)");
+        std::vector<int> turns;
+        for (std::sregex_iterator it(text.begin(), text.end(), turn), end; it != end; ++it)
+            turns.push_back(std::stoi((*it)[1].str()));
+        return turns;
+    }
+}
+
+// What the player reads must agree with what the screens show: an amount of
+// money that a text names is the money the bar at the bottom of the screen
+// shows when the allies' first turn begins (the starting money and that
+// turn's income), or what one town pays a turn; a turn that a text names is
+// the one the mission ends after, its turn limit or one its script sets.
+TEST_F(MissionFilesTest, MoneyAndTurnsNamedByTheTextsAreTheMatchs)
+{
+    std::set<int> townIncomes;
+    std::vector<int> firstTurnMoney;
+    for (const auto& shipped : mShipped)
+    {
+        ASSERT_TRUE(shipped->mGame) << shipped->mFile.mPath;
+        RunToFirstTurn(*shipped->mGame);
+        const int money = shipped->mGame->GetTeamMoney(TEAM_ALLIES);
+        firstTurnMoney.push_back(money);
+        const int income = money - shipped->mMission->GetStartingMoney(TEAM_ALLIES);
+        const int towns = shipped->mGame->GetMap()->GetCityCount(TEAM_ALLIES);
+        if (towns > 0)
+            townIncomes.insert(income / towns);
+    }
+    // Every mission whose allies hold towns pays them alike.
+    ASSERT_EQ(1u, townIncomes.size());
+
+    int moneyNamed = 0;
+    int turnsNamed = 0;
+    for (size_t index = 0; index < mShipped.size(); ++index)
+    {
+        const Shipped& shipped = *mShipped[index];
+        SCOPED_TRACE(shipped.mFile.mPath);
+        std::vector<std::string> texts = {shipped.mMission->GetDescription()};
+        std::set<int> turnLimits = {shipped.mMission->GetTurnLimit()};
+        for (const ScriptLine& line : shipped.mScript)
+        {
+            if (line.mCommand == "say")
+                texts.push_back(line.mArguments[1]);
+            if (line.mCommand == "set-turn-limit")
+                turnLimits.insert(std::stoi(line.mArguments[0]));
+        }
+        if (!shipped.mMission->GetTutorialFileName().empty())
+        {
+            for (const std::string& section : ReadTutorialSections(shipped.mMission->GetTutorialFileName()))
+                texts.push_back(section);
+        }
+        for (const std::string& text : texts)
+        {
+            for (int amount : MoneyNamed(text))
+            {
+                ++moneyNamed;
+                EXPECT_TRUE(amount == firstTurnMoney[index] || townIncomes.count(amount))
+                    << "names " << amount << " while the bar shows " << firstTurnMoney[index] << " and a town pays "
+                    << *townIncomes.begin() << ": " << text;
+            }
+            for (int turn : TurnsNamed(text))
+            {
+                ++turnsNamed;
+                EXPECT_TRUE(turn > 0 && turnLimits.count(turn))
+                    << "names turn " << turn << " while the mission ends after turn "
+                    << shipped.mMission->GetTurnLimit() << ": " << text;
+            }
+        }
+    }
+    // The texts do name both, so the reading of them is not silently broken.
+    EXPECT_GT(moneyNamed, 0);
+    EXPECT_GT(turnsNamed, 0);
 }

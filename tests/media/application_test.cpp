@@ -3,8 +3,11 @@
 #include "application/application.h"
 #include "application/frame_observer.h"
 #include "audio/audio_sys.h"
+#include "gui/group_widget.h"
 #include "gui/gui.h"
+#include "gui/widget.h"
 #include "rendering/animation_manager.h"
+#include "rendering/debug_text.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "support/test_paths.h"
@@ -341,5 +344,76 @@ TEST_F(ApplicationTest, TheLoopStandsStillWhileTheFocusIsAway)
     EXPECT_EQ(1u, pausedFrames);
     EXPECT_TRUE(frames.back().paused);
     EXPECT_GE(frames.back().time, gScript.quitAt.load());
+    EXPECT_TRUE(Gui::GetSingleton()->GetQuit());
+}
+
+namespace
+{
+    // Prints a line of debug text in each update after the first, and
+    // notes the steps it was given.
+    class DebugPrinter : public Widget
+    {
+    public:
+        DebugPrinter() : Widget(0, 0, 0, 0) {}
+
+        void Update(float dt) override
+        {
+            mSteps.push_back(dt);
+            if (mSteps.size() > 1)
+                DebugText::GetSingleton()->Print(200, 300, "################");
+        }
+
+        std::vector<float> mSteps;
+    };
+
+    class StepRecorder : public FrameObserver
+    {
+    public:
+        void FrameUpdated(float dt) override { mUpdated.push_back(dt); }
+        void FrameShown() override { ++mShown; }
+
+        std::vector<float> mUpdated;
+        int mShown = 0;
+    };
+}
+
+TEST_F(ApplicationTest, AFrameStepAdvancesByItsStepAndShowsTheDebugTextOfItsFrameOnly)
+{
+    fs::create_directories(mFolder + "/data/fonts");
+    fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
+    DebugPrinter* printer = nullptr;
+    ASSERT_TRUE(StartUpHere([&] {
+        printer = new DebugPrinter();
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(printer);
+    }));
+    StepRecorder recorder;
+    // A step far longer than the pacer ever gives: a driver's step is
+    // its own.
+    Application::RunFrame(0.5f, &recorder);
+    const Rgb black = {0, 0, 0};
+    EXPECT_TRUE(RegionNear(CaptureShownFrame(), 190, 290, 300, 40, black, 0));
+    Application::RunFrame(0.25f);
+    const Picture printed = CaptureShownFrame();
+    printed.SavePng(ScreenshotPath("app-frame-step-debug-text"));
+    EXPECT_EQ(1u, DebugText::GetSingleton()->GetItems().size());
+    EXPECT_FALSE(RegionNear(printed, 190, 290, 300, 40, black, 0));
+
+    // The next frame starts by clearing the text of the one before.
+    DebugText::GetSingleton()->Print(0, 0, "gone");
+    Application::RunFrame(0.125f, &recorder);
+    EXPECT_EQ(1u, DebugText::GetSingleton()->GetItems().size());
+    EXPECT_EQ((std::vector<float>{0.5f, 0.25f, 0.125f}), printer->mSteps);
+    EXPECT_EQ((std::vector<float>{0.5f, 0.125f}), recorder.mUpdated);
+    EXPECT_EQ(2, recorder.mShown);
+}
+
+TEST_F(ApplicationTest, AQuitEventAmongThePendingOnesSetsTheQuitFlag)
+{
+    ASSERT_TRUE(StartUpHere());
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(0, SDL_PushEvent(&quit));
+    EXPECT_FALSE(Gui::GetSingleton()->GetQuit());
+    Application::ProcessEvents();
     EXPECT_TRUE(Gui::GetSingleton()->GetQuit());
 }

@@ -26,8 +26,16 @@
 // losses, which is how the star thresholds were measured.
 // CORVELLAN_MISSION_FILTER=text plays only the missions whose file name holds
 // the text.
+//
+// The first two missions of each front are where someone new to the game
+// meets it: they are also played with the allies commanded by a newcomer who
+// plays plainly (newcomer_player.h), who must win each of them on every seed
+// of NEWCOMER_SEEDS.
 namespace
 {
+    const unsigned NEWCOMER_SEEDS[] = {1, 2, 3};
+    const size_t NEWCOMER_MISSIONS_PER_FRONT = 2;
+
     struct Measured
     {
         int mWins = 0;
@@ -97,13 +105,16 @@ namespace
             return measured;
         }
 
-        static void Report(const ShippedMission& shipped, unsigned seed, const MissionOutcome& outcome)
+        static void Report(const ShippedMission& shipped, unsigned seed, const MissionOutcome& outcome,
+                           const char* commander = "")
         {
-            std::printf("%-48s seed %3u: %-6s turn %2d, %d+%d stars, %d kills, %d losses, %d cards, frames/turn %d\n",
-                        shipped.mPath.c_str(), seed,
+            // A game not won shows the turn it stopped in.
+            const bool won = outcome.mOver && outcome.mWinner == TEAM_ALLIES;
+            std::printf("%-48s%s seed %3u: %-6s turn %2d, %d+%d stars, %d kills, %d losses, %d cards, frames/turn %d\n",
+                        shipped.mPath.c_str(), commander, seed,
                         !outcome.mOver ? "going" : outcome.mWinner == TEAM_ALLIES ? "won" : "lost",
-                        outcome.mNumTurns, outcome.mSpeedStars, outcome.mTechniqueStars, outcome.mNumKills,
-                        outcome.mNumLosses, outcome.mCardsPlayed, outcome.mMostFramesInATurn);
+                        won ? outcome.mNumTurns : outcome.mTurnNumber, outcome.mSpeedStars, outcome.mTechniqueStars,
+                        outcome.mNumKills, outcome.mNumLosses, outcome.mCardsPlayed, outcome.mMostFramesInATurn);
         }
 
         std::unique_ptr<ScopedWorkingFolder> mFolder;
@@ -138,6 +149,29 @@ namespace
             if (measured.mFiveStarSeed != 0 && static_cast<unsigned>(measured.mFiveStarSeed) != shipped.mWinningSeed)
                 std::printf("%-48s its listed seed %u no longer earns five stars: measure it again\n",
                             shipped.mPath.c_str(), shipped.mWinningSeed);
+        }
+    }
+
+    TEST_F(MissionPlayTest, ANewcomerWinsTheFirstTwoMissionsOfEachFront)
+    {
+        const std::vector<ShippedMission> missions = FirstMissionsOfEachFront(NEWCOMER_MISSIONS_PER_FRONT);
+        if (missions.empty() && FilteredOut())
+            GTEST_SKIP() << "CORVELLAN_MISSION_FILTER keeps no campaign mission";
+        ASSERT_FALSE(missions.empty());
+        for (const ShippedMission& shipped : missions)
+        {
+            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(shipped.mPath));
+            ASSERT_TRUE(mission) << shipped.mPath;
+            for (unsigned seed : NEWCOMER_SEEDS)
+            {
+                SCOPED_TRACE(shipped.mPath + ", seed " + std::to_string(seed));
+                bool loaded = false;
+                const MissionOutcome outcome = PlayAsNewcomer(*mission, seed, loaded);
+                ASSERT_TRUE(loaded);
+                Report(shipped, seed, outcome, " newcomer");
+                EXPECT_FALSE(outcome.mStalled) << "the opponent stalled in turn " << outcome.mTurnNumber;
+                EXPECT_TRUE(outcome.mOver && outcome.mWinner == TEAM_ALLIES) << "the newcomer did not win";
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "mission_run.h"
+#include "newcomer_player.h"
 #include "poison_gas_rule.h"
 
 #include "ai/ai_player.h"
@@ -40,7 +41,8 @@ namespace
     }
 }
 
-MissionRun::MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgress* progress)
+MissionRun::MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgress* progress,
+                       AlliedCommander commander)
 {
     SeedRandom(seed);
     std::srand(seed);
@@ -49,7 +51,10 @@ MissionRun::MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgre
     mGame.reset(Game::LoadMap(&mission, types, decks, GameOptions(), progress));
     if (!mGame)
         return;
-    mAllies.reset(new AiPlayer(GameControl(*mGame), TEAM_ALLIES));
+    if (commander == AlliedCommander::NEWCOMER)
+        mNewcomer.reset(new NewcomerPlayer(GameControl(*mGame), TEAM_ALLIES));
+    else
+        mAllies.reset(new AiPlayer(GameControl(*mGame), TEAM_ALLIES));
     EventQueue* queue = mGame->GetOutgoingEventQueue();
     ListenToEvent<GameEvent::MissionOver>(this, queue);
     ListenToEvent<GameEvent::Dialog>(this, queue);
@@ -59,8 +64,9 @@ MissionRun::MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgre
 
 MissionRun::~MissionRun()
 {
-    // The opponent looks at the match until it goes.
+    // The players look at the match until it goes.
     mAllies.reset();
+    mNewcomer.reset();
     mGame.reset();
 }
 
@@ -122,7 +128,9 @@ void MissionRun::ThinkForAllies()
     if (mGame->GetCurrentTeam() != TEAM_ALLIES || mGame->GetCurrentState() != Game::STATE_TURN_IN_PROGRESS ||
         !mGame->GetOutgoingEventQueue()->IsEmpty())
         return;
-    if (!PlayPoisonGasWhenDue(*mGame))
+    if (mNewcomer)
+        mNewcomer->Update();
+    else if (!PlayPoisonGasWhenDue(*mGame))
         mAllies->Update();
     // Whatever was added is applied before the next choice, as the match
     // does with the computer's commands.

@@ -34,10 +34,20 @@ struct MissionOutcome
     bool mStalled = false;
 };
 
+// Who commands the allies.
+enum class AlliedCommander
+{
+    // The computer opponent's logic, playing "Poison Gas" as mission 1
+    // teaches.
+    COMPUTER,
+    // Someone new to the game who plays plainly (newcomer_player.h).
+    NEWCOMER
+};
+
 // Plays one mission to its end the way a person at the keyboard would see
 // it: the allies stay the local player, so the mission script speaks of
-// them as the "user" and the stars are counted, but the computer
-// opponent's logic chooses their commands; the axis is the computer.
+// them as the "user" and the stars are counted, but the commander given
+// chooses their commands; the axis is the computer.
 // Difficulty is the standard one (no settings are loaded).
 class MissionRun : public EventListener<MissionRun>
 {
@@ -45,7 +55,8 @@ public:
     // The working folder must hold the game's data/. `progress` (may be
     // null) makes it a campaign battle, with the selected cards in the
     // allies' deck.
-    MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgress* progress);
+    MissionRun(const MissionInfo& mission, unsigned seed, CampaignProgress* progress,
+               AlliedCommander commander = AlliedCommander::COMPUTER);
     ~MissionRun() override;
 
     bool IsLoaded() const { return mGame != nullptr; }
@@ -66,6 +77,8 @@ private:
     void TraceTurn() const;
 
     std::unique_ptr<Game> mGame;
+    // One of the two, as the commander given.
     std::unique_ptr<class AiPlayer> mAllies;
+    std::unique_ptr<class NewcomerPlayer> mNewcomer;
     MissionOutcome mOutcome;
 };

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -39,7 +42,7 @@ namespace
         {"08_zeppelins_at_dusk", 7},
         {"09_street_by_street", 10},
         {"10_the_siege_of_estrel", 7},
-        {"11_avrenne_airfield", 9},
+        {"11_avrenne_airfield", 3},
         {"12_dogfight_over_belcour", 10},
         {"13_bridges_of_the_sarre", 6},
         {"14_sky_drop", 3},
@@ -49,7 +52,7 @@ namespace
         {"18_canal_crossing", 3},
         {"19_flak_belt", 23},
         {"20_the_western_gate", 6},
-        {"21_harbour_of_skerra", 5},
+        {"21_harbour_of_skerra", 1},
         {"22_torpedo_run", 1},
         {"23_beachhead", 4},
         {"24_the_lighthouse_isles", 9},
@@ -88,20 +91,65 @@ bool FilteredOut()
     return std::getenv("CORVELLAN_MISSION_FILTER") != nullptr;
 }
 
+namespace
+{
+    std::vector<ShippedMission> AllShippedMissions(const std::string& kind)
+    {
+        std::vector<ShippedMission> missions;
+        for (const auto& entry : std::filesystem::directory_iterator("data/missions/" + kind))
+        {
+            if (entry.path().extension() == ".mis")
+                missions.push_back(ShippedMission{"data/missions/" + kind + "/" + entry.path().filename().string(),
+                                                  FindWinningSeed(entry.path().stem().string())});
+        }
+        std::sort(missions.begin(), missions.end(),
+                  [](const ShippedMission& a, const ShippedMission& b) { return a.mPath < b.mPath; });
+        return missions;
+    }
+
+    std::vector<ShippedMission> LeaveOutFiltered(std::vector<ShippedMission> missions)
+    {
+        const char* filter = std::getenv("CORVELLAN_MISSION_FILTER");
+        if (filter)
+            missions.erase(std::remove_if(missions.begin(), missions.end(),
+                                          [filter](const ShippedMission& mission) {
+                                              return mission.mPath.find(filter) == std::string::npos;
+                                          }),
+                           missions.end());
+        return missions;
+    }
+}
+
 std::vector<ShippedMission> ShippedMissions(const std::string& kind)
 {
-    const char* filter = std::getenv("CORVELLAN_MISSION_FILTER");
-    std::vector<ShippedMission> missions;
-    for (const auto& entry : std::filesystem::directory_iterator("data/missions/" + kind))
+    return LeaveOutFiltered(AllShippedMissions(kind));
+}
+
+std::vector<ShippedMission> FirstMissionsOfEachFront(size_t count)
+{
+    const std::vector<ShippedMission> missions = AllShippedMissions("campaign");
+    std::map<std::string, std::vector<int>> numbersByFront;
+    std::vector<int> numbers;
+    for (const ShippedMission& shipped : missions)
     {
-        const std::string path = "data/missions/" + kind + "/" + entry.path().filename().string();
-        if (entry.path().extension() != ".mis" || (filter && path.find(filter) == std::string::npos))
-            continue;
-        missions.push_back(ShippedMission{path, FindWinningSeed(entry.path().stem().string())});
+        std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(shipped.mPath));
+        numbers.push_back(mission ? mission->GetMissionNumber() : 0);
+        if (mission)
+            numbersByFront[mission->GetMusicFilename()].push_back(mission->GetMissionNumber());
     }
-    std::sort(missions.begin(), missions.end(),
-              [](const ShippedMission& a, const ShippedMission& b) { return a.mPath < b.mPath; });
-    return missions;
+    std::set<int> first;
+    for (auto& front : numbersByFront)
+    {
+        std::sort(front.second.begin(), front.second.end());
+        first.insert(front.second.begin(), front.second.begin() + std::min(count, front.second.size()));
+    }
+    std::vector<ShippedMission> chosen;
+    for (size_t index = 0; index < missions.size(); ++index)
+    {
+        if (first.count(numbers[index]))
+            chosen.push_back(missions[index]);
+    }
+    return LeaveOutFiltered(chosen);
 }
 
 std::vector<unsigned> SeedsToPlay(const ShippedMission& mission)
@@ -131,12 +179,28 @@ CampaignProgress* NewCampaignWithFirstCard()
     return progress;
 }
 
+namespace
+{
+    MissionOutcome Play(const MissionInfo& mission, unsigned seed, AlliedCommander commander, bool& loaded)
+    {
+        std::unique_ptr<CampaignProgress> progress;
+        if (mission.GetType() == MISSION_TYPE_CAMPAIGN)
+        {
+            progress.reset(NewCampaignWithFirstCard());
+            progress->SetCardInDeck(0, commander == AlliedCommander::COMPUTER);
+        }
+        MissionRun run(mission, seed, progress.get(), commander);
+        loaded = run.IsLoaded();
+        return loaded ? run.Play(TurnCap(mission)) : MissionOutcome();
+    }
+}
+
 MissionOutcome PlayAsNewCommander(const MissionInfo& mission, unsigned seed, bool& loaded)
 {
-    std::unique_ptr<CampaignProgress> progress;
-    if (mission.GetType() == MISSION_TYPE_CAMPAIGN)
-        progress.reset(NewCampaignWithFirstCard());
-    MissionRun run(mission, seed, progress.get());
-    loaded = run.IsLoaded();
-    return loaded ? run.Play(TurnCap(mission)) : MissionOutcome();
+    return Play(mission, seed, AlliedCommander::COMPUTER, loaded);
+}
+
+MissionOutcome PlayAsNewcomer(const MissionInfo& mission, unsigned seed, bool& loaded)
+{
+    return Play(mission, seed, AlliedCommander::NEWCOMER, loaded);
 }

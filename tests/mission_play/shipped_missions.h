@@ -22,6 +22,11 @@ struct ShippedMission
 // CORVELLAN_MISSION_FILTER leaves out. The working folder must be the game's.
 std::vector<ShippedMission> ShippedMissions(const std::string& kind);
 
+// The first `count` campaign missions of each front by number, the fronts
+// told apart by their music (docs/campaign.md), in file order, less those
+// that CORVELLAN_MISSION_FILTER leaves out.
+std::vector<ShippedMission> FirstMissionsOfEachFront(size_t count);
+
 // Whether CORVELLAN_MISSION_FILTER is set, so that some missions are left out.
 bool FilteredOut();
 
@@ -47,3 +52,7 @@ CampaignProgress* NewCampaignWithFirstCard();
 // campaign mission as a new campaign's commander plays it, a tutorial as
 // the tutorial chooser starts it. `loaded` tells whether the match loaded.
 MissionOutcome PlayAsNewCommander(const MissionInfo& mission, unsigned seed, bool& loaded);
+
+// The same with the allies commanded by someone new to the game
+// (newcomer_player.h), whose new campaign's card stayed outside the deck.
+MissionOutcome PlayAsNewcomer(const MissionInfo& mission, unsigned seed, bool& loaded);
