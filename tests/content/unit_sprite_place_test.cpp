@@ -1,3 +1,5 @@
+#include "animation_frames.h"
+
 #include "game/game_tables.h"
 #include "game/unit.h"
 #include "support/test_paths.h"
@@ -5,7 +7,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,18 +61,6 @@ namespace
         return result;
     }
 
-    // The frame names of an ".anim" file (a name and a duration a line).
-    std::vector<std::string> ReadFrames(const std::string& relative)
-    {
-        std::ifstream file(TestPaths::Built(relative));
-        std::vector<std::string> frames;
-        std::string name;
-        int duration = 0;
-        while (file >> name >> duration)
-            frames.push_back(name);
-        return frames;
-    }
-
     int PictureHeight(const std::string& relative)
     {
         SDL_Surface* surface = IMG_Load(TestPaths::Built(relative).c_str());
@@ -99,7 +88,7 @@ TEST(UnitSpritePlaceTest, EveryStandingFrameTopsOutJustUnderTheHealthRow)
         {
             const std::string folder =
                 std::string("data/unit_images/") + Unit::GetUnitFilePrefix(unitType) + "/" + team + "/";
-            const std::vector<std::string> frames = ReadFrames(folder + "idle.anim");
+            const std::vector<std::string> frames = ReadAnimationFrames(folder + "idle.anim");
             EXPECT_FALSE(frames.empty()) << folder;
             for (const std::string& frame : frames)
             {
