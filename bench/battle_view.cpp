@@ -11,7 +11,8 @@
 // under 8 ms a frame.
 //
 // Each frame is timed by itself, so the counters give the median and the
-// 99th percentile besides the mean. The program starts an X server of its
+// 99th percentile besides the mean; the CPU column is the time of all the
+// program's threads, the software renderer's too. The program starts an X server of its
 // own.
 
 #include "game/deck.h"
@@ -205,7 +206,7 @@ namespace
         battle.LookAt(map->GetSizeX() / 2.0f, map->GetSizeY() / 2.0f);
         TimeFrames(state, BattleFrame);
     }
-    BENCHMARK(BM_BattleFrameCentred)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+    BENCHMARK(BM_BattleFrameCentred)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
 
     void BM_BattleFrameBottomRightWithGrid(benchmark::State& state)
     {
@@ -215,7 +216,7 @@ namespace
         TimeFrames(state, BattleFrame);
         battle.GetView().GetMapView()->SetShowGridLines(false);
     }
-    BENCHMARK(BM_BattleFrameBottomRightWithGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+    BENCHMARK(BM_BattleFrameBottomRightWithGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
 
     void BM_MiniMap2Alone(benchmark::State& state)
     {
@@ -227,5 +228,5 @@ namespace
             glFinish();
         });
     }
-    BENCHMARK(BM_MiniMap2Alone)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+    BENCHMARK(BM_MiniMap2Alone)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
 }

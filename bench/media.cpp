@@ -9,7 +9,8 @@
 // inside that. The program starts an X server of its own.
 //
 // Real time is what counts for frames (the flip waits for the server), so
-// every benchmark reports it.
+// every benchmark reports it; the CPU column of a frame is the time of all
+// the program's threads, the software renderer's too.
 
 #include "application/application.h"
 #include "frontend/widget_test_screen.h"
@@ -183,7 +184,7 @@ namespace
             scene.Flip();
         }
     }
-    BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
 
     void MenuFrame(benchmark::State& state)
     {
@@ -196,7 +197,7 @@ namespace
             scene.Flip();
         }
     }
-    BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
 
     void BusyFrame(benchmark::State& state)
     {
@@ -210,7 +211,7 @@ namespace
             scene.Flip();
         }
     }
-    BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
 
     void RenderText(benchmark::State& state)
     {
@@ -303,5 +304,5 @@ namespace
         Gui::DestroySingleton();
         RenderSys::ShutDown();
     }
-    BENCHMARK(WidgetTestScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    BENCHMARK(WidgetTestScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
 }

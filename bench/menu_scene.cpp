@@ -87,5 +87,5 @@ namespace
         }
         state.counters["objects"] = running.Scene().GetNumMenuSceneObjects();
     }
-    BENCHMARK(FrontendFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    BENCHMARK(FrontendFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
 }

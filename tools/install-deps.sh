@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building, playing and testing need,
-# skipping those that are already there.
+# skipping those that are already there. tools/check_install_list.py says
+# whether this list still covers everything the project's files use.
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-net1.2-dev
@@ -8,7 +9,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils libx11-dev libpng-dev python3
-  python3-numpy lame libmad0-dev"
+  python3-cairo python3-numpy lame libmad0-dev"
 missing=""
 for package in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then

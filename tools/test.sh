@@ -6,32 +6,41 @@
 set -e
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh
+# Everything the build, the tests, the fuzzers and the content scripts use
+# must come from the list just installed, not from a hand install that only
+# this machine has.
+/usr/bin/python3 tools/check_install_list.py
 # data/tables.txt is written by tools/make_tables.py (standard library only,
 # any Python 3): a hand edit of the file, or a change of the script that was
 # not written out, fails here.
 python3 tools/make_tables.py --check
 JOBS=$(nproc)
 
-# CTEST_EXCLUDE, when set, names CTest tests this build leaves out.
+# CTEST_EXCLUDE, when set, names CTest tests this build leaves out. No test
+# takes two minutes on a two-core machine (the long test programs run as
+# several tests, tests/CMakeLists.txt), so the time-out only ends a test
+# that hangs.
 build_and_test() {
   dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCORVELLAN_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
-  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 600 ${CTEST_EXCLUDE:+-E "$CTEST_EXCLUDE"})
+  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 300 ${CTEST_EXCLUDE:+-E "$CTEST_EXCLUDE"})
 }
 
 # The tests are compiled with light optimisation and without debug
 # information (the sanitizer build keeps line tables for its reports): that
 # halves the build, which is most of the run on a two-core machine. Each test
-# program is one CTest test; its output names any failing case.
+# program is one CTest test, or a few sharing its cases; its output names
+# any failing case.
 build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" -DCORVELLAN_TEST_EACH_CASE=OFF
 if [ "$1" != "--quick" ]; then
   # The sanitizer build links the pictures, sounds and music that the
   # normal build made instead of making them a second time.
   # The whole-program runs (matches played to their end, the menus driven by
   # mouse) run only in the normal build: they go through the code that the
-  # in-process screen tests check under the sanitizers, and at a frame a
-  # second or so there they would take most of a two-core machine's hour.
+  # in-process screen tests check under the sanitizers. Their frames run
+  # back to back, but they need thousands (the match against the computer
+  # 2100, a network match more), and a frame there takes about a second.
   CTEST_EXCLUDE='^test_battle_matches' GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*' \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \

@@ -8,43 +8,14 @@
 #include "utils/math.h"
 
 #include <algorithm>
-
-namespace
-{
-    // The tables' damage of each enemy type's guns to the handled unit's
-    // type, looked up once for all the enemies of its handling.
-    struct ThreatTable
-    {
-        explicit ThreatTable(UnitType unitType)
-        {
-            for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
-            {
-                gun1[type] = Unit::GetDamage(static_cast<UnitType>(type), unitType, Unit::GUN_1, 1);
-                gun2[type] = Unit::GetDamage(static_cast<UnitType>(type), unitType, Unit::GUN_2, 1);
-            }
-        }
-
-        // Whether either gun of the enemy would damage the unit (gun 1 only
-        // while it has ammunition): its damage is the table's times its
-        // multiplier.
-        bool IsThreat(const Unit* enemy) const
-        {
-            const int multiplier = enemy->GetDamageMultiplier();
-            if (!enemy->IsOutOfAmmo() && gun1[enemy->GetUnitType()] * multiplier != 0)
-                return true;
-            return gun2[enemy->GetUnitType()] * multiplier != 0;
-        }
-
-        int gun1[UNIT_TYPE_COUNT];
-        int gun2[UNIT_TYPE_COUNT];
-    };
-}
+#include <iterator>
 
 void DangerMap::Allocate()
 {
     const Map* map = mGame->GetMap();
     mDanger.assign(static_cast<size_t>(map->GetTileCountX() * map->GetTileCountY()), -1);
-    mThreatsByRow.assign(static_cast<size_t>(map->GetTileCountY()), std::vector<Threat>());
+    mEnemiesByRow.assign(static_cast<size_t>(map->GetTileCountY()), std::vector<Enemy>());
+    mEnemiesTurn = -1;
 }
 
 void DangerMap::MarkDangerousTiles(const Unit* unit)
@@ -58,26 +29,57 @@ void DangerMap::GatherThreats() const
 {
     const Unit* unit = mUngatheredFor;
     mUngatheredFor = nullptr;
-    for (std::vector<Threat>& row : mThreatsByRow)
-        row.clear();
+    mHandledTeam = unit->GetTeam();
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        mThreats.gun1[type] = Unit::GetDamage(static_cast<UnitType>(type), unit->GetUnitType(), Unit::GUN_1, 1);
+        mThreats.gun2[type] = Unit::GetDamage(static_cast<UnitType>(type), unit->GetUnitType(), Unit::GUN_2, 1);
+        mThreats.mayThreaten[type] = mThreats.gun1[type] != 0 || mThreats.gun2[type] != 0;
+    }
+    if (mEnemiesTurn != mGame->GetCurrentTurnNumber() || mEnemiesCurrentTeam != mGame->GetCurrentTeam() ||
+        mEnemiesOf != mHandledTeam)
+        GatherEnemies(mHandledTeam);
     mLargestReachBound = 0;
-    const ThreatTable threats(unit->GetUnitType());
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        if (mThreats.mayThreaten[type])
+            mLargestReachBound = Max(mLargestReachBound, mLargestReachBoundOfType[type]);
+    }
+}
+
+void DangerMap::GatherEnemies(Team team) const
+{
+    mEnemiesOf = team;
+    mEnemiesTurn = mGame->GetCurrentTurnNumber();
+    mEnemiesCurrentTeam = mGame->GetCurrentTeam();
+    for (std::vector<Enemy>& row : mEnemiesByRow)
+        row.clear();
+    std::fill(std::begin(mLargestReachBoundOfType), std::end(mLargestReachBoundOfType), 0);
     for (int unitIndex = 0; unitIndex < mGame->GetUnitCount(); ++unitIndex)
     {
         const Unit* enemy = mGame->GetUnitByIndex(unitIndex);
-        if (enemy->GetTeam() == unit->GetTeam() || enemy->IsInTransport())
-            continue;
-        if (!threats.IsThreat(enemy) || mGame->IsInFogOfWar(enemy->GetTileX(), enemy->GetTileY(), unit->GetTeam()))
+        if (enemy->GetTeam() == team || enemy->IsInTransport())
             continue;
         const int reachBound = GetReachBound(enemy);
         // A unit stands on the map.
-        mThreatsByRow[static_cast<size_t>(enemy->GetTileY())].push_back(
-            Threat{enemy->GetUnitId(), enemy->GetTileX(), reachBound});
-        mLargestReachBound = Max(mLargestReachBound, reachBound);
+        mEnemiesByRow[static_cast<size_t>(enemy->GetTileY())].push_back(
+            Enemy{enemy->GetUnitId(), enemy->GetUnitType(), enemy->GetTileX(), reachBound});
+        int& largest = mLargestReachBoundOfType[enemy->GetUnitType()];
+        largest = Max(largest, reachBound);
     }
     // Each row by column, so that a tile looks only at the columns near it.
-    for (std::vector<Threat>& row : mThreatsByRow)
-        std::sort(row.begin(), row.end(), [](const Threat& a, const Threat& b) { return a.tileX < b.tileX; });
+    for (std::vector<Enemy>& row : mEnemiesByRow)
+        std::sort(row.begin(), row.end(), [](const Enemy& a, const Enemy& b) { return a.tileX < b.tileX; });
+}
+
+bool DangerMap::IsThreat(const Unit* enemy) const
+{
+    // Its damage is the table's times its multiplier; gun 1 fires only
+    // while it has ammunition.
+    const int multiplier = enemy->GetDamageMultiplier();
+    if (!enemy->IsOutOfAmmo() && mThreats.gun1[enemy->GetUnitType()] * multiplier != 0)
+        return true;
+    return mThreats.gun2[enemy->GetUnitType()] * multiplier != 0;
 }
 
 int DangerMap::GetReachBound(const Unit* enemy)
@@ -131,8 +133,9 @@ DangerMap::Danger DangerMap::GetDanger(int tileX, int tileY) const
 
 DangerMap::Danger DangerMap::FindDanger(int tileX, int tileY) const
 {
-    // Whether some threat could fire at the tile: only those in rows within
-    // the largest bound of it, and within their own bound, can.
+    // Whether some threat could fire at the tile: only enemies in rows
+    // within the largest bound of it, and within their own bound, can; of
+    // them only those that could hurt the unit and that its team can see.
     const Map* map = mGame->GetMap();
     const size_t tile = static_cast<size_t>(tileY * map->GetTileCountX() + tileX);
     const int firstRow = Max(0, tileY - mLargestReachBound);
@@ -142,17 +145,21 @@ DangerMap::Danger DangerMap::FindDanger(int tileX, int tileY) const
         // Hex distance is at least the column distance less half the row
         // distance (rounded up).
         const int columnReach = mLargestReachBound + (Abs(row - tileY) + 1) / 2;
-        const std::vector<Threat>& threats = mThreatsByRow[static_cast<size_t>(row)];
-        auto threat = std::lower_bound(threats.begin(), threats.end(), tileX - columnReach,
-                                       [](const Threat& a, int column) { return a.tileX < column; });
-        for (; threat != threats.end() && threat->tileX <= tileX + columnReach; ++threat)
+        const std::vector<Enemy>& enemies = mEnemiesByRow[static_cast<size_t>(row)];
+        auto candidate = std::lower_bound(enemies.begin(), enemies.end(), tileX - columnReach,
+                                          [](const Enemy& a, int column) { return a.tileX < column; });
+        for (; candidate != enemies.end() && candidate->tileX <= tileX + columnReach; ++candidate)
         {
-            if (Abs(row - tileY) > threat->reachBound ||
-                map->GetDistance(threat->tileX, row, tileX, tileY) > threat->reachBound)
+            // A type whose guns do the unit no harm is no threat, whatever
+            // its ammunition and multiplier.
+            if (!mThreats.mayThreaten[candidate->unitType] || Abs(row - tileY) > candidate->reachBound ||
+                map->GetDistance(candidate->tileX, row, tileX, tileY) > candidate->reachBound)
                 continue;
-            // An enemy gone since the marking fires at nothing any more.
-            const Unit* enemy = mGame->GetUnit(threat->unitId);
-            if (enemy && GetReach(enemy).tiles[tile])
+            // An enemy gone since it was gathered fires at nothing any more.
+            const Unit* enemy = mGame->GetUnit(candidate->unitId);
+            if (!enemy || !IsThreat(enemy) || mGame->IsInFogOfWar(candidate->tileX, row, mHandledTeam))
+                continue;
+            if (GetReach(enemy).tiles[tile])
                 return DANGER_ENEMY_IN_RANGE;
         }
     }

@@ -47,29 +47,55 @@ private:
         std::vector<bool> tiles; // per map tile
     };
 
-    // An enemy able to hurt the handled unit, where it stands (enemies stay
-    // put while the opponent thinks).
-    struct Threat
+    // An enemy where it stands (enemies stay put while the opponent
+    // thinks); whether it could hurt the handled unit, and whether its team
+    // can see it, is asked when a tile near it is.
+    struct Enemy
     {
         UnitId unitId;
+        UnitType unitType;
         int tileX;
         int reachBound;
+    };
+
+    // The damage of each enemy type's guns to the handled unit's type, and
+    // whether either does any at all.
+    struct ThreatTable
+    {
+        int gun1[UNIT_TYPE_COUNT];
+        int gun2[UNIT_TYPE_COUNT];
+        bool mayThreaten[UNIT_TYPE_COUNT];
     };
 
     const Reach& GetReach(const Unit* enemy) const;
     // No tile the enemy could fire at lies farther from it than this.
     static int GetReachBound(const Unit* enemy);
     Danger FindDanger(int tileX, int tileY) const;
+    // Whether either gun of the enemy would damage the handled unit.
+    bool IsThreat(const Unit* enemy) const;
     void GatherThreats() const;
+    // The enemies of the team by the row they stand in, kept through the
+    // turn of the team they were gathered for.
+    void GatherEnemies(Team team) const;
 
     const Game* mGame;
     // Per tile: its danger for the handled unit, or -1 until asked.
     mutable std::vector<signed char> mDanger;
-    // The threats to the handled unit, by the row they stand in, so that a
-    // tile looks only at those near enough to reach it.
-    mutable std::vector<std::vector<Threat>> mThreatsByRow;
-    mutable int mLargestReachBound = 0;
     // The unit the map is for, until its threats are gathered.
     mutable const Unit* mUngatheredFor = nullptr;
+    mutable Team mHandledTeam = TEAM_ALLIES;
+    mutable ThreatTable mThreats;
+    // The enemies by the row they stand in, each row by column, so that a
+    // tile looks only at those near enough to reach it. They stand still
+    // through a turn: they are gathered again only for another team or
+    // another turn (-1 until gathered).
+    mutable std::vector<std::vector<Enemy>> mEnemiesByRow;
+    // Per enemy type, the largest reach bound of its units; and the largest
+    // of those types that may threaten the handled unit.
+    mutable int mLargestReachBoundOfType[UNIT_TYPE_COUNT] = {};
+    mutable int mLargestReachBound = 0;
+    mutable Team mEnemiesOf = TEAM_ALLIES;
+    mutable int mEnemiesTurn = -1;
+    mutable Team mEnemiesCurrentTeam = TEAM_ALLIES;
     mutable std::unordered_map<UnitId, Reach> mReaches;
 };

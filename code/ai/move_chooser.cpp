@@ -59,6 +59,11 @@ bool MoveChooser::IsMoveBetter(const Unit* unit, const AiMove& a, const AiMove& 
     if (IsCloggingBuildingThatCanBeCaptured(unit, bX, bY, memo))
         return true;
 
+    if (IsCrowdingBuildingHolder(unit, aX, aY, memo))
+        return false;
+    if (IsCrowdingBuildingHolder(unit, bX, bY, memo))
+        return true;
+
     if (IsCloggingOwnFactory(unit, aX, aY))
         return false;
     if (IsCloggingOwnFactory(unit, bX, bY))
@@ -264,6 +269,65 @@ bool MoveChooser::IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tile
             !other->CanCapture(terrain))
             continue;
         if (map->GetDistance(other->GetTileX(), other->GetTileY(), tileX, tileY) <= other->GetMovementRange())
+            return true;
+    }
+    return false;
+}
+
+bool MoveChooser::IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY, Memo& memo) const
+{
+    Memo::Destination& destination = memo.At(*mGame->GetMap(), tileX, tileY);
+    if (destination.crowdingHolder < 0)
+        destination.crowdingHolder = IsCrowdingBuildingHolder(unit, tileX, tileY) ? 1 : 0;
+    return destination.crowdingHolder == 1;
+}
+
+// An enemy left on a building, its capital above all, keeps it until it is
+// shot down. Units that cannot hit it are still drawn to it as to any enemy
+// and fill every tile around it, so that those who can hit it never get
+// next to it: a lone bomber on its capital outlived a whole army so.
+bool MoveChooser::IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY) const
+{
+    const Map* map = mGame->GetMap();
+    for (int direction = 0; direction < DIRECTION_COUNT; ++direction)
+    {
+        int holderX = 0;
+        int holderY = 0;
+        Map::GetNextTile(tileX, tileY, static_cast<Direction>(direction), holderX, holderY);
+        const Unit* holder = mGame->GetUnit(map->GetUnitId(holderX, holderY));
+        if (!holder || holder->GetTeam() == unit->GetTeam() ||
+            mGame->IsInFogOfWar(holderX, holderY, unit->GetTeam()))
+            continue;
+        if (!Map::CanBeOwned(map->GetTerrainType(holderX, holderY)) ||
+            map->GetOwner(holderX, holderY) == unit->GetTeam())
+            continue;
+        if (!CanHitFromAnyDistance(unit, holder->GetUnitType()) && CanOwnUnitComeToHit(unit, holder))
+            return true;
+    }
+    return false;
+}
+
+bool MoveChooser::CanHitFromAnyDistance(const Unit* unit, UnitType targetType)
+{
+    for (int distance = 1; distance <= unit->GetMaxAttackRange(); ++distance)
+    {
+        if (Unit::ChooseGun(unit, targetType, distance, false) != Unit::GUN_NONE)
+            return true;
+    }
+    return false;
+}
+
+bool MoveChooser::CanOwnUnitComeToHit(const Unit* unit, const Unit* enemy) const
+{
+    const Map* map = mGame->GetMap();
+    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    {
+        const Unit* other = mGame->GetUnitByIndex(index);
+        if (other == unit || other->GetTeam() != unit->GetTeam() || other->IsInTransport() ||
+            Unit::ChooseGun(other, enemy->GetUnitType(), 1, false) == Unit::GUN_NONE)
+            continue;
+        if (map->GetDistance(other->GetTileX(), other->GetTileY(), enemy->GetTileX(), enemy->GetTileY()) <=
+            other->GetMovementRange() + 1)
             return true;
     }
     return false;

@@ -18,10 +18,11 @@ class Path;
 class Unit;
 
 // Ranks the moves of one unit by an ordered list of criteria: first stay out
-// of the way of captures and production, then follow the rally point for
-// infantry, then the predicted battle, danger, the rally path, the pull of
-// cargo, buildings and units, the terrain and the length of the trip. The
-// first criterion that tells two moves apart decides.
+// of the way of captures, of attacks on enemies holding buildings and of
+// production, then follow the rally point for infantry, then the predicted
+// battle, danger, the rally path, the pull of cargo, buildings and units,
+// the terrain and the length of the trip. The first criterion that tells two
+// moves apart decides.
 class MoveChooser
 {
 public:
@@ -44,6 +45,10 @@ public:
     // Whether the unit, unable to capture the tile itself, would stand on a
     // building that an own capturer could reach this turn.
     bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY) const;
+    // Whether the unit would stand next to an enemy holding a building that
+    // its team does not own, an enemy the unit cannot hit from any distance,
+    // while an own unit that can hit it could come next to it this turn.
+    bool IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY) const;
     // Whether the unit would block an own factory, airport or seaport
     // without needing its repair.
     bool IsCloggingOwnFactory(const Unit* unit, int tileX, int tileY) const;
@@ -65,6 +70,7 @@ private:
         struct Destination
         {
             signed char cloggingCapture = -1; // -1 not worked out yet
+            signed char crowdingHolder = -1;
             bool hasTransportDistance = false;
             int transportDistance = 0;
         };
@@ -83,6 +89,12 @@ private:
     bool IsBattleResultBetter(const Unit* unit, const AiMove& a, const AiMove& b, Memo& memo) const;
     const BattleResultAnalysis& GetBattleResultAnalysis(const Unit* unit, const AiMove& move, Memo& memo) const;
     bool IsCloggingBuildingThatCanBeCaptured(const Unit* unit, int tileX, int tileY, Memo& memo) const;
+    bool IsCrowdingBuildingHolder(const Unit* unit, int tileX, int tileY, Memo& memo) const;
+    // Whether the unit could hit a unit of the type from some distance.
+    static bool CanHitFromAnyDistance(const Unit* unit, UnitType targetType);
+    // Whether an own unit other than `unit` could hit the enemy from a tile
+    // next to it this turn.
+    bool CanOwnUnitComeToHit(const Unit* unit, const Unit* enemy) const;
     // Criterion 7's distance for a transport: to the nearest capturable
     // building when loaded, to the nearest cargo when empty.
     int GetTransportDistance(const Unit* unit, int tileX, int tileY, Memo& memo) const;

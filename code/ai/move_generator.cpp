@@ -30,6 +30,11 @@ void MoveGenerator::AddAttacksFromWhereItStands(const Unit* unit, std::vector<Ai
 {
     const Map* map = mGame->GetMap();
     const int maxAttackRange = unit->GetMaxAttackRange();
+    // Most units have no enemy in range: the tiles around spare them the
+    // walk over every unit of the match, which gives the attacks in the
+    // match's order.
+    if (!IsEnemyWithin(unit, maxAttackRange))
+        return;
     for (int index = 0; index < mGame->GetUnitCount(); ++index)
     {
         const Unit* other = mGame->GetUnitByIndex(index);
@@ -42,6 +47,25 @@ void MoveGenerator::AddAttacksFromWhereItStands(const Unit* unit, std::vector<Ai
         if (mGame->CanAttackUnit(attack, false))
             moves.push_back(AiMove(attack));
     }
+}
+
+bool MoveGenerator::IsEnemyWithin(const Unit* unit, int distance) const
+{
+    const Map* map = mGame->GetMap();
+    const int unitX = unit->GetTileX();
+    const int unitY = unit->GetTileY();
+    // A carried unit stands on no tile, and can be attacked by nobody.
+    for (int tileY = unitY - distance; tileY <= unitY + distance; ++tileY)
+    {
+        for (int tileX = unitX - distance - 1; tileX <= unitX + distance + 1; ++tileX)
+        {
+            const Unit* other = mGame->GetUnit(map->GetUnitId(tileX, tileY));
+            if (other && other->GetTeam() != unit->GetTeam() &&
+                map->GetDistance(unitX, unitY, tileX, tileY) <= distance)
+                return true;
+        }
+    }
+    return false;
 }
 
 void MoveGenerator::AddMovesWithAttacks(const Unit* unit, std::vector<AiMove>& moves) const

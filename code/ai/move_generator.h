@@ -24,6 +24,8 @@ public:
 
 private:
     void AddAttacksFromWhereItStands(const Unit* unit, std::vector<AiMove>& moves) const;
+    // Whether an enemy stands on a tile within the distance of the unit.
+    bool IsEnemyWithin(const Unit* unit, int distance) const;
     void AddMovesWithAttacks(const Unit* unit, std::vector<AiMove>& moves) const;
     void AddReinforcementOfEnemyCapital(const Unit* unit, std::vector<AiMove>& moves) const;
 

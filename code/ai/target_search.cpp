@@ -16,16 +16,13 @@
 bool TargetSearch::FindCapitalCity(Team team, int& tileX, int& tileY) const
 {
     const Map* map = mGame->GetMap();
-    for (int y = 0; y < map->GetTileCountY(); ++y)
+    for (const Tile& tile : mBuildings.Get())
     {
-        for (int x = 0; x < map->GetTileCountX(); ++x)
+        if (map->GetTerrainType(tile.x, tile.y) == TERRAIN_TYPE_CAPITAL_CITY && map->GetOwner(tile.x, tile.y) == team)
         {
-            if (map->GetTerrainType(x, y) == TERRAIN_TYPE_CAPITAL_CITY && map->GetOwner(x, y) == team)
-            {
-                tileX = x;
-                tileY = y;
-                return true;
-            }
+            tileX = tile.x;
+            tileY = tile.y;
+            return true;
         }
     }
     return false;
@@ -37,14 +34,18 @@ bool TargetSearch::CapitalInDanger(Team team) const
     int capitalY = 0;
     if (!FindCapitalCity(team, capitalX, capitalY))
         return false;
+    // Only the tiles near the capital can hold such an enemy; a carried
+    // unit stands on no tile.
     const Map* map = mGame->GetMap();
-    for (int index = 0; index < mGame->GetUnitCount(); ++index)
+    for (int y = capitalY - DANGER_RANGE; y <= capitalY + DANGER_RANGE; ++y)
     {
-        const Unit* unit = mGame->GetUnitByIndex(index);
-        if (unit->GetTeam() == team || unit->IsInTransport() || !unit->CanCapture(TERRAIN_TYPE_CAPITAL_CITY))
-            continue;
-        if (map->GetDistance(unit->GetTileX(), unit->GetTileY(), capitalX, capitalY) <= DANGER_RANGE)
-            return true;
+        for (int x = capitalX - DANGER_RANGE - 1; x <= capitalX + DANGER_RANGE + 1; ++x)
+        {
+            const Unit* unit = mGame->GetUnit(map->GetUnitId(x, y));
+            if (unit && unit->GetTeam() != team && unit->CanCapture(TERRAIN_TYPE_CAPITAL_CITY) &&
+                map->GetDistance(x, y, capitalX, capitalY) <= DANGER_RANGE)
+                return true;
+        }
     }
     return false;
 }

@@ -19,11 +19,14 @@
 #include "rendering/render_sys.h"
 #include "utils/math.h"
 #include "utils/profiler.h"
+#include "utils/program_clock.h"
 
 #include <SDL.h>
 #include <SDL/SDL_net.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,24 @@ namespace
     FramePacer gPacer(gClock);
     int gExitStatus = 0;
     bool gNetworkStarted = false;
+
+    unsigned int SteppedTicks()
+    {
+        return gPacer.GetSteppedTicks();
+    }
+
+    // Test runs set CORVELLAN_FIXED_STEP=1: every frame then takes a fixed
+    // step at once, and what moves on screen by itself follows the frames
+    // instead of SDL's clock, so that a run plays and shows the same however
+    // fast the machine is. Network time-outs keep to SDL's clock: they
+    // measure the other computer, which runs at its own speed.
+    void ChooseFrameClock()
+    {
+        const char* fixedStep = std::getenv("CORVELLAN_FIXED_STEP");
+        const bool on = fixedStep && std::strcmp(fixedStep, "1") == 0;
+        gPacer.SetFixedStep(on);
+        ProgramClock::SetSource(on ? SteppedTicks : nullptr);
+    }
 
     // Start-up and network failures are plain lines on standard output.
     void PrintLine(const char* line)
@@ -70,6 +91,7 @@ namespace Application
     {
         gExitStatus = 0;
         gNetworkStarted = false;
+        ChooseFrameClock();
         if (argc > 0)
             MyChdir(GetFolderName(argv[0]));
         // A network peer that goes away must end the match, not the program:

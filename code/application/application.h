@@ -20,7 +20,8 @@ namespace Application
     // service the game cannot do without failed to start: its line is
     // printed, and ShutDown takes down what had started. Networking that
     // fails to start lets start-up finish but sets the quit flag, so the
-    // loop runs no frame.
+    // loop runs no frame. With CORVELLAN_FIXED_STEP=1 in the environment
+    // (test runs) the loop's frames take fixed steps without waiting.
     bool StartUp(int argc, char** argv, const FirstScreenMaker& firstScreen);
 
     // Runs frames until the GUI's quit flag is set, each with the pacer's

@@ -3,8 +3,13 @@
 #include "application/frame_clock.h"
 #include "utils/math.h"
 
-FramePacer::FramePacer(FrameClock& clock) : mClock(clock), mLast(0)
+FramePacer::FramePacer(FrameClock& clock) : mClock(clock), mLast(0), mFixedStep(false), mSteppedTicks(0)
 {
+}
+
+void FramePacer::SetFixedStep(bool fixedStep)
+{
+    mFixedStep = fixedStep;
 }
 
 void FramePacer::Start()
@@ -14,6 +19,11 @@ void FramePacer::Start()
 
 float FramePacer::WaitForNextFrame()
 {
+    if (mFixedStep)
+    {
+        mSteppedTicks += MIN_FRAME_MS;
+        return static_cast<float>(MIN_FRAME_MS) / 1000.0f;
+    }
     // Unsigned arithmetic: a wrap of the clock does no harm.
     unsigned int elapsed = mClock.GetTicks() - mLast;
     while (elapsed < MIN_FRAME_MS)

@@ -7,6 +7,7 @@
 #include "utils/math.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -37,9 +38,8 @@ bool PathFinderAStar::FindPath(Path& path, int targetX, int targetZ, const Game&
                         Heuristic(startX, startZ, targetX, targetZ)};
     AddNode(first);
 
-    while (!mOpenList.empty())
+    for (int current = TakeCheapestOpenNode(); current >= 0; current = TakeCheapestOpenNode())
     {
-        const int current = TakeCheapestOpenNode();
         const Node& node = mNodes[current];
         if (map.GetDistance(node.mX, node.mZ, targetX, targetZ) == stopDistance)
         {
@@ -71,6 +71,7 @@ void PathFinderAStar::Reset(const Game& game)
     const size_t tileCount = static_cast<size_t>(mTileCountX) * static_cast<size_t>(mMap->GetTileCountY());
     mNodes.clear();
     mOpenList.clear();
+    mReplaced.clear();
     mClosedTiles.assign(tileCount, 0);
     mOpenNodeOfTile.assign(tileCount, -1);
     mZoc.assign(tileCount, -1);
@@ -95,14 +96,17 @@ int PathFinderAStar::GetTileIndex(int x, int z) const
 
 int PathFinderAStar::TakeCheapestOpenNode()
 {
-    size_t cheapest = 0;
-    for (size_t position = 1; position < mOpenList.size(); ++position)
+    int nodeIndex = -1;
+    while (nodeIndex < 0 && !mOpenList.empty())
     {
-        if (mNodes[mOpenList[position]].mF < mNodes[mOpenList[cheapest]].mF)
-            cheapest = position;
+        std::pop_heap(mOpenList.begin(), mOpenList.end(), std::greater<OpenEntry>());
+        nodeIndex = mOpenList.back().mNodeIndex;
+        mOpenList.pop_back();
+        if (mReplaced[static_cast<size_t>(nodeIndex)])
+            nodeIndex = -1;
     }
-    const int nodeIndex = mOpenList[cheapest];
-    mOpenList.erase(mOpenList.begin() + static_cast<std::ptrdiff_t>(cheapest));
+    if (nodeIndex < 0)
+        return -1;
 
     // The first path may start off the map; no other node can end there.
     const Node& node = mNodes[nodeIndex];
@@ -158,7 +162,7 @@ void PathFinderAStar::Expand(int nodeIndex, int targetX, int targetZ, const Game
             if (node.mF >= mNodes[rival].mF)
                 continue;
             // The better way closes the tile to any later one.
-            mOpenList.erase(std::find(mOpenList.begin(), mOpenList.end(), rival));
+            mReplaced[static_cast<size_t>(rival)] = 1;
             mClosedTiles[tile] = 1;
         }
         AddNode(node);
@@ -169,7 +173,9 @@ void PathFinderAStar::AddNode(const Node& node)
 {
     const int nodeIndex = static_cast<int>(mNodes.size());
     mNodes.push_back(node);
-    mOpenList.push_back(nodeIndex);
+    mReplaced.push_back(0);
+    mOpenList.push_back(OpenEntry{node.mF, nodeIndex});
+    std::push_heap(mOpenList.begin(), mOpenList.end(), std::greater<OpenEntry>());
     if (mMap->IsOnMap(node.mX, node.mZ))
         mOpenNodeOfTile[GetTileIndex(node.mX, node.mZ)] = nodeIndex;
 }

@@ -53,6 +53,7 @@ public:
 private:
     void Reset(const Game& game);
     int GetTileIndex(int x, int z) const;
+    // The cheapest open node, or -1 when none is left.
     int TakeCheapestOpenNode();
     void Expand(int nodeIndex, int targetX, int targetZ, const Game& game, const Unit* unit);
     void AddNode(const Node& node);
@@ -62,9 +63,23 @@ private:
     const Map* mMap;
     int mTileCountX;
     std::vector<Node> mNodes;
-    // Indexes into mNodes, in the order the nodes were opened: of equally
-    // promising nodes the first opened is taken.
-    std::vector<int> mOpenList;
+    // The open nodes as a heap, cheapest on top: by f, and of equally
+    // promising nodes the first opened (the lowest index into mNodes).
+    // A node that a better way to its tile replaced stays in the heap,
+    // marked in mReplaced, and is passed over when it comes to the top.
+    struct OpenEntry
+    {
+        int mF;
+        int mNodeIndex;
+
+        // Taken later: dearer, or as dear and opened later.
+        bool operator>(const OpenEntry& other) const
+        {
+            return mF != other.mF ? mF > other.mF : mNodeIndex > other.mNodeIndex;
+        }
+    };
+    std::vector<OpenEntry> mOpenList;
+    std::vector<char> mReplaced;
     // Per map tile: whether a node ending there was closed (its tile is
     // never improved again), and the open node ending there, or -1. At most
     // one open node ends on a tile: a better one closes the other.

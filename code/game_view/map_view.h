@@ -108,6 +108,10 @@ public:
     void Render(bool mini, bool dim, MapCanvas& canvas) const;
     // The health rows of the units, over the whole map.
     void RenderAboveUnits() const;
+    // Everything the whole map drawn from the mini picture set depends on
+    // (terrain, owners, capture marks, fog, the pictures' frames, the units'
+    // places and markers): equal keys, equal pictures.
+    std::vector<long> GetMiniPictureKey(bool dim) const;
 
     // --- Owners and capture ------------------------------------------------
 

@@ -372,6 +372,40 @@ void MapView::RenderAboveUnits() const
                 view->RenderAboveMap();
 }
 
+std::vector<long> MapView::GetMiniPictureKey(bool dim) const
+{
+    std::vector<long> key;
+    key.reserve(mTileInfos.size() + 8);
+    key.push_back(dim ? 1 : 0);
+    key.push_back(mShowFogOfWar ? 1 : 0);
+    key.push_back(static_cast<long>(mTerrainMini->GetPictureChanges()));
+    // Their frame names are spliced into the shore and river-mouth pictures.
+    key.push_back(reinterpret_cast<long>(&mLakeTransitionPlayer->GetImageName()));
+    key.push_back(reinterpret_cast<long>(&mRiverToLakePlayer->GetImageName()));
+    const Camera* camera = mGameView->GetCamera();
+    for (int y = 0; y < mTileCountY; ++y)
+    {
+        for (int x = 0; x < mTileCountX; ++x)
+        {
+            const TileInfo& info = mTileInfos[GetIndex(x, y)];
+            key.push_back(mMap->GetTerrainType(x, y) | info.mOwner << 8 | info.mOriginalOwner << 12 |
+                          info.mCapturingTeam << 16 | (info.mFog ? 1 : 0) << 20);
+            for (const UnitView* view : mGameView->GetUnitViews(x, y))
+            {
+                if (!view->CanBeSeen())
+                    continue;
+                int screenX = 0;
+                int screenY = 0;
+                view->GetScreenPos(screenX, screenY);
+                key.push_back(-1 - view->GetTeam());
+                key.push_back(screenX + camera->GetScrollOffsetX());
+                key.push_back(screenY + camera->GetScrollOffsetY());
+            }
+        }
+    }
+    return key;
+}
+
 // --- Owners and capture -------------------------------------------------------------
 
 void MapView::UpdateOwners()

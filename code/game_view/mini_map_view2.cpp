@@ -18,6 +18,17 @@ void MiniMapView2::Render() const
 {
     if (!mShown)
         return;
+    const MapView* mapView = mGameView->GetMapView();
+    const std::vector<long> key = mapView->GetMiniPictureKey(mFlash.IsDim());
+    if (mCache.Holds(key, GetSizeX(), GetSizeY()) && MiniMapCache::IsOnScreen(GetX(), GetY(), GetSizeX(), GetSizeY()))
+        mCache.Draw(GetX(), GetY());
+    else
+        RenderMap(key);
+    RenderCameraFrame();
+}
+
+void MiniMapView2::RenderMap(const std::vector<long>& key) const
+{
     MiniMapFrame::FillBlack(GetX(), GetY(), GetSizeX(), GetSizeY());
 
     // The map's drawing subtracts the camera's offsets; the transform adds
@@ -30,6 +41,5 @@ void MiniMapView2::Render() const
     glTranslatef(static_cast<float>(camera->GetScrollOffsetX()), static_cast<float>(camera->GetScrollOffsetY()), 0.0f);
     mGameView->GetMapView()->Render(true, mFlash.IsDim());
     glPopMatrix();
-
-    RenderCameraFrame();
+    mCache.Store(key, GetX(), GetY(), GetSizeX(), GetSizeY());
 }

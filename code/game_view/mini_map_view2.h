@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game_view/mini_map_cache.h"
 #include "game_view/mini_map_widget.h"
+
+#include <vector>
 
 // The small overview of the whole battle map: the map drawn scaled down by
 // the battle map's own drawing code from the mini picture set, flashing unit
@@ -11,4 +14,10 @@ public:
     MiniMapView2(GameView* gameView, int sizeX, int sizeY);
 
     void Render() const override;
+
+private:
+    // The black ground and the map, kept under the key.
+    void RenderMap(const std::vector<long>& key) const;
+
+    mutable MiniMapCache mCache;
 };

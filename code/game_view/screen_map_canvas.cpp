@@ -27,24 +27,20 @@ void ScreenMapCanvas::DrawImage(const Image& image, int x, int y, bool flipX, bo
         Flush();
         mTexture = image.GetGLHandle();
     }
-    const float left = (flipX ? 1.0f : 0.0f) * image.GetScaleU();
-    const float right = (flipX ? 0.0f : 1.0f) * image.GetScaleU();
-    const float top = (flipY ? 1.0f : 0.0f) * image.GetScaleV();
-    const float bottom = (flipY ? 0.0f : 1.0f) * image.GetScaleV();
-    const float x0 = static_cast<float>(x);
-    const float y0 = static_cast<float>(y);
-    const float x1 = static_cast<float>(x + image.GetSizeX());
-    const float y1 = static_cast<float>(y + image.GetSizeY());
-    mPositions.insert(mPositions.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
-    mTexCoords.insert(mTexCoords.end(), {left, top, right, top, right, bottom, left, bottom});
-    for (int corner = 0; corner < 4; ++corner)
-        mColours.insert(mColours.end(), {r, g, b, a});
+    for (const DrawnAreas::Area& area : image.GetDrawnAreas())
+    {
+        const Image::Quad quad = image.GetAreaQuad(area, x, y, flipX, flipY);
+        mPositions.insert(mPositions.end(),
+                          {quad.left, quad.top, quad.right, quad.top, quad.right, quad.bottom, quad.left, quad.bottom});
+        mTexCoords.insert(mTexCoords.end(), {quad.u0, quad.v0, quad.u1, quad.v0, quad.u1, quad.v1, quad.u0, quad.v1});
+        for (int corner = 0; corner < 4; ++corner)
+            mColours.insert(mColours.end(), {r, g, b, a});
+    }
 }
 
 void ScreenMapCanvas::DrawUnit(const UnitView& unitView)
 {
-    Flush();
-    unitView.Render();
+    unitView.Render(*this);
 }
 
 void ScreenMapCanvas::DrawWidget(const Widget& widget)

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-// Draws on the screen. Pictures in a row that share one texture (the grass
-// of a row of tiles, the fog over a fogged stretch) go to OpenGL as one
-// batch of quads, in the order they were given: the same picture as one draw
-// each, at a fraction of the software renderer's cost per draw. Nothing is
+// Draws on the screen. Pictures in a row that share one texture (those of
+// the image cache's atlas, or one picture again and again) go to OpenGL as
+// one batch of quads, in the order they were given: the same picture as one
+// draw each, at a fraction of the software renderer's cost per draw. Nothing is
 // sent to OpenGL while a batch gathers, so pictures may still be loaded
 // meanwhile.
 class ScreenMapCanvas : public MapCanvas

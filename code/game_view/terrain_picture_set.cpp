@@ -9,7 +9,7 @@
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
 
-TerrainPictureSet::TerrainPictureSet(const std::string& root) : mRoot(root)
+TerrainPictureSet::TerrainPictureSet(const std::string& root) : mRoot(root), mPictureChanges(0)
 {
 }
 
@@ -59,6 +59,7 @@ void TerrainPictureSet::Update(float dt)
                 if (&frame == variation.mFrame)
                     continue;
                 variation.mFrame = &frame;
+                ++mPictureChanges;
                 const Animation* animation = variation.mPlayer->GetAnimation();
                 variation.mImage = nullptr;
                 if (animation && !frame.empty())

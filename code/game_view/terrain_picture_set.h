@@ -26,6 +26,9 @@ public:
 
     // Advances every variation and takes up its current frame's picture.
     void Update(float dt);
+    // How many times a variation has moved on to another picture: what the
+    // set shows is unchanged while this stays the same.
+    unsigned long GetPictureChanges() const { return mPictureChanges; }
 
     const std::string& GetRoot() const { return mRoot; }
     int GetNumVariations(TerrainType terrain, Team team) const;
@@ -62,4 +65,5 @@ private:
 
     std::string mRoot;
     Variations mSets[TERRAIN_TYPE_COUNT][TEAM_SLOTS];
+    unsigned long mPictureChanges;
 };

@@ -6,6 +6,7 @@
 #include "game/unit.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
+#include "game_view/map_canvas.h"
 #include "game_view/map_view.h"
 #include "game_view/missing_content_log.h"
 #include "game_view/terrain_picture_names.h"
@@ -183,7 +184,7 @@ void UnitView::Update(float dt)
     mFade.Update(dt, mDisabled);
 }
 
-void UnitView::Render() const
+void UnitView::Render(MapCanvas& canvas) const
 {
     if (!CanBeSeen())
         return;
@@ -202,8 +203,8 @@ void UnitView::Render() const
     int y = 0;
     GetScreenPos(x, y);
     const float brightness = mFade.GetBrightness();
-    image->Render(x - (image->GetSizeX() + 1) / 2, y - (image->GetSizeY() + 1) / 2, mFacingLeft, false, brightness,
-                  brightness, brightness, mFade.GetAlpha(), false);
+    canvas.DrawImage(*image, x - (image->GetSizeX() + 1) / 2, y - (image->GetSizeY() + 1) / 2, mFacingLeft, false,
+                     brightness, brightness, brightness, mFade.GetAlpha());
 }
 
 void UnitView::RenderAboveMap() const

@@ -8,6 +8,7 @@
 
 class AnimationPlayer;
 class GameView;
+class MapCanvas;
 class Path;
 class Unit;
 class UnitHpWidget;
@@ -68,7 +69,8 @@ public:
     float GetAlpha() const { return mFade.GetAlpha(); }
 
     void Update(float dt);
-    void Render() const;
+    // The unit's picture, through the canvas of the map's unit pass.
+    void Render(MapCanvas& canvas) const;
     // The health row; drawn after the whole map, over every tile.
     void RenderAboveMap() const;
 

@@ -3,8 +3,8 @@
 #include "rendering/image.h"
 #include "utils/assert.h"
 #include "utils/math.h"
+#include "utils/program_clock.h"
 
-#include <SDL.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -15,12 +15,12 @@ namespace
     // The millisecond clock read as a double: a float of it holds whole
     // milliseconds only up to 2^24 ms (4.7 hours) and moves in whole-frame
     // steps after about 37 hours, which makes the flag stutter.
-    double ProgramClock()
+    double ProgramTime()
     {
-        return static_cast<double>(SDL_GetTicks());
+        return static_cast<double>(ProgramClock::GetTicks());
     }
 
-    Flag::Clock gClock = ProgramClock;
+    Flag::Clock gClock = ProgramTime;
 
     // The eye looks at the flag's centre from this far: the 45-degree view
     // then shows about 704 units of height, so the flag overfills the
@@ -35,6 +35,8 @@ Flag::Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, 
     ASSERT(numPointsX >= 2 && numPointsY >= 2);
     const float scaleU = image ? image->GetScaleU() : 1.0f;
     const float scaleV = image ? image->GetScaleV() : 1.0f;
+    const float left = image ? image->GetTexCoordLeft() : 0.0f;
+    const float top = image ? image->GetTexCoordTop() : 0.0f;
     const float lastX = static_cast<float>(numPointsX - 1);
     const float lastY = static_cast<float>(numPointsY - 1);
     mPoints.resize(static_cast<size_t>(numPointsX) * numPointsY);
@@ -50,8 +52,8 @@ Flag::Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, 
         for (int i = 0; i < numPointsX; ++i)
         {
             Point& point = GetPoint(i, j);
-            point.u = i / lastX * scaleU;
-            point.v = j / lastY * scaleV;
+            point.u = left + i / lastX * scaleU;
+            point.v = top + j / lastY * scaleV;
             point.restPosition.Set(i * screenSizeX / lastX, -screenSizeY * j / lastY, 0.0f);
             point.position = point.restPosition;
         }
@@ -72,7 +74,7 @@ const Flag::Point& Flag::GetPoint(int i, int j) const
 
 void Flag::SetClock(Clock clock)
 {
-    gClock = clock ? clock : ProgramClock;
+    gClock = clock ? clock : ProgramTime;
 }
 
 void Flag::Update(float dt)

@@ -1,6 +1,7 @@
 #include "rendering/image.h"
 
 #include "rendering/rotate_2d.h"
+#include "rendering/texture_atlas.h"
 #include "rendering/texture_limits.h"
 #include "utils/assert.h"
 #include "utils/math.h"
@@ -50,6 +51,18 @@ Image* Image::Load(const std::string& path)
     return image;
 }
 
+Image* Image::Load(const std::string& path, TextureAtlas& atlas)
+{
+    bool ok = false;
+    Image* image = new Image(path, ok, &atlas);
+    if (!ok)
+    {
+        delete image;
+        return nullptr;
+    }
+    return image;
+}
+
 Image* Image::Create(SDL_Surface* surface)
 {
     bool ok = false;
@@ -62,31 +75,68 @@ Image* Image::Create(SDL_Surface* surface)
     return image;
 }
 
-Image::Image(const std::string& path, bool& ok)
-    : mTexture(0), mSizeX(0), mSizeY(0), mTextureSizeX(0), mTextureSizeY(0)
+Image::Image(const std::string& path, bool& ok, TextureAtlas* atlas)
+    : mTexture(0), mSizeX(0), mSizeY(0), mTextureSizeX(0), mTextureSizeY(0), mOriginX(0), mOriginY(0),
+      mOwnsTexture(true)
 {
     ok = false;
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface)
         return;
-    ok = Upload(surface);
+    ok = Upload(surface, atlas);
     SDL_FreeSurface(surface);
 }
 
 Image::Image(SDL_Surface* surface, bool& ok)
-    : mTexture(0), mSizeX(0), mSizeY(0), mTextureSizeX(0), mTextureSizeY(0)
+    : mTexture(0), mSizeX(0), mSizeY(0), mTextureSizeX(0), mTextureSizeY(0), mOriginX(0), mOriginY(0),
+      mOwnsTexture(true)
 {
-    ok = surface && Upload(surface);
+    ok = surface && Upload(surface, nullptr);
 }
 
 Image::~Image()
 {
-    if (mTexture)
+    if (mTexture && mOwnsTexture)
         glDeleteTextures(1, &mTexture);
 }
 
-bool Image::Upload(SDL_Surface* surface)
+bool Image::PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas)
 {
+    if (surface->w <= 0 || surface->h <= 0 || surface->w > TextureAtlas::LARGEST_SIDE ||
+        surface->h > TextureAtlas::LARGEST_SIDE)
+        return false;
+    SDL_Surface* copy =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, RED_MASK, GREEN_MASK, BLUE_MASK, ALPHA_MASK);
+    if (!copy)
+        return false;
+    // As for a texture of its own: the source's alpha copied, not blended.
+    SDL_SetAlpha(surface, 0, 0);
+    SDL_SetAlpha(copy, 0, 0);
+    SDL_BlitSurface(surface, nullptr, copy, nullptr);
+    unsigned int texture = 0;
+    int x = 0;
+    int y = 0;
+    const bool placed = atlas.Place(copy, texture, x, y);
+    if (placed)
+        mDrawnAreas = DrawnAreas::Find(static_cast<const unsigned char*>(copy->pixels), copy->pitch, copy->w, copy->h);
+    SDL_FreeSurface(copy);
+    if (!placed)
+        return false;
+    mTexture = texture;
+    mOwnsTexture = false;
+    mSizeX = surface->w;
+    mSizeY = surface->h;
+    mTextureSizeX = TextureAtlas::PAGE_SIZE;
+    mTextureSizeY = TextureAtlas::PAGE_SIZE;
+    mOriginX = x;
+    mOriginY = y;
+    return true;
+}
+
+bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
+{
+    if (atlas && PlaceInAtlas(surface, *atlas))
+        return true;
     if (surface->w <= 0 || surface->h <= 0 || surface->w > LARGEST_SIDE || surface->h > LARGEST_SIDE)
         return false;
     const int textureSizeX = NearestPowerOf2RoundUp(surface->w);
@@ -119,6 +169,8 @@ bool Image::Upload(SDL_Surface* surface)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, padded->pitch / 4);
     SDL_LockSurface(padded);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, textureSizeX, textureSizeY, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded->pixels);
+    mDrawnAreas =
+        DrawnAreas::Find(static_cast<const unsigned char*>(padded->pixels), padded->pitch, surface->w, surface->h);
     SDL_UnlockSurface(padded);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     SDL_FreeSurface(padded);
@@ -146,6 +198,16 @@ float Image::GetScaleV() const
     return mTextureSizeY ? static_cast<float>(mSizeY) / static_cast<float>(mTextureSizeY) : 0.0f;
 }
 
+float Image::GetTexCoordLeft() const
+{
+    return mTextureSizeX ? static_cast<float>(mOriginX) / static_cast<float>(mTextureSizeX) : 0.0f;
+}
+
+float Image::GetTexCoordTop() const
+{
+    return mTextureSizeY ? static_cast<float>(mOriginY) / static_cast<float>(mTextureSizeY) : 0.0f;
+}
+
 void Image::Render(int x, int y, float r, float g, float b, float a, bool smooth) const
 {
     Render(x, y, false, false, r, g, b, a, smooth);
@@ -153,8 +215,55 @@ void Image::Render(int x, int y, float r, float g, float b, float a, bool smooth
 
 void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth) const
 {
-    Render(x, y, x + mSizeX, y, x + mSizeX, y + mSizeY, x, y + mSizeY, flipX, flipY, r, g, b, a, smooth, 0.0f,
-           0.0f, 1.0f, 1.0f);
+    if (smooth)
+    {
+        Render(x, y, x + mSizeX, y, x + mSizeX, y + mSizeY, x, y + mSizeY, flipX, flipY, r, g, b, a, smooth, 0.0f,
+               0.0f, 1.0f, 1.0f);
+        return;
+    }
+    // Unscaled and unsmoothed, each pixel shows one texel: the transparent
+    // ones would be dropped anyway.
+    SetDrawState(mTexture, GL_NEAREST, GL_CLAMP);
+    glColor4f(r, g, b, a);
+    glBegin(GL_QUADS);
+    for (const DrawnAreas::Area& area : mDrawnAreas)
+    {
+        const Quad quad = GetAreaQuad(area, x, y, flipX, flipY);
+        glTexCoord2f(quad.u0, quad.v0);
+        glVertex2f(quad.left, quad.top);
+        glTexCoord2f(quad.u1, quad.v0);
+        glVertex2f(quad.right, quad.top);
+        glTexCoord2f(quad.u1, quad.v1);
+        glVertex2f(quad.right, quad.bottom);
+        glTexCoord2f(quad.u0, quad.v1);
+        glVertex2f(quad.left, quad.bottom);
+    }
+    glEnd();
+    ASSERT(glGetError() == GL_NO_ERROR);
+}
+
+Image::Quad Image::GetAreaQuad(const DrawnAreas::Area& area, int x, int y, bool flipX, bool flipY) const
+{
+    // A mirrored picture shows the area at the mirrored place, its texels
+    // read from the other side.
+    const int left = x + (flipX ? mSizeX - area.x - area.w : area.x);
+    const int top = y + (flipY ? mSizeY - area.y - area.h : area.y);
+    const float texelU = 1.0f / static_cast<float>(mTextureSizeX);
+    const float texelV = 1.0f / static_cast<float>(mTextureSizeY);
+    const float areaLeft = static_cast<float>(mOriginX + area.x) * texelU;
+    const float areaRight = static_cast<float>(mOriginX + area.x + area.w) * texelU;
+    const float areaTop = static_cast<float>(mOriginY + area.y) * texelV;
+    const float areaBottom = static_cast<float>(mOriginY + area.y + area.h) * texelV;
+    Quad quad;
+    quad.left = static_cast<float>(left);
+    quad.top = static_cast<float>(top);
+    quad.right = static_cast<float>(left + area.w);
+    quad.bottom = static_cast<float>(top + area.h);
+    quad.u0 = flipX ? areaRight : areaLeft;
+    quad.u1 = flipX ? areaLeft : areaRight;
+    quad.v0 = flipY ? areaBottom : areaTop;
+    quad.v1 = flipY ? areaTop : areaBottom;
+    return quad;
 }
 
 void Image::RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth,
@@ -190,10 +299,10 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
         top = 1.0f - top;
         bottom = 1.0f - bottom;
     }
-    left *= GetScaleU();
-    right *= GetScaleU();
-    top *= GetScaleV();
-    bottom *= GetScaleV();
+    left = GetTexCoordLeft() + left * GetScaleU();
+    right = GetTexCoordLeft() + right * GetScaleU();
+    top = GetTexCoordTop() + top * GetScaleV();
+    bottom = GetTexCoordTop() + bottom * GetScaleV();
 
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
@@ -211,6 +320,11 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
 
 void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, float a) const
 {
+    if (!mOwnsTexture)
+    {
+        RenderTiledQuads(x, y, w, h, r, g, b, a);
+        return;
+    }
     SetDrawState(mTexture, GL_NEAREST, GL_REPEAT);
     const float u = static_cast<float>(w) / static_cast<float>(mTextureSizeX);
     const float v = static_cast<float>(h) / static_cast<float>(mTextureSizeY);
@@ -229,6 +343,41 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
     glVertex2f(right, bottom);
     glTexCoord2f(0.0f, v);
     glVertex2f(left, bottom);
+    glEnd();
+    ASSERT(glGetError() == GL_NO_ERROR);
+}
+
+void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float b, float a) const
+{
+    SetDrawState(mTexture, GL_NEAREST, GL_CLAMP);
+    // The repeating texture of a picture alone repeats every power of two
+    // with transparent padding between the copies: so do the quads.
+    const int pitchX = NearestPowerOf2RoundUp(mSizeX);
+    const int pitchY = NearestPowerOf2RoundUp(mSizeY);
+    const float texelU = 1.0f / static_cast<float>(mTextureSizeX);
+    const float texelV = 1.0f / static_cast<float>(mTextureSizeY);
+    glColor4f(r, g, b, a);
+    glBegin(GL_QUADS);
+    for (int top = y; top < y + h; top += pitchY)
+    {
+        const int rows = Min(mSizeY, y + h - top);
+        for (int left = x; left < x + w; left += pitchX)
+        {
+            const int columns = Min(mSizeX, x + w - left);
+            const float u0 = static_cast<float>(mOriginX) * texelU;
+            const float v0 = static_cast<float>(mOriginY) * texelV;
+            const float u1 = static_cast<float>(mOriginX + columns) * texelU;
+            const float v1 = static_cast<float>(mOriginY + rows) * texelV;
+            glTexCoord2f(u0, v0);
+            glVertex2i(left, top);
+            glTexCoord2f(u1, v0);
+            glVertex2i(left + columns, top);
+            glTexCoord2f(u1, v1);
+            glVertex2i(left + columns, top + rows);
+            glTexCoord2f(u0, v1);
+            glVertex2i(left, top + rows);
+        }
+    }
     glEnd();
     ASSERT(glGetError() == GL_NO_ERROR);
 }

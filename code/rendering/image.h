@@ -1,8 +1,12 @@
 #pragma once
 
+#include "rendering/drawn_areas.h"
+
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
+class TextureAtlas;
 
 // A picture held as one OpenGL texture. The texture's sides are the
 // smallest powers of two that hold the picture, which sits in its top-left
@@ -13,18 +17,26 @@ struct SDL_Surface;
 // Images come from the image cache (ImageManager), which owns them, or from
 // Font::Render and RenderSys::TakeScreenshot, whose caller owns them. The
 // OpenGL context (RenderSys) must exist while any image is made or deleted.
+//
+// A small picture loaded into a texture atlas shares a page texture with
+// others instead (GetTextureSizeX/Y are then the page's, and the picture
+// starts at GetTexCoordLeft/Top): draws of different pictures in a row can
+// then go to OpenGL as one batch. It draws exactly as it would alone.
 class Image
 {
 public:
     // The picture file decoded by SDL_image; null when it cannot be read or
     // fits no texture.
     static Image* Load(const std::string& path);
+    // The same, placed in the atlas when it is small enough for it.
+    static Image* Load(const std::string& path, TextureAtlas& atlas);
     // A copy of the surface, which the caller keeps; null when it fits no
     // texture.
     static Image* Create(SDL_Surface* surface);
 
-    // ok is false when the file cannot be read or fits no texture.
-    Image(const std::string& path, bool& ok);
+    // ok is false when the file cannot be read or fits no texture. With an
+    // atlas, a picture small enough for it goes there.
+    Image(const std::string& path, bool& ok, TextureAtlas* atlas = nullptr);
     // Copies the surface's pixels, alpha as it is, without blending. Turns
     // off the surface's per-surface alpha blending, which the copy needs.
     Image(SDL_Surface* surface, bool& ok);
@@ -34,11 +46,31 @@ public:
     int GetSizeY() const { return mSizeY; }
     int GetTextureSizeX() const { return mTextureSizeX; }
     int GetTextureSizeY() const { return mTextureSizeY; }
-    // The texture coordinates of the picture's bottom-right corner.
+    // The picture's width and height in texture coordinates; for a picture
+    // alone in its texture, the texture coordinates of its bottom-right
+    // corner.
     float GetScaleU() const;
     float GetScaleV() const;
+    // The texture coordinates of the picture's top-left corner: 0 unless
+    // the picture is in an atlas.
+    float GetTexCoordLeft() const;
+    float GetTexCoordTop() const;
+    bool IsInAtlas() const { return !mOwnsTexture; }
     // For code that binds the texture itself.
     unsigned int GetGLHandle() const { return mTexture; }
+
+    // One quad of an unscaled draw: screen corners and texture coordinates.
+    struct Quad
+    {
+        float left, top, right, bottom;
+        float u0, v0, u1, v1;
+    };
+    // The parts of the picture that hold a texel of alpha above 0: all that
+    // an unscaled, unsmoothed draw can show.
+    const std::vector<DrawnAreas::Area>& GetDrawnAreas() const { return mDrawnAreas; }
+    // Where one of them goes when the picture is drawn unscaled with its
+    // top-left corner at (x, y), mirrored as asked.
+    Quad GetAreaQuad(const DrawnAreas::Area& area, int x, int y, bool flipX, bool flipY) const;
 
     // The tint multiplies the picture's colour and alpha. smooth filters
     // linearly, else the nearest texel is taken. Texels of alpha 0 are never
@@ -46,7 +78,7 @@ public:
     // blending (source alpha, one minus source alpha) and the alpha test
     // (alpha above 0) switched on.
 
-    // Top-left corner at (x, y).
+    // Top-left corner at (x, y). Unsmoothed, only the drawn areas are sent.
     void Render(int x, int y, float r, float g, float b, float a, bool smooth) const;
     void Render(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth) const;
     // Centred on (x, y), its size multiplied by scale, turned by angle
@@ -67,11 +99,20 @@ private:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    bool Upload(SDL_Surface* surface);
+    bool Upload(SDL_Surface* surface, TextureAtlas* atlas);
+    bool PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas);
+    // RenderTiled for a picture in an atlas, whose page cannot repeat it:
+    // one quad per repeat, the same texels as the repeating texture shows.
+    void RenderTiledQuads(int x, int y, int w, int h, float r, float g, float b, float a) const;
 
     unsigned int mTexture;
     int mSizeX;
     int mSizeY;
     int mTextureSizeX;
     int mTextureSizeY;
+    // The picture's top-left texel in its texture.
+    int mOriginX;
+    int mOriginY;
+    bool mOwnsTexture;
+    std::vector<DrawnAreas::Area> mDrawnAreas;
 };

@@ -12,5 +12,5 @@ ImageManager::~ImageManager()
 
 Image* ImageManager::GetImage(const std::string& path)
 {
-    return mImages.Get(path, [&path] { return Image::Load(path); });
+    return mImages.Get(path, [this, &path] { return Image::Load(path, mAtlas); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rendering/load_once_cache.h"
+#include "rendering/texture_atlas.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ class Image;
 // Loads each picture file once and keeps it until shutdown. A file that
 // failed to load is remembered as null and not tried again. Keys are the
 // paths exactly as asked for: two spellings of one file are two entries.
+// Small pictures share the pages of one texture atlas.
 class ImageManager
 {
 public:
@@ -23,5 +25,7 @@ private:
     ImageManager(const ImageManager&) = delete;
     ImageManager& operator=(const ImageManager&) = delete;
 
+    // Declared first, so that it outlives the images placed in it.
+    TextureAtlas mAtlas;
     LoadOnceCache<std::string, Image> mImages;
 };

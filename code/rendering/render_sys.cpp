@@ -4,14 +4,13 @@
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
+#include "rendering/shown_picture.h"
 #include "utils/assert.h"
-#include "utils/math.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <cstdio>
-#include <vector>
 
 namespace
 {
@@ -50,7 +49,7 @@ void RenderSys::ShutDown()
 RenderSys::RenderSys(bool& ok)
     : mScreen(nullptr), mScreenSizeX(SCREEN_SIZE_X), mScreenSizeY(SCREEN_SIZE_Y),
       mActualScreenSizeX(SCREEN_SIZE_X), mActualScreenSizeY(SCREEN_SIZE_Y), mImageManager(nullptr),
-      mFontManager(nullptr), mAnimationManager(nullptr), mShownFrameTexture(0), mVideoStarted(false),
+      mFontManager(nullptr), mAnimationManager(nullptr), mFrameShown(false), mVideoStarted(false),
       mFontsStarted(false)
 {
     ok = false;
@@ -63,20 +62,6 @@ RenderSys::RenderSys(bool& ok)
     glLoadIdentity();
     glOrtho(0, mScreenSizeX, mScreenSizeY, 0, -1, 1);
     glDisable(GL_DEPTH_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
-
-    // The copy of the shown frame starts black, so a screenshot before the
-    // first flip is black too.
-    const int textureSizeX = NearestPowerOf2RoundUp(mScreenSizeX);
-    const int textureSizeY = NearestPowerOf2RoundUp(mScreenSizeY);
-    const std::vector<unsigned char> black(static_cast<size_t>(textureSizeX) * textureSizeY * 3, 0);
-    glGenTextures(1, &mShownFrameTexture);
-    glBindTexture(GL_TEXTURE_2D, mShownFrameTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, textureSizeX, textureSizeY, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     ASSERT(glGetError() == GL_NO_ERROR);
 
     mImageManager = new ImageManager();
@@ -113,8 +98,6 @@ RenderSys::~RenderSys()
     mFontManager = nullptr;
     delete mAnimationManager;
     mAnimationManager = nullptr;
-    if (mShownFrameTexture)
-        glDeleteTextures(1, &mShownFrameTexture);
     if (mFontsStarted)
         TTF_Quit();
     // Closing video leaves full-screen mode and releases the grab, whatever
@@ -132,12 +115,9 @@ void RenderSys::Clear(float r, float g, float b)
 
 void RenderSys::Flip()
 {
-    glBindTexture(GL_TEXTURE_2D, mShownFrameTexture);
-    glReadBuffer(GL_BACK);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mScreenSizeX, mScreenSizeY);
-    ASSERT(glGetError() == GL_NO_ERROR);
     glFlush();
     SDL_GL_SwapBuffers();
+    mFrameShown = true;
 }
 
 Image* RenderSys::TakeScreenshot() const
@@ -153,28 +133,18 @@ Image* RenderSys::TakeScreenshot() const
 
 void RenderSys::TakeScreenshot(SDL_Surface*& surface, unsigned char*& pixels) const
 {
-    const int textureSizeX = NearestPowerOf2RoundUp(mScreenSizeX);
-    const int textureSizeY = NearestPowerOf2RoundUp(mScreenSizeY);
-    std::vector<unsigned char> texels(static_cast<size_t>(textureSizeX) * textureSizeY * 4);
-    glBindTexture(GL_TEXTURE_2D, mShownFrameTexture);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    ASSERT(glGetError() == GL_NO_ERROR);
-
-    // Texture row 0 holds the frame's bottom row, as glReadPixels would.
     const size_t rowBytes = static_cast<size_t>(mScreenSizeX) * 4;
-    pixels = new unsigned char[rowBytes * mScreenSizeY];
-    for (int row = 0; row < mScreenSizeY; ++row)
+    const size_t size = rowBytes * mScreenSizeY;
+    pixels = new unsigned char[size];
+    if (mFrameShown)
     {
-        const unsigned char* from = &texels[static_cast<size_t>(row) * textureSizeX * 4];
-        unsigned char* to = pixels + row * rowBytes;
-        for (size_t i = 0; i < rowBytes; i += 4)
-        {
-            to[i] = from[i];
-            to[i + 1] = from[i + 1];
-            to[i + 2] = from[i + 2];
-            to[i + 3] = 255;
-        }
+        ShownPicture::Read(mScreenSizeX, mScreenSizeY, pixels);
+        ASSERT(glGetError() == GL_NO_ERROR);
+    }
+    else
+    {
+        for (size_t i = 0; i < size; ++i)
+            pixels[i] = (i % 4 == 3) ? 255 : 0;
     }
     surface = SDL_CreateRGBSurfaceFrom(pixels, mScreenSizeX, mScreenSizeY, 32, static_cast<int>(rowBytes), RED_MASK,
                                        GREEN_MASK, BLUE_MASK, ALPHA_MASK);

@@ -32,11 +32,12 @@ public:
     int GetActualScreenSizeY() const { return mActualScreenSizeY; }
 
     void Clear(float r, float g, float b);
-    // Shows the frame drawn since the last flip, keeping a copy of it for
-    // screenshots.
+    // Shows the frame drawn since the last flip.
     void Flip();
 
-    // The last frame shown, opaque, as a new image that the caller owns.
+    // The last frame shown (black before the first), opaque, as a new image
+    // that the caller owns. Read from the shown picture when asked, so that
+    // no frame pays for screenshots that nobody takes.
     // Its rows are stored bottom row first: drawn without flipY it shows the
     // screen upside down.
     Image* TakeScreenshot() const;
@@ -64,9 +65,8 @@ private:
     ImageManager* mImageManager;
     FontManager* mFontManager;
     AnimationManager* mAnimationManager;
-    // What was last shown: GL leaves the back buffer undefined after a swap,
-    // so each finished frame is copied here before it.
-    unsigned int mShownFrameTexture;
+    // Until the first flip nothing of ours is shown.
+    bool mFrameShown;
     bool mVideoStarted;
     bool mFontsStarted;
 };

@@ -126,10 +126,10 @@ namespace
         VersusMaps, CommandStreamTest,
         ::testing::Values(
             StreamCase{"data/missions/versus/skirmish.mis", 1, false, 158, 0xc277d1a313ed9e4bull},
-            StreamCase{"data/missions/versus/mountain_pass.mis", 2, false, 557, 0x08e7231bf9a2caebull},
+            StreamCase{"data/missions/versus/mountain_pass.mis", 2, false, 662, 0x67bbd6bc1a78904bull},
             StreamCase{"data/missions/versus/inland_sea.mis", 1, false, 1486, 0xc0f9c0d7f51a1977ull},
-            StreamCase{"data/missions/versus/grand_front.mis", 3, false, 2244, 0x1163283948e40111ull},
-            StreamCase{"data/missions/versus/archipelago.mis", 1, false, 2160, 0x1c5f257e49e245eaull},
+            StreamCase{"data/missions/versus/grand_front.mis", 3, false, 2122, 0x14bdd11050ecf081ull},
+            StreamCase{"data/missions/versus/archipelago.mis", 1, false, 1592, 0x51573af84f891873ull},
             StreamCase{"data/missions/versus/twin_rivers.mis", 2, true, 791, 0xae78bdea5de81e86ull}),
         CaseName);
 }

@@ -233,6 +233,68 @@ namespace
         EXPECT_FALSE(mChooser->IsCloggingBuildingThatCanBeCaptured(Get(tank), 8, 3));
     }
 
+    // An enemy on a building at (6, 4), a unit beside it at (5, 4); whether
+    // the unit crowds it, by who the two are, what the enemy holds and who of
+    // the unit's team could come to hit it.
+    struct CrowdingCase
+    {
+        const char* what;
+        UnitType unitType;
+        UnitType enemyType;
+        TerrainType terrain;
+        Team owner;
+        // An own unit of this type two tiles off the enemy; a tank for none
+        // that could hit a bomber.
+        UnitType helperType;
+        bool crowding;
+    };
+
+    class CrowdingTest : public ::testing::TestWithParam<CrowdingCase>
+    {
+    };
+
+    TEST_P(CrowdingTest, AUnitThatCannotHitAnEnemyHoldingABuildingLeavesItsSideToThoseWhoCan)
+    {
+        const CrowdingCase& crowding = GetParam();
+        AiBoard board(12, 8);
+        board.SetTerrain(6, 4, crowding.terrain, crowding.owner);
+        board.Add(crowding.enemyType, TEAM_AXIS, 6, 4);
+        const UnitId handled = board.Add(crowding.unitType, TEAM_ALLIES, 5, 4);
+        board.Add(crowding.helperType, TEAM_ALLIES, 8, 4);
+        std::unique_ptr<Game> game = board.Load();
+        ASSERT_TRUE(game);
+        DangerMap dangerMap(game.get());
+        dangerMap.Allocate();
+        const MoveChooser chooser(game.get(), &dangerMap);
+        const Unit* unit = game->GetUnit(handled);
+
+        EXPECT_EQ(chooser.IsCrowdingBuildingHolder(unit, 5, 4), crowding.crowding) << crowding.what;
+        EXPECT_FALSE(chooser.IsCrowdingBuildingHolder(unit, 3, 4)) << crowding.what << ": two tiles off";
+        const AiMove stay;
+        const AiMove away(GameCommand::MoveUnit(handled, 3, 4));
+        EXPECT_EQ(chooser.IsMoveBetter(unit, away, stay, nullptr), crowding.crowding) << crowding.what;
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        MoveChoice, CrowdingTest,
+        ::testing::Values(
+            CrowdingCase{"a bomber on its capital, anti-air near", UNIT_TYPE_TANK, UNIT_TYPE_BOMBER,
+                         TERRAIN_TYPE_CAPITAL_CITY, TEAM_AXIS, UNIT_TYPE_ANTI_AIR, true},
+            CrowdingCase{"a bomber on a neutral city, a fighter near", UNIT_TYPE_TANK, UNIT_TYPE_BOMBER,
+                         TERRAIN_TYPE_CITY, TEAM_NOBODY, UNIT_TYPE_FIGHTER, true},
+            CrowdingCase{"nobody near could hit the bomber", UNIT_TYPE_TANK, UNIT_TYPE_BOMBER,
+                         TERRAIN_TYPE_CAPITAL_CITY, TEAM_AXIS, UNIT_TYPE_TANK, false},
+            CrowdingCase{"a building of its own team is no goal", UNIT_TYPE_TANK, UNIT_TYPE_BOMBER, TERRAIN_TYPE_CITY,
+                         TEAM_ALLIES, UNIT_TYPE_ANTI_AIR, false},
+            CrowdingCase{"a bomber on open ground holds nothing", UNIT_TYPE_TANK, UNIT_TYPE_BOMBER, TERRAIN_TYPE_GRASS,
+                         TEAM_NOBODY, UNIT_TYPE_ANTI_AIR, false},
+            CrowdingCase{"the tank can hit an infantry", UNIT_TYPE_TANK, UNIT_TYPE_INFANTRY, TERRAIN_TYPE_CAPITAL_CITY,
+                         TEAM_AXIS, UNIT_TYPE_ANTI_AIR, false},
+            CrowdingCase{"artillery hits an infantry from two tiles off", UNIT_TYPE_ARTILLERY, UNIT_TYPE_INFANTRY,
+                         TERRAIN_TYPE_CAPITAL_CITY, TEAM_AXIS, UNIT_TYPE_TANK, false},
+            CrowdingCase{"artillery cannot hit a bomber at all", UNIT_TYPE_ARTILLERY, UNIT_TYPE_BOMBER,
+                         TERRAIN_TYPE_CAPITAL_CITY, TEAM_AXIS, UNIT_TYPE_ANTI_AIR, true}));
+
     TEST_F(MoveChoiceTest, InfantryPrefersTheEndOfItsRallyPathAndOthersTheFarthestStepAlongIt)
     {
         const UnitId infantry = mBoard.Add(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 3);

@@ -22,7 +22,8 @@
 // assertion or (in the sanitizer build) a sanitizer report. A match that
 // gets that far has stalled: no shipped map keeps two computers busy so long.
 //
-// CORVELLAN_SOAK_SEEDS sets the number of seeds per map for a longer run.
+// CORVELLAN_SOAK_SEEDS sets the number of seeds per map for a longer run,
+// CORVELLAN_SOAK_MAP keeps only the maps whose file names contain it.
 
 namespace
 {
@@ -53,10 +54,12 @@ namespace
 
     std::vector<std::string> VersusMissions()
     {
+        const char* only = std::getenv("CORVELLAN_SOAK_MAP");
         std::vector<std::string> missions;
         for (const auto& entry : std::filesystem::directory_iterator("data/missions/versus"))
         {
-            if (entry.path().extension() == ".mis")
+            if (entry.path().extension() == ".mis" &&
+                (!only || entry.path().filename().string().find(only) != std::string::npos))
                 missions.push_back(entry.path().generic_string());
         }
         std::sort(missions.begin(), missions.end());

@@ -1,4 +1,5 @@
 #include "driver_runs.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
@@ -14,10 +15,11 @@
 #include <string>
 #include <vector>
 
-// Whole matches on the shipped "skirmish", each played to the mission's end
-// by the driver's test player with real clicks and keys, on an X server of
-// its own per program: both sides at one computer, against the computer,
-// and over the network between two programs.
+// Whole matches, each played to the mission's end by the driver's test
+// player with real clicks and keys, on an X server of its own per program:
+// both sides at one computer and over the network between two programs on
+// the shipped "skirmish", and against the computer on the fixture
+// "holdout", where the allies win within a few turns.
 namespace
 {
     std::map<std::string, int> ReadResult(const std::string& folder)
@@ -56,7 +58,7 @@ namespace
         return entry == result.end() ? -1 : entry->second;
     }
 
-    // Until the driver ends (a whole match takes a few minutes at most),
+    // Until the driver ends (a whole match takes a minute or two at most),
     // then what it reported: the mission's end, no failed check, and each
     // kind of input given (the axis's own program gives only the turn ends).
     std::map<std::string, int> ExpectPlayedToTheEnd(ScreenProgram& program, const std::string& folder,
@@ -94,13 +96,9 @@ TEST(BattleMatchTest, HotseatToTheMissionEnd)
 
 TEST(BattleMatchTest, AgainstTheComputerToTheMissionEnd)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Several times longer than the other matches, and far slower again
-    // under the sanitizers; the computer's side is model code that the AI
-    // soak plays under them, the screens' side the other matches show.
-    GTEST_SKIP() << "played in the normal build";
-#endif
     const std::string folder = MakeDriverFolder("cpu");
+    std::string message;
+    ASSERT_TRUE(AddFixtureVersusMission(folder, "holdout", message)) << message;
     std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"cpu", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
     ExpectPlayedToTheEnd(*program, folder, "cpu");

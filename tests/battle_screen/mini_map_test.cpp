@@ -7,6 +7,7 @@
 #include "game_view/map_view.h"
 #include "game_view/mini_map_view.h"
 #include "game_view/mini_map_view2.h"
+#include "game_view/unit_view.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,53 @@ TEST_F(MiniMapTest, DrawsTheWholeMapAndTheFrame)
     mini.SetFrontendMode();
     const Picture preview = DrawFrame("mini-map2-preview", mini, 0.2f);
     EXPECT_FALSE(PixelNear(preview, 100 + left, middleY, {255, 255, 255}, 2));
+}
+
+TEST_F(MiniMapTest, TheKeptPictureFollowsTheUnitsAndTheirFlash)
+{
+    GameView* view = MakeView();
+    MiniMapView2 mini(view, 566, 395);
+    mini.SetX(100);
+    mini.SetY(100);
+    const MiniMapLayout& layout = mini.GetLayout();
+    // The screen point on a tile's centre.
+    auto at = [&](int tileX, int tileY, int& x, int& y) {
+        int cx = 0;
+        int cy = 0;
+        view->GetMapView()->GetTileCenter(tileX, tileY, cx, cy);
+        x = 100 + layout.GetOffsetX() + static_cast<int>(cx * layout.GetScale());
+        y = 100 + layout.GetOffsetY() + static_cast<int>(cy * layout.GetScale());
+    };
+    int tankX = 0;
+    int tankY = 0;
+    at(5, 5, tankX, tankY);
+    int cityX = 0;
+    int cityY = 0;
+    at(3, 2, cityX, cityY);
+    int farX = 0;
+    int farY = 0;
+    at(9, 9, farX, farY);
+    const Rgb marker = mContent.GetColour("data/mini_map2/allied_unit.png");
+
+    const Picture first = DrawFrame("mini-map2-first", mini, 0.2f);
+    // Drawn again from the kept picture, over another background: the same.
+    const Picture again = DrawFrame("mini-map2-again", mini, 0.6f);
+    EXPECT_TRUE(PixelNear(again, tankX, tankY, marker, 3));
+    EXPECT_TRUE(PixelNear(again, cityX, cityY, first.GetRgb(cityX, cityY), 0));
+    EXPECT_TRUE(PixelNear(again, farX, farY, first.GetRgb(farX, farY), 0));
+
+    // The tank's view goes elsewhere: its marker with it.
+    ASSERT_EQ(view->GetUnitViews().size(), 1u);
+    view->GetUnitViews()[0]->TeleportToTile(9, 9);
+    const Picture moved = DrawFrame("mini-map2-moved", mini, 0.2f);
+    EXPECT_TRUE(PixelNear(moved, farX, farY, marker, 3));
+    EXPECT_FALSE(PixelNear(moved, tankX, tankY, marker, 3));
+
+    // The markers dim in their flash.
+    while (!mini.IsMarkerDim())
+        mini.Update(0.05f);
+    const Picture dim = DrawFrame("mini-map2-dim", mini, 0.2f);
+    EXPECT_TRUE(PixelNear(dim, farX, farY, {marker.r / 2, marker.g / 2, marker.b / 2}, 3));
 }
 
 TEST_F(MiniMapTest, OlderMiniMapDrawsSquares)

@@ -12,11 +12,13 @@
 #include "rendering/render_sys.h"
 #include "support/test_paths.h"
 #include "test_sounds.h"
+#include "utils/program_clock.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -416,4 +418,53 @@ TEST_F(ApplicationTest, AQuitEventAmongThePendingOnesSetsTheQuitFlag)
     EXPECT_FALSE(Gui::GetSingleton()->GetQuit());
     Application::ProcessEvents();
     EXPECT_TRUE(Gui::GetSingleton()->GetQuit());
+}
+
+namespace
+{
+    // The step of each frame and the program's clock after it; the third
+    // frame is slow.
+    class ClockRecorder : public FrameObserver
+    {
+    public:
+        void FrameUpdated(float dt) override
+        {
+            mSteps.push_back(dt);
+            mTicks.push_back(ProgramClock::GetTicks());
+            if (mSteps.size() == 3)
+                SDL_Delay(200);
+            if (mSteps.size() == 10)
+                Gui::GetSingleton()->SetQuit();
+        }
+
+        std::vector<float> mSteps;
+        std::vector<unsigned int> mTicks;
+    };
+}
+
+TEST_F(ApplicationTest, TestRunsStepEachFrameByTheSameTimeAndTheScreenFollowsTheFrames)
+{
+    ASSERT_EQ(0, setenv("CORVELLAN_FIXED_STEP", "1", 1));
+    const bool started = StartUpHere();
+    unsetenv("CORVELLAN_FIXED_STEP");
+    ASSERT_TRUE(started);
+    ClockRecorder recorder;
+    Application::RunFrameLoop(&recorder);
+    ASSERT_EQ(10u, recorder.mSteps.size());
+    for (size_t i = 0; i < recorder.mSteps.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(0.016f, recorder.mSteps[i]) << i;
+        if (i > 0)
+        {
+            EXPECT_EQ(16u, recorder.mTicks[i] - recorder.mTicks[i - 1]) << i;
+        }
+    }
+
+    // Without the variable the program keeps to SDL's clock again.
+    Application::ShutDown();
+    ASSERT_TRUE(StartUpHere());
+    const Uint32 before = SDL_GetTicks();
+    const unsigned int programTicks = ProgramClock::GetTicks();
+    EXPECT_LE(before, programTicks);
+    EXPECT_LE(programTicks, SDL_GetTicks());
 }

@@ -75,3 +75,31 @@ INSTANTIATE_TEST_SUITE_P(Frames, FramePacerTest,
                                            PaceCase{"clock_wraps", 0xFFFFFFF0u, 0x10u, 0.032f, 0},
                                            PaceCase{"early_across_the_wrap", 0xFFFFFFFEu, 0x2u, 0.016f, 11}),
                          [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.label); });
+
+// A test run's frames: however long a frame took, the next starts at once
+// and takes exactly one step, and the steps add up to the run's time.
+TEST(FramePacerFixedStepTest, NeitherWaitsNorFollowsTheClock)
+{
+    FakeClock clock;
+    FramePacer pacer(clock);
+    pacer.SetFixedStep(true);
+    clock.mNow = 1000;
+    pacer.Start();
+    clock.mRunning = true;
+    for (unsigned int frame = 1; frame <= 3; ++frame)
+    {
+        clock.mNow += frame == 2 ? 500 : 0;
+        EXPECT_FLOAT_EQ(0.016f, pacer.WaitForNextFrame()) << frame;
+        EXPECT_EQ(frame * FramePacer::MIN_FRAME_MS, pacer.GetSteppedTicks()) << frame;
+    }
+    EXPECT_EQ(0u, clock.mSlept);
+
+    // Back to the clock: paced as before, the stepped time kept.
+    pacer.SetFixedStep(false);
+    clock.mRunning = false;
+    clock.mNow = clock.mLastReading + 20;
+    pacer.Start();
+    clock.mNow += 40;
+    EXPECT_FLOAT_EQ(0.040f, pacer.WaitForNextFrame());
+    EXPECT_EQ(3 * FramePacer::MIN_FRAME_MS, pacer.GetSteppedTicks());
+}

@@ -3,6 +3,7 @@
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "rendering/texture_atlas.h"
 #include "utils/math.h"
 
 #include <GL/gl.h>
@@ -258,6 +259,87 @@ TEST_F(ImageTest, APictureThatFitsNoTextureIsRefused)
     std::unique_ptr<Image> image(Image::Create(wide));
     SDL_FreeSurface(wide);
     EXPECT_TRUE(image);
+}
+
+// A picture with holes, half-transparent texels, thin lines and a lone
+// texel: a hex outline, a flag or a tree in a tile picture.
+Picture SparsePicture()
+{
+    Picture picture(78, 85);
+    picture.FillRect(0, 0, 78, 2, 200, 30, 30);
+    picture.FillRect(0, 0, 2, 85, 30, 200, 30);
+    picture.FillRect(76, 10, 2, 60, 30, 30, 200, 128);
+    picture.FillRect(30, 40, 12, 9, 250, 250, 0);
+    picture.SetPixel(60, 80, 255, 255, 255);
+    picture.SetPixel(5, 84, 0, 255, 255, 1);
+    return picture;
+}
+
+TEST_F(ImageTest, AnAtlasPictureDrawsAsThePictureAlone)
+{
+    const std::string path = SavePicture("sparse.png", SparsePicture());
+    std::unique_ptr<Image> alone(Image::Load(path));
+    TextureAtlas atlas;
+    // Neighbours on the page, which must never show.
+    std::unique_ptr<Image> before(Image::Load(SavePicture("before.png", Filled(50, 85, 255, 255, 255)), atlas));
+    std::unique_ptr<Image> placed(Image::Load(path, atlas));
+    std::unique_ptr<Image> after(Image::Load(SavePicture("after.png", Filled(50, 85, 255, 255, 255)), atlas));
+    ASSERT_TRUE(alone && placed && before && after);
+    EXPECT_FALSE(alone->IsInAtlas());
+    EXPECT_TRUE(placed->IsInAtlas());
+    EXPECT_EQ(placed->GetGLHandle(), before->GetGLHandle());
+    EXPECT_FALSE(placed->GetDrawnAreas().empty());
+    // Too large for the atlas: a texture of its own.
+    std::unique_ptr<Image> large(Image::Load(SavePicture("large.png", Filled(300, 10, 9, 9, 9)), atlas));
+    ASSERT_TRUE(large);
+    EXPECT_FALSE(large->IsInAtlas());
+
+    // Every form of drawing, over a grey ground: the whole quad of the
+    // general form is the reference for the unscaled draws, which send only
+    // the drawn areas.
+    auto draw = [](const Image& image, bool areas) {
+        // Unscaled and unsmoothed, by the form that sends the drawn areas,
+        // or by the general form, which sends the whole quad.
+        auto plain = [&](int x, int y, bool flipX, bool flipY, float r, float g, float b, float a) {
+            const int w = image.GetSizeX();
+            const int h = image.GetSizeY();
+            if (areas)
+                image.Render(x, y, flipX, flipY, r, g, b, a, false);
+            else
+                image.Render(x, y, x + w, y, x + w, y + h, x, y + h, flipX, flipY, r, g, b, a, false, 0, 0, 1, 1);
+        };
+        for (int flips = 0; flips < 4; ++flips)
+        {
+            const bool flipX = (flips & 1) != 0;
+            const bool flipY = (flips & 2) != 0;
+            plain(10 + flips * 90, 10, flipX, flipY, 1, 1, 1, 1);
+            plain(10 + flips * 90, 110, flipX, flipY, 0.5f, 1, 0.5f, 0.5f);
+        }
+        image.RenderRotated(100, 300, false, false, 1, 1, 1, 1, true, 0.7f, 1.6f);
+        image.RenderRotated(300, 300, true, false, 1, 1, 1, 1, false, 0.3f, 0.6f);
+        image.RenderTiled(400, 250, 300, 200, 1, 1, 1, 1);
+        image.Render(10, 500, 200, 500, 200, 700, 10, 700, false, false, 1, 1, 1, 1, true, 0, 0, 1, 1);
+        image.Render(250, 500, 400, 500, 400, 600, 250, 600, true, false, 1, 1, 1, 1, false, 0.25f, 0.1f, 0.75f, 0.9f);
+    };
+    auto grey = [] { RenderSys::GetSingleton()->Clear(0.3f, 0.3f, 0.3f); };
+    const Picture reference = DrawFrame("sparse-alone", [&] {
+        grey();
+        draw(*alone, false);
+    });
+    const Picture fromAreas = DrawFrame("sparse-areas", [&] {
+        grey();
+        draw(*alone, true);
+    });
+    const Picture fromAtlas = DrawFrame("sparse-atlas", [&] {
+        grey();
+        draw(*placed, true);
+    });
+    EXPECT_EQ(1.0, ShareAlike(reference, fromAreas, 0, 0, 1024, 768, 0));
+    // Smoothed and turned, the page's finer texture coordinates may round a
+    // filter weight the other way.
+    EXPECT_EQ(1.0, ShareAlike(reference, fromAtlas, 0, 0, 1024, 768, 2));
+    // The picture is there at all.
+    EXPECT_TRUE(PixelNear(reference, 45, 55, {250, 250, 0}, 0));
 }
 
 TEST_F(ImageTest, AScreenshotIsTheLastFrameShownAndOpaque)

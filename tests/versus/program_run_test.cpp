@@ -39,7 +39,6 @@
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
-#include "mapc/map_compiler.h"
 #include "support/screen/game_folder.h"
 #include "support/screen/in_process_display.h"
 #include "support/screen/screen_program.h"
@@ -122,31 +121,6 @@ namespace
             for (unsigned i = 0; i < group->GetChildCount(); ++i)
                 CollectAnswers(group->GetChild(i), answers);
         }
-    }
-
-    // The game folder's versus missions become a folder of their own that
-    // holds, beside links to the shipped ones, the fixture map with its
-    // sides adjacent, compiled as the build compiles the shipped maps.
-    void AddCloseQuarters(const std::string& folder)
-    {
-        namespace fs = std::filesystem;
-        const std::string missions = folder + "/data/missions";
-        fs::remove(missions);
-        fs::create_directories(missions + "/versus");
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions")))
-        {
-            const std::string name = entry.path().filename().string();
-            if (name != "versus")
-                fs::create_symlink(entry.path(), missions + "/" + name);
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions/versus")))
-            fs::create_symlink(entry.path(), missions + "/versus/" + entry.path().filename().string());
-        const std::string name = CLOSE_QUARTERS;
-        fs::copy_file(TestPaths::Fixture("versus/" + name + ".mis"), missions + "/versus/" + name + ".mis");
-        std::string message;
-        ASSERT_TRUE(CompileMap(TestPaths::Fixture("versus/" + name + ".txt"), missions + "/versus/" + name + ".map",
-                               message))
-            << message;
     }
 }
 
@@ -604,7 +578,8 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
 {
     // The screens on the way, drawn here first, over the same missions as
     // the host's.
-    ASSERT_NO_FATAL_FAILURE(AddCloseQuarters(mFolder));
+    std::string message;
+    ASSERT_TRUE(AddFixtureVersusMission(mFolder, CLOSE_QUARTERS, message)) << message;
     const Menus menus = DrawMenus(CLOSE_QUARTERS_NAME);
     ConnectScreen2* join = new ConnectScreen2();
     const Box joinBox = BoxOf(join->GetConnectButton());
@@ -619,7 +594,7 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
         LoadShippedVersusMission(CLOSE_QUARTERS, Player::TYPE_LOCAL_USER, Player::TYPE_CPU), CLOSE_QUARTERS);
 
     const std::string hostFolder = MakeGameFolder("versus-run-host", GAME_PROGRAM);
-    ASSERT_NO_FATAL_FAILURE(AddCloseQuarters(hostFolder));
+    ASSERT_TRUE(AddFixtureVersusMission(hostFolder, CLOSE_QUARTERS, message)) << message;
     const std::string joinerFolder = MakeGameFolder("versus-run-joiner", GAME_PROGRAM);
     ScreenProgram host({hostFolder + "/corvellan", {}, {}, hostFolder});
     ScreenProgram joiner({joinerFolder + "/corvellan", {}, {}, joinerFolder});

@@ -2,7 +2,7 @@
 # X server of its own, over the pictures, fonts and maps the build makes.
 # Some cases run the program itself, one of them on a fixture map compiled
 # as the build compiles the shipped ones.
-target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app mapc_library)
+target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
 add_dependencies(${target} maps art_content corvellan)
 target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvellan>")
 
@@ -18,5 +18,5 @@ if(CORVELLAN_TEST_EACH_CASE)
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${lock_script})
 else()
-  set_tests_properties(${target} PROPERTIES RESOURCE_LOCK corvellan_port_5931)
+  set_tests_properties(${group_tests} PROPERTIES RESOURCE_LOCK corvellan_port_5931)
 endif()

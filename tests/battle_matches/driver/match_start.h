@@ -20,7 +20,8 @@ struct MatchOptions
     bool Parse(int argc, char** argv);
 };
 
-// The shipped versus mission "data/missions/versus/<mission>.mis", started as
+// The versus mission "data/missions/versus/<mission>.mis" of the driver's
+// folder (shipped, or a fixture the test put there), started as
 // the map chooser starts it. Null (the reason printed) on failure.
 Game* StartLocalVersusMatch(const std::string& mission, Player::Type allies, Player::Type axis);
 

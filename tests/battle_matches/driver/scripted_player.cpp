@@ -23,8 +23,8 @@ namespace
 }
 
 ScriptedPlayer::ScriptedPlayer(const std::string& outputFolder)
-    : mOutputFolder(outputFolder), mInput(DisplayName()), mNext(0), mActed(false), mFinished(false),
-      mFailed(false)
+    : mOutputFolder(outputFolder), mInput(DisplayName()), mNext(0), mActed(false), mStepSeconds(0.0f),
+      mFinished(false), mFailed(false)
 {
 }
 
@@ -80,6 +80,11 @@ void ScriptedPlayer::Click(const Widget* widget, const std::string& what)
         Fail("xdotool could not click " + what);
 }
 
+void ScriptedPlayer::FrameUpdated(float dt)
+{
+    mStepSeconds += dt;
+}
+
 void ScriptedPlayer::FrameShown()
 {
     // Each step in turn; steps met at once (checks, a condition that
@@ -95,7 +100,7 @@ void ScriptedPlayer::FrameShown()
         if (!mActed)
         {
             mActed = true;
-            mStepStart = std::chrono::steady_clock::now();
+            mStepSeconds = 0.0f;
             if (entry.act)
             {
                 entry.act();
@@ -112,8 +117,7 @@ void ScriptedPlayer::FrameShown()
             mActed = false;
             continue;
         }
-        const auto waited = std::chrono::steady_clock::now() - mStepStart;
-        if (waited >= std::chrono::seconds(entry.seconds))
+        if (mStepSeconds >= entry.seconds)
             Fail(entry.seconds == 0 ? "does not hold" : "not met in " + std::to_string(entry.seconds) + " s");
         return;
     }

@@ -3,7 +3,6 @@
 #include "application/frame_observer.h"
 #include "support/screen/x_input.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +12,9 @@ class Widget;
 // A scenario played as a person plays it, one step after another: a step
 // gives its input (clicks, keys, typing on the program's own X server),
 // then waits, frame by frame, until the screen shows what the input meant.
-// A step not met within its time, or a check that does not hold, ends the
-// run as failed (its line on standard error, the frame then shown saved as
+// A step not met within its time (the frames' own, which in a fixed-step
+// run is the same however fast the machine is), or a check that does not
+// hold, ends the run as failed (its line on standard error, the frame then shown saved as
 // failed.png); after the last step the program quits.
 class ScriptedPlayer : public FrameObserver
 {
@@ -22,8 +22,8 @@ public:
     typedef std::function<void()> Action;
     typedef std::function<bool()> Condition;
 
-    // Long enough for a busy machine's software renderer to load and show
-    // a screen.
+    // Seconds of the frames' time: far longer than any screen takes to
+    // come, however slowly its frames are drawn.
     static const int STEP_SECONDS = 60;
 
     explicit ScriptedPlayer(const std::string& outputFolder);
@@ -46,6 +46,7 @@ public:
     // Ends the run as failed, naming the step it was at.
     void Fail(const std::string& line);
 
+    void FrameUpdated(float dt) override;
     void FrameShown() override;
 
     bool Passed() const { return mFinished && !mFailed; }
@@ -67,7 +68,8 @@ private:
     std::vector<Entry> mEntries;
     size_t mNext;
     bool mActed;
-    std::chrono::steady_clock::time_point mStepStart;
+    // The frames' time since the current step began.
+    float mStepSeconds;
     bool mFinished;
     bool mFailed;
 };

@@ -26,6 +26,8 @@
 #include "rendering/render_sys.h"
 #include "support/screen/in_process_display.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,12 +42,14 @@ namespace
     // Frames a screen may take to rest after an input: a move across the
     // board or a battle takes a couple of seconds at the top speed.
     const int REST_FRAMES = 900;
-    // Frames after an input before the next one, so that the program has
-    // read the first and acted on it (its state switches a frame later).
+    // Frames after an input has reached the program before the next one,
+    // so that the program has acted on it (its state switches a frame
+    // later).
     const int INPUT_GAP = 4;
-    // Without a single input for this long in its own turns, the player is
-    // stuck (the other side's turns take what they take).
-    const std::chrono::seconds STALL_TIME(150);
+    // Without a single input for this long in its own turns, in seconds of
+    // the frames' time, the player is stuck (the other side's turns take
+    // what they take).
+    const float STALL_SECONDS = 60.0f;
     // The match opens behind the program's own curtain; states shown before
     // it has gone are not photographed.
     const float OPENING_SECONDS = 3.0f;
@@ -96,14 +100,27 @@ namespace
         const char* display = std::getenv("DISPLAY");
         return display ? display : ":0";
     }
+
+    // The clicks and key presses that have reached the program, counted by
+    // their ends as SDL queues them, just before the GUI reads them.
+    int gInputEndsSeen = 0;
+
+    int CountInputEnds(const SDL_Event* event)
+    {
+        if (event->type == SDL_MOUSEBUTTONUP || event->type == SDL_KEYUP)
+            ++gInputEndsSeen;
+        return 1;
+    }
 }
 
 TestPlayer::TestPlayer(GameView& view, MatchScenario& scenario, const std::string& outputFolder)
     : mView(view), mScenario(scenario), mOutputFolder(outputFolder), mInput(DisplayName()), mDone(false),
-      mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0), mStateSeconds(0.0f),
-      mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
-      mStart(std::chrono::steady_clock::now()), mLastAction(mStart)
+      mInputsGiven(0), mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0),
+      mStateSeconds(0.0f), mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
+      mIdleSeconds(0.0f), mStart(std::chrono::steady_clock::now())
 {
+    gInputEndsSeen = 0;
+    SDL_SetEventFilter(CountInputEnds);
 }
 
 const Game& TestPlayer::GetGame() const
@@ -137,13 +154,18 @@ void TestPlayer::FrameShown()
         return;
     }
     if (!game.IsCurrentTeamLocalUser())
-        mLastAction = std::chrono::steady_clock::now();
-    if (std::chrono::steady_clock::now() - mLastAction > STALL_TIME)
+        mIdleSeconds = 0.0f;
+    if (mIdleSeconds > STALL_SECONDS)
     {
-        Fail("no input for " + std::to_string(STALL_TIME.count()) + " s");
+        Fail("no input for " + std::to_string(static_cast<int>(STALL_SECONDS)) + " s");
         Finish();
         return;
     }
+    // The X server passes input on in its own time, which frames run back
+    // to back do not wait for: the frames after an input count only once
+    // the program has it.
+    if (gInputEndsSeen < mInputsGiven)
+        return;
     if (mCooldown > 0)
     {
         --mCooldown;
@@ -158,6 +180,7 @@ void TestPlayer::FrameUpdated(float dt)
 {
     mLastDt = dt;
     mRunSeconds += dt;
+    mIdleSeconds += dt;
 }
 
 void TestPlayer::CountStateFrames()
@@ -232,7 +255,7 @@ void TestPlayer::EndAfterMission()
     {
         Finish();
     }
-    else if (std::chrono::steady_clock::now() - mLastAction > STALL_TIME)
+    else if (mIdleSeconds > STALL_SECONDS)
     {
         Fail("the run could not end");
         Finish();
@@ -266,8 +289,9 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
     const int bottom = mView.GetSideBarWidget()->GetY() - 12;
     if (x >= 12 && y >= 12 && x < render->GetScreenSizeX() - 12 && y < bottom)
     {
-        mInput.ClickAt(x, y);
-        mLastAction = std::chrono::steady_clock::now();
+        if (mInput.ClickAt(x, y))
+            ++mInputsGiven;
+        mIdleSeconds = 0.0f;
         return true;
     }
     const MiniMapView2* miniMap = mView.GetSideBarWidget()->GetMiniMap();
@@ -275,8 +299,9 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
     int worldX = 0;
     int worldY = 0;
     mView.GetMapView()->GetTileCenter(tileX, tileY, worldX, worldY);
-    mInput.ClickAt(miniMap->GetX() + layout.GetOffsetX() + static_cast<int>(worldX * layout.GetScale()),
-                   miniMap->GetY() + layout.GetOffsetY() + static_cast<int>(worldY * layout.GetScale()));
+    if (mInput.ClickAt(miniMap->GetX() + layout.GetOffsetX() + static_cast<int>(worldX * layout.GetScale()),
+                       miniMap->GetY() + layout.GetOffsetY() + static_cast<int>(worldY * layout.GetScale())))
+        ++mInputsGiven;
     // The camera glides there.
     mCooldown = 30;
     return false;
@@ -284,15 +309,17 @@ bool TestPlayer::ClickTile(int tileX, int tileY)
 
 void TestPlayer::ClickWidget(const Widget& widget)
 {
-    mInput.ClickAt(widget.GetX() + widget.GetSizeX() / 2, widget.GetY() + widget.GetSizeY() / 2);
-    mLastAction = std::chrono::steady_clock::now();
+    if (mInput.ClickAt(widget.GetX() + widget.GetSizeX() / 2, widget.GetY() + widget.GetSizeY() / 2))
+        ++mInputsGiven;
+    mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
 }
 
 void TestPlayer::PressKey(const std::string& key)
 {
-    mInput.Key(key);
-    mLastAction = std::chrono::steady_clock::now();
+    if (mInput.Key(key))
+        ++mInputsGiven;
+    mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
 }
 

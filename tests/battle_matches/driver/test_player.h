@@ -84,6 +84,8 @@ private:
     std::string mOutputFolder;
     XInput mInput;
     bool mDone;
+    // Clicks and key presses given so far.
+    int mInputsGiven;
     int mCooldown;
     bool mHasExpectation;
     Expectation mExpectation;
@@ -98,6 +100,8 @@ private:
     int mActions;
     int mOverFrames;
     bool mEndChecked;
+    // The frames' time since the last input.
+    float mIdleSeconds;
+    // Only for the result: how long the run took.
     std::chrono::steady_clock::time_point mStart;
-    std::chrono::steady_clock::time_point mLastAction;
 };

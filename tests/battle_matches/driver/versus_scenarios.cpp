@@ -6,12 +6,15 @@
 #include "game/game.h"
 #include "game/map.h"
 #include "game/unit.h"
+#include "utils/math.h"
 
 #include <fstream>
 
 namespace
 {
+    // The network matches' mission.
     const char* const MISSION = "skirmish";
+    const unsigned int MATCH_SEED = 1;
 
     // The allies won: they hold the axis capital or the axis has no unit
     // left.
@@ -32,15 +35,16 @@ namespace
     }
 }
 
-LocalVersusScenario::LocalVersusScenario(Player::Type axis)
-    : mAxis(axis),
+LocalVersusScenario::LocalVersusScenario(const std::string& mission, Player::Type axis)
+    : mMission(mission), mAxis(axis),
       mPlay(axis == Player::TYPE_CPU ? VersusPlay::Reinforcement::ALL_OUT : VersusPlay::Reinforcement::INFANTRY)
 {
 }
 
 Game* LocalVersusScenario::StartMatch(const MatchOptions&)
 {
-    return StartLocalVersusMatch(MISSION, Player::TYPE_LOCAL_USER, mAxis);
+    SeedRandom(MATCH_SEED);
+    return StartLocalVersusMatch(mMission, Player::TYPE_LOCAL_USER, mAxis);
 }
 
 void LocalVersusScenario::Act(TestPlayer& player)

@@ -7,15 +7,17 @@
 
 #include <string>
 
-// Versus matches on the shipped "skirmish", played to the mission's end:
-// the allies play (VersusPlay) at this computer; the axis is the computer's
-// ("cpu": the allies buy a tank whenever they can, to win soon against a
-// side that fights back), or played here too and only ends its turns
-// ("hotseat").
+// Versus matches at one computer, played to the mission's end: the allies
+// play (VersusPlay) at this computer; the axis is the computer's ("cpu",
+// on the test fixture "holdout", where the axis holds its capital with
+// three infantry: the allies buy a tank whenever they can, to win soon
+// against a side that fights back), or played here too and only ends its
+// turns ("hotseat", on the shipped "skirmish"). The match's draws are the
+// same at every run, so that a run plays the same match.
 class LocalVersusScenario : public MatchScenario
 {
 public:
-    explicit LocalVersusScenario(Player::Type axis);
+    LocalVersusScenario(const std::string& mission, Player::Type axis);
 
     Game* StartMatch(const MatchOptions& options) override;
     void Act(TestPlayer& player) override;
@@ -23,6 +25,7 @@ public:
     void WriteResult(std::ostream& out) const override;
 
 private:
+    std::string mMission;
     Player::Type mAxis;
     VersusPlay mPlay;
 };

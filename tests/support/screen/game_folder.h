@@ -7,3 +7,10 @@
 // empty save folders of its own. Returns the folder; the program to run is
 // <folder>/corvellan.
 std::string MakeGameFolder(const std::string& name, const std::string& program);
+
+// Adds the versus mission of the test fixtures tests/fixtures/versus/
+// <name>.mis to the game folder, its map compiled from <name>.txt as the
+// build compiles the shipped maps (the unit tables must be loaded); the
+// shipped missions stay beside it. False, with the reason in `message`,
+// when the map does not compile.
+bool AddFixtureVersusMission(const std::string& folder, const std::string& name, std::string& message);

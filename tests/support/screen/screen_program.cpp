@@ -28,7 +28,7 @@ ScreenProgram::ScreenProgram(const Options& options)
     ChildProcess::Options run;
     run.arguments.push_back(options.program);
     run.arguments.insert(run.arguments.end(), options.arguments.begin(), options.arguments.end());
-    run.environment = {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_MOUSE_RELATIVE", "0"}};
+    run.environment = {{"SDL_AUDIODRIVER", "dummy"}, {"SDL_MOUSE_RELATIVE", "0"}, {"CORVELLAN_FIXED_STEP", "1"}};
     for (const auto& variable : options.environment)
         run.environment[variable.first] = variable.second;
     run.environment["DISPLAY"] = mServer->GetDisplay();
@@ -53,7 +53,7 @@ ScreenProgram::~ScreenProgram()
 std::string ScreenProgram::GetWindowTree() const
 {
     std::string tree;
-    ChildProcess::Run({"xwininfo", "-root", "-tree"}, {{"DISPLAY", mServer->GetDisplay()}}, TOOL_TIMEOUT_MS, &tree);
+    ChildProcess::Run({CORVELLAN_XWININFO_PROGRAM, "-root", "-tree"}, {{"DISPLAY", mServer->GetDisplay()}}, TOOL_TIMEOUT_MS, &tree);
     return tree;
 }
 

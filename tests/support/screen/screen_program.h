@@ -14,9 +14,11 @@
 // and loop) run on an X server of its own, with real input and screenshots.
 // Its environment always has DISPLAY (without it SDL would fall back on a
 // terminal driver that writes escape codes to standard output),
-// SDL_AUDIODRIVER=dummy and SDL_MOUSE_RELATIVE=0 (so that a grabbed pointer
-// still reports the positions that xdotool moves it to); Options may
-// override the last two and add more. Its standard output and error go to
+// SDL_AUDIODRIVER=dummy, SDL_MOUSE_RELATIVE=0 (so that a grabbed pointer
+// still reports the positions that xdotool moves it to) and
+// CORVELLAN_FIXED_STEP=1 (frames back to back, each a fixed step of the
+// game's time, so that the run plays the same however fast the machine
+// is); Options may override all but the first and add more. Its standard output and error go to
 // files in a scratch folder of its own, read back at any time.
 class ScreenProgram
 {

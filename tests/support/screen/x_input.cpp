@@ -16,7 +16,7 @@ XInput::XInput(const std::string& display) : mDisplay(display)
 
 bool XInput::Run(const std::string& command, const std::string& argument1, const std::string& argument2)
 {
-    std::vector<std::string> arguments = {"xdotool", command, argument1};
+    std::vector<std::string> arguments = {CORVELLAN_XDOTOOL_PROGRAM, command, argument1};
     if (!argument2.empty())
         arguments.push_back(argument2);
     return ChildProcess::Run(arguments, {{"DISPLAY", mDisplay}}, XDOTOOL_TIMEOUT_MS) == 0;

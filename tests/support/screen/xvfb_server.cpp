@@ -30,7 +30,7 @@ XvfbServer::XvfbServer()
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return;
     ChildProcess::Options options;
-    options.arguments = {"Xvfb", "-displayfd", "3", "-screen", "0",
+    options.arguments = {CORVELLAN_XVFB_PROGRAM, "-displayfd", "3", "-screen", "0",
                          std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24", "-nolisten", "tcp",
                          "-noreset"};
     options.passAsFd3 = pipeEnds[1];

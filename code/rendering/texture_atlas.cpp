@@ -1,0 +1,92 @@
+#include "rendering/texture_atlas.h"
+
+#include "rendering/texture_limits.h"
+#include "utils/assert.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include <vector>
+
+namespace
+{
+    // The transparent border around each picture.
+    const int BORDER = 1;
+}
+
+TextureAtlas::TextureAtlas()
+{
+}
+
+TextureAtlas::~TextureAtlas()
+{
+    for (const Page& page : mPages)
+        glDeleteTextures(1, &page.texture);
+}
+
+bool TextureAtlas::AddPage()
+{
+    if (!TextureLimits::Fits(PAGE_SIZE, PAGE_SIZE))
+        return false;
+    Page page = {0, 0, 0, 0};
+    glEnable(GL_TEXTURE_2D);
+    glGenTextures(1, &page.texture);
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    // Fully transparent, so every border and gap samples as nothing.
+    const std::vector<unsigned char> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE * 4, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, PAGE_SIZE, PAGE_SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    if (glGetError() != GL_NO_ERROR)
+    {
+        glDeleteTextures(1, &page.texture);
+        return false;
+    }
+    mPages.push_back(page);
+    return true;
+}
+
+bool TextureAtlas::Place(SDL_Surface* surface, unsigned int& texture, int& x, int& y)
+{
+    const int w = surface->w;
+    const int h = surface->h;
+    if (w <= 0 || h <= 0 || w > LARGEST_SIDE || h > LARGEST_SIDE)
+        return false;
+    const int cellX = w + 2 * BORDER;
+    const int cellY = h + 2 * BORDER;
+    if (mPages.empty() && !AddPage())
+        return false;
+    Page* page = &mPages.back();
+    if (page->shelfX + cellX > PAGE_SIZE)
+    {
+        page->shelfY += page->shelfHeight;
+        page->shelfX = 0;
+        page->shelfHeight = 0;
+    }
+    if (page->shelfY + cellY > PAGE_SIZE)
+    {
+        if (!AddPage())
+            return false;
+        page = &mPages.back();
+    }
+    x = page->shelfX + BORDER;
+    y = page->shelfY + BORDER;
+    page->shelfX += cellX;
+    if (cellY > page->shelfHeight)
+        page->shelfHeight = cellY;
+
+    texture = page->texture;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / 4);
+    SDL_LockSurface(surface);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
+    SDL_UnlockSurface(surface);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    ASSERT(glGetError() == GL_NO_ERROR);
+    return true;
+}
