@@ -37,11 +37,12 @@ if [ "$1" != "--quick" ]; then
   # The sanitizer build links the pictures, sounds and music that the
   # normal build made instead of making them a second time.
   # The whole-program runs (matches played to their end, the menus driven by
-  # mouse) run only in the normal build: they go through the code that the
-  # in-process screen tests check under the sanitizers. Their frames run
+  # mouse, the program quit on each screen) run only in the normal build:
+  # they go through the code that the in-process screen tests check under
+  # the sanitizers. Their frames run
   # back to back, but they need thousands (the match against the computer
   # 2100, a network match more), and a frame there takes about a second.
-  CTEST_EXCLUDE='^test_battle_matches' GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*' \
+  CTEST_EXCLUDE='^(test_battle_matches|test_quit_places)' GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*' \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
       -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF \

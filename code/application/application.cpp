@@ -9,6 +9,7 @@
 #include "game/card_factory.h"
 #include "game/game_settings.h"
 #include "game/game_tables.h"
+#include "game/save_folders.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -71,6 +72,16 @@ namespace
         return false;
     }
 
+    // Before the settings are read: a deleted folder is made again, so that
+    // saving works, and what a save cut off by a crash left is cleared. A
+    // game that cannot save can still be played; the player is told once.
+    void PrepareSaveFolders()
+    {
+        if (!SaveFolders::MakeMissing())
+            PrintLine("The save folders could not be made; nothing can be saved.");
+        SaveFolders::RemoveLeftoverTemporaries();
+    }
+
     void ShowLoadingPicture()
     {
         RenderSys* render = RenderSys::GetSingleton();
@@ -103,6 +114,8 @@ namespace Application
             return Fail("RenderSys could not be initialized.");
         if (!AudioSys::Initialize())
             return Fail("AudioSys could not be initialized.");
+
+        PrepareSaveFolders();
 
         Gui::CreateSingleton();
         Keyboard::CreateSingleton();

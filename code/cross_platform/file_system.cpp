@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool MyFileExists(const std::string& path)
@@ -14,6 +15,13 @@ bool MyDeleteFile(const std::string& path)
 {
     // unlink, unlike remove, never takes away an empty folder.
     return unlink(path.c_str()) == 0;
+}
+
+bool MyMakeFolder(const std::string& path)
+{
+    mkdir(path.c_str(), 0777);
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 void MyChdir(const std::string& path)

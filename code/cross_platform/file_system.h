@@ -11,6 +11,10 @@ bool MyFileExists(const std::string& path);
 // Removes the file itself (never a folder); true when it was removed.
 bool MyDeleteFile(const std::string& path);
 
+// Makes the folder unless it is one already (its parent must exist); true
+// when the path is a folder afterwards.
+bool MyMakeFolder(const std::string& path);
+
 // Makes the path the working folder; a failure leaves it unchanged.
 void MyChdir(const std::string& path);
 

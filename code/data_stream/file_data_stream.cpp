@@ -9,6 +9,36 @@ namespace
     // Enough attempts to step over temporaries that a crashed run left behind.
     const int TEMPORARY_NAME_ATTEMPTS = 100;
     int msTemporaryCounter = 0;
+    const char* const TEMPORARY_MARK = ".tmp-";
+
+    // One or more decimal digits from first up to last; the value, capped
+    // so that a long run cannot overflow, goes to value.
+    bool ReadDigits(const std::string& text, size_t first, size_t last, long& value)
+    {
+        if (first >= last)
+            return false;
+        value = 0;
+        for (size_t i = first; i < last; ++i)
+        {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            if (value < 1000000000L)
+                value = value * 10 + (text[i] - '0');
+        }
+        return true;
+    }
+}
+
+bool FileDataStream::IsTemporaryName(const std::string& name, long& processId)
+{
+    const size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string::npos || mark == 0)
+        return false;
+    const size_t idStart = mark + std::string(TEMPORARY_MARK).size();
+    const size_t dash = name.find('-', idStart);
+    long number = 0;
+    return dash != std::string::npos && ReadDigits(name, idStart, dash, processId) &&
+           ReadDigits(name, dash + 1, name.size(), number);
 }
 
 FileDataStream::FileDataStream(Op op, const std::string& path)
@@ -48,7 +78,7 @@ void FileDataStream::OpenForWriting()
     // system and is atomic. "x" refuses a name that exists already.
     for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS && !mFile; ++attempt)
     {
-        mTemporaryPath = mPath + ".tmp-" + std::to_string(getpid()) + "-" +
+        mTemporaryPath = mPath + TEMPORARY_MARK + std::to_string(getpid()) + "-" +
                          std::to_string(msTemporaryCounter++);
         mFile = std::fopen(mTemporaryPath.c_str(), "wbx");
     }

@@ -36,6 +36,12 @@ public:
     // failed. The stream is closed afterwards either way.
     bool Commit();
 
+    // Whether a file name (without its folder) is that of a temporary file
+    // that a write stream makes beside its target: the target's name, then
+    // ".tmp-", the writing process's id, "-" and a number. The id goes to
+    // processId. A program that dies during a save leaves such a file.
+    static bool IsTemporaryName(const std::string& name, long& processId);
+
 protected:
     long RemainingReadBytes() const override;
 

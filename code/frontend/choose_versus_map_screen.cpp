@@ -159,8 +159,6 @@ ChooseVersusMapScreen::~ChooseVersusMapScreen()
     DeletePreview();
     for (MissionInfo* mission : mMissions)
         delete mission;
-    if (mPopup && Gui::GetSingleton())
-        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(mPopup);
 }
 
 void ChooseVersusMapScreen::BuildOptions(GroupWidget* options)

@@ -66,12 +66,8 @@ ConnectScreen2::ConnectScreen2()
     SetY((renderSys->GetScreenSizeY() - GetSizeY()) / 2);
 }
 
-ConnectScreen2::~ConnectScreen2()
-{
-    // A popup of this screen left on the GUI would call back into it.
-    if (mPopup && Gui::GetSingleton())
-        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(mPopup);
-}
+// Here, where the connector and the receiver are complete types.
+ConnectScreen2::~ConnectScreen2() = default;
 
 void ConnectScreen2::Update(float dt)
 {

@@ -20,7 +20,9 @@ class TcpConnector;
 // "Connecting..." has been drawn; the connect and the receipt run across
 // frames, so "Cancel" acts at once, and each gives up after its time-out.
 // Every failure is told in a popup, after which the address is still there
-// to be corrected.
+// to be corrected. The popup stands on the GUI's top-level group while the
+// screen takes no input, and the screen closes it before it leaves for the
+// battle; at shutdown the GUI deletes both.
 class ConnectScreen2 : public GroupWidget,
                        public ButtonWidgetListener,
                        public EditableTextWidget::Listener,

@@ -31,12 +31,6 @@ LoadScreen::LoadScreen(const std::string& folder, const std::string& title)
     SetY((renderSys->GetScreenSizeY() - GetSizeY()) / 2);
 }
 
-LoadScreen::~LoadScreen()
-{
-    if (mPopup && Gui::GetSingleton())
-        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(mPopup);
-}
-
 void LoadScreen::SaveLoadWidget_Back()
 {
     Back();

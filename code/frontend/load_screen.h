@@ -13,12 +13,13 @@ class SaveLoadWidget;
 // What the two load screens share: the save table of one folder in load
 // mode under its title, in a canvas frame, and the message shown when a
 // chosen save cannot be played. Each screen decides what a loaded save
-// opens and where Back leads.
+// opens and where Back leads. The message stands on the GUI's top-level
+// group while the screen takes no input, so it is always gone before the
+// screen can leave; at shutdown the GUI deletes both.
 class LoadScreen : public GroupWidget, public SaveLoadWidgetListener, public PopupWidgetListener
 {
 public:
     LoadScreen(const std::string& folder, const std::string& title);
-    ~LoadScreen() override;
 
     void SaveLoadWidget_Back() override;
     void PopupWidget_ItemActivated(PopupWidget* popup, int id) override;

@@ -253,7 +253,9 @@ public:
     bool NewSaveGame(const std::string& folder, const std::string& title) const;
     // The match of a save file, or null. The campaign slot receives the
     // campaign read from the file (the caller owns it), or null; a
-    // campaign-only file gives a null match with the slot set.
+    // campaign-only file gives a null match with the slot set. A file that
+    // holds a match that cannot be read gives nothing at all, whatever
+    // came before it.
     static Game* LoadGame(const std::string& path, CampaignProgress** campaignProgress);
     static bool SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress);
 

@@ -316,7 +316,13 @@ Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgres
     Game* game = new Game(*campaignProgress, stream, ok);
     if (!ok)
     {
+        // A campaign without the battle that was saved with it would look
+        // like a save of the campaign alone and drop the mission under way:
+        // the whole file is refused. The match points to the campaign, so
+        // it goes first.
         delete game;
+        delete *campaignProgress;
+        *campaignProgress = nullptr;
         return nullptr;
     }
     return game;

@@ -166,7 +166,7 @@ bool GameTables::CreateSingleton(const std::string& path)
         return true;
     }
     GameTables* tables = new GameTables(path);
-    if (tables->GetLoadResult() == LOAD_NO_FILE)
+    if (tables->GetLoadResult() != LOAD_COMPLETE)
     {
         delete tables;
         return false;
@@ -254,10 +254,9 @@ GameTables::LoadResult GameTables::Reload()
 
     if (!ok)
     {
-        // The game can still start, but units whose numbers were lost cannot
-        // move or fight; whoever edited the file needs to know where.
-        std::fprintf(stderr, "Warning: the unit tables \"%s\" %s; every value from there on is 0.\n",
-                     mPath.c_str(), reader.GetFailure().c_str());
+        // Units whose numbers were lost could neither move nor fight, so the
+        // game does not start; whoever edited the file needs to know where.
+        std::fprintf(stderr, "Error: the unit tables \"%s\" %s.\n", mPath.c_str(), reader.GetFailure().c_str());
     }
     mLoadResult = ok ? LOAD_COMPLETE : LOAD_INCOMPLETE;
     return mLoadResult;

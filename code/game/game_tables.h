@@ -69,9 +69,9 @@ public:
     static constexpr int TOKEN_COUNT = 3375;
 
     // Makes the tables from the file if none exist (a second call does
-    // nothing and returns true). Without the file the game cannot be played:
-    // no tables are made and the result is false. A damaged file still makes
-    // the tables, with the values it could not give left 0.
+    // nothing and returns true). The game cannot be played without every
+    // value: a file that is missing, cut short or damaged makes no tables
+    // and the result is false.
     static bool CreateSingleton(const std::string& path = DEFAULT_PATH);
     static GameTables* GetSingleton() { return msSingleton; }
     static void DestroySingleton();
@@ -80,8 +80,8 @@ public:
     explicit GameTables(const std::string& path);
 
     // Sets every value to 0 and reads the file again. A file that stops short
-    // or holds a word where a number belongs prints one warning line naming
-    // the file and where reading stopped.
+    // or holds a word where a number belongs prints one error line naming
+    // the file and where reading stopped; the values not read stay 0.
     LoadResult Reload();
     LoadResult GetLoadResult() const;
 

@@ -1,20 +1,31 @@
 #include "gui/group_widget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "utils/assert.h"
 
 GroupWidget::GroupWidget(int x, int y)
-    : Widget(x, y, 0, 0), mVisible(true), mDisabled(false)
+    : Widget(x, y, 0, 0), mVisible(true), mDisabled(false), mBeingDestroyed(false)
 {
 }
 
 GroupWidget::~GroupWidget()
 {
-    for (Widget* child : mChildren)
+    // A widget's destructor must leave the groups above it alone: they may
+    // be part way through deleting their own children, as the whole tree is
+    // at shutdown. The lists are taken out first, so a destructor that
+    // breaks the rule stops at the assertion instead of walking freed
+    // memory.
+    mBeingDestroyed = true;
+    const std::vector<Widget*> children = std::move(mChildren);
+    const std::vector<Widget*> queued = std::move(mDeletionQueue);
+    mChildren.clear();
+    mDeletionQueue.clear();
+    for (Widget* child : children)
         delete child;
-    for (Widget* queued : mDeletionQueue)
-        delete queued;
+    for (Widget* widget : queued)
+        delete widget;
 }
 
 void GroupWidget::Update(float dt)
@@ -148,6 +159,7 @@ void GroupWidget::AddChild(Widget* widget, AddChildWhere where)
 {
     ASSERT(widget != nullptr);
     ASSERT(widget != this);
+    ASSERT(!mBeingDestroyed);
     if (widget->mOwner == this && !widget->mWaitingForDeletion)
         return;
     if (widget->mOwner == this)
@@ -172,6 +184,7 @@ void GroupWidget::AddChild(Widget* widget, AddChildWhere where)
 
 void GroupWidget::RemoveChild(Widget* widget, bool)
 {
+    ASSERT(!mBeingDestroyed);
     auto it = std::find(mChildren.begin(), mChildren.end(), widget);
     if (it == mChildren.end())
         return;

@@ -7,7 +7,11 @@
 // A widget that owns an ordered list of children. Index 0 is drawn first;
 // the last child is drawn on top and offered input first. Removed children
 // stay alive until the end of the group's next Update, so a handler may
-// remove the widget that is running it and return safely.
+// remove the widget that is running it and return safely. Destructors of
+// widgets never add to or remove from a group: deleting a group deletes its
+// whole subtree, and a widget that shows something elsewhere (a screen's
+// popup on the GUI's top-level group) takes it away when it leaves, not when
+// it dies.
 class GroupWidget : public Widget
 {
 public:
@@ -73,4 +77,7 @@ private:
     std::vector<Widget*> mDeletionQueue;
     bool mVisible;
     bool mDisabled;
+    // Set while the destructor deletes the children: adding or removing
+    // then is a broken rule.
+    bool mBeingDestroyed;
 };

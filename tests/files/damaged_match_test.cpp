@@ -207,9 +207,10 @@ TEST(DamagedSaveGameTest, EveryCutFailsWithoutKeepingAnything)
     }
 }
 
-// The campaign of a campaign battle is handed over once it has been read,
-// even when the match after it is damaged: the caller owns it.
-TEST(DamagedSaveGameTest, ADamagedCampaignBattleKeepsOnlyASoundCampaign)
+// A campaign battle cut anywhere, in its campaign or in its match, gives
+// nothing: a campaign alone would pass for a save of the campaign without a
+// battle, and the mission under way would be lost without a word.
+TEST(DamagedSaveGameTest, ACutCampaignBattleGivesNeitherMatchNorCampaign)
 {
     ScratchWorkingFolder folder("files-cut-campaign");
     Words campaign;
@@ -220,13 +221,20 @@ TEST(DamagedSaveGameTest, ADamagedCampaignBattleKeepsOnlyASoundCampaign)
     words.Raw(campaign.Bytes());
     LayWholeMatch(words, FixtureMatch());
     const std::string bytes = words.Bytes();
+    TestPaths::WriteWholeFile("whole.sav", bytes);
+    {
+        LoadedSave whole = LoadSave("whole.sav");
+        ASSERT_TRUE(whole.mGame);
+        ASSERT_TRUE(whole.mCampaign);
+        EXPECT_EQ(whole.mCampaign.get(), whole.mGame->GetCampaignProgress());
+    }
     const size_t campaignEnd = campaignStart + campaign.Bytes().size();
     for (size_t length = 0; length < bytes.size(); length += 4)
     {
         TestPaths::WriteWholeFile("cut.sav", bytes.substr(0, length));
         LoadedSave loaded = LoadSave("cut.sav");
         EXPECT_FALSE(loaded.mGame) << length;
-        EXPECT_EQ(loaded.mCampaign != nullptr, length >= campaignEnd) << length;
+        EXPECT_FALSE(loaded.mCampaign) << length << (length >= campaignEnd ? " (in the match)" : "");
     }
 }
 

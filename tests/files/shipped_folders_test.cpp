@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-// The program writes its save games into these folders and never makes
-// them; each comes with the game, kept by a hidden file that no listing of
-// the load screen can mistake for a save.
+// The program writes its save games into these folders; each comes with
+// the game (start-up makes one that went missing), kept by a hidden file
+// that no listing of the load screen can mistake for a save.
 class ShippedSaveFolderTest : public ::testing::TestWithParam<const char*>
 {
 };

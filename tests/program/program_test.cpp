@@ -26,6 +26,20 @@ namespace
         return folder;
     }
 
+    // Starts the game of the folder, ends it by SIGTERM once its window is
+    // up (the quit waits for the end of start-up), checks that it ended well and
+    // gives what it printed.
+    std::string StartAndTerminate(const std::string& folder)
+    {
+        ScreenProgram program({folder + "/corvellan", {}, {}, ""});
+        EXPECT_TRUE(program.IsStarted());
+        EXPECT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
+        program.Terminate();
+        EXPECT_TRUE(program.WaitForExit());
+        EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
+        return program.GetOutput();
+    }
+
     struct FailureCase
     {
         const char* label;
@@ -33,6 +47,8 @@ namespace
         const char* missing;
         bool withoutNetwork;
         std::string output;
+        // A file of the folder replaced by its first half.
+        const char* cutShort = "";
     };
 
     class StartUpFailureTest : public ::testing::TestWithParam<FailureCase>
@@ -47,6 +63,13 @@ TEST_P(StartUpFailureTest, PrintsItsLineAndEndsWithStatusOne)
         MakeGameFolder(std::string("program-") + c.label, c.withoutNetwork ? WITHOUT_NETWORK_PROGRAM : GAME_PROGRAM);
     if (*c.missing)
         fs::remove(folder + "/" + c.missing);
+    if (*c.cutShort)
+    {
+        const std::string path = folder + "/" + c.cutShort;
+        const std::string whole = TestPaths::ReadWholeFile(path);
+        fs::remove(path);
+        TestPaths::WriteWholeFile(path, whole.substr(0, whole.size() / 2));
+    }
     ScreenProgram program({folder + "/corvellan", {}, c.environment, ""});
     ASSERT_TRUE(program.IsStarted());
     ASSERT_TRUE(program.WaitForExit());
@@ -64,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "AudioSys could not be initialized.\n"},
         FailureCase{"no_card_texts", {}, "data/cards.txt", false, "CardFactory initialization failed.\n"},
         FailureCase{"no_tables", {}, "data/tables.txt", false, "GameTables initialization failed.\n"},
+        // Half the tables would leave the rest of the unit values 0.
+        FailureCase{"cut_tables", {}, "", false, "GameTables initialization failed.\n", "data/tables.txt"},
         // Networking failing lets start-up finish, then ends the program
         // without a frame.
         FailureCase{"no_network", {}, "", true, "SDLNet could not be initialized.\n"}),
@@ -104,4 +129,35 @@ TEST(ProgramTest, RunsFromAnotherFolderDrawsItsPointerAndEndsOnSigterm)
     ASSERT_TRUE(program.WaitForExit());
     EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
     EXPECT_EQ("", program.GetOutput());
+}
+
+// Saves go into data/savegames/ and its versus/ and campaign/ folders. A
+// folder deleted by hand is made again at start-up, so that saving works;
+// what a save cut off by the end of its program left beside its file is
+// cleared, and nothing else.
+TEST(ProgramTest, StartUpMakesTheSaveFoldersAndClearsLeftoverTemporaries)
+{
+    const std::string folder = MakeGameFolder("program-save-folders", GAME_PROGRAM);
+    const std::string saves = folder + "/data/savegames/";
+    // No process has so high an id, so the save that left these is over.
+    const std::string leftover = saves + "game_settings.dat.tmp-99999999-0";
+    const std::string kept = saves + "notes.tmp";
+    TestPaths::WriteWholeFile(leftover, "cut off");
+    TestPaths::WriteWholeFile(kept, "mine");
+
+    EXPECT_EQ("", StartAndTerminate(folder));
+    EXPECT_TRUE(fs::is_directory(saves + "versus"));
+    EXPECT_TRUE(fs::is_directory(saves + "campaign"));
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ("mine", TestPaths::ReadWholeFile(kept));
+}
+
+// A save folder that cannot be made is told once; the game still runs.
+TEST(ProgramTest, SaveFoldersThatCannotBeMadeAreToldOnce)
+{
+    const std::string folder = MakeGameFolder("program-no-save-folders", GAME_PROGRAM);
+    fs::remove(folder + "/data/savegames");
+    TestPaths::WriteWholeFile(folder + "/data/savegames", "a file where the folder belongs");
+
+    EXPECT_EQ("The save folders could not be made; nothing can be saved.\n", StartAndTerminate(folder));
 }

@@ -142,13 +142,12 @@ TEST(GameTablesReading, EmptyFileReportsWhereItEnds)
     std::unique_ptr<GameTables> tables = Load(path, printed);
 
     EXPECT_EQ(tables->GetLoadResult(), GameTables::LOAD_INCOMPLETE);
-    EXPECT_EQ(printed, "Warning: the unit tables \"" + path +
-                           "\" end after token 0 of 3375 (line 1); every value from there on is 0.\n");
+    EXPECT_EQ(printed, "Error: the unit tables \"" + path + "\" end after token 0 of 3375 (line 1).\n");
     ExpectEveryValue(*tables, Zero);
 }
 
 // Files that stop being readable part-way keep what came before and leave
-// the rest 0, with one warning line naming the file and the spot.
+// the rest 0, with one error line naming the file and the spot.
 struct DamagedFileCase
 {
     const char* fixture;
@@ -174,8 +173,7 @@ TEST_P(GameTablesDamagedFile, KeepsWhatCameBeforeAndReportsWhere)
     std::unique_ptr<GameTables> tables = Load(path, printed);
 
     EXPECT_EQ(tables->GetLoadResult(), GameTables::LOAD_INCOMPLETE);
-    EXPECT_EQ(printed, "Warning: the unit tables \"" + path + "\" " + c.where +
-                           "; every value from there on is 0.\n");
+    EXPECT_EQ(printed, "Error: the unit tables \"" + path + "\" " + c.where + ".\n");
     ASSERT_EQ(LineCount(printed), 1);
 
     // The table-1 fixtures hold type * 100 + stat, except where they break.
@@ -213,9 +211,8 @@ TEST(GameTablesReading, WordWhereNumberBelongsStopsTheReading)
     std::unique_ptr<GameTables> tables = Load(path, printed);
 
     EXPECT_EQ(tables->GetLoadResult(), GameTables::LOAD_INCOMPLETE);
-    EXPECT_EQ(printed, "Warning: the unit tables \"" + path +
-                           "\" hold \"eight\" at token 30 (line 3), where a number belongs; every "
-                           "value from there on is 0.\n");
+    EXPECT_EQ(printed, "Error: the unit tables \"" + path +
+                           "\" hold \"eight\" at token 30 (line 3), where a number belongs.\n");
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_COST, UNIT_TYPE_INFANTRY), 1000);
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_HEALTH_MARKER_Y, UNIT_TYPE_INFANTRY), -36);
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_GUN1_AMMO, UNIT_TYPE_TANK), 0);
@@ -232,9 +229,8 @@ TEST(GameTablesReading, NumberRunsOnlyToItsLastDigit)
     std::string printed;
     std::unique_ptr<GameTables> tables = Load(path, printed);
 
-    EXPECT_EQ(printed, "Warning: the unit tables \"" + path +
-                           "\" hold \"abc\" at token 22 (line 2), where a number belongs; every "
-                           "value from there on is 0.\n");
+    EXPECT_EQ(printed, "Error: the unit tables \"" + path +
+                           "\" hold \"abc\" at token 22 (line 2), where a number belongs.\n");
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_COST, UNIT_TYPE_INFANTRY), 1000);
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_HEALTH_MARKER_X, UNIT_TYPE_INFANTRY), 0);
 }
@@ -245,9 +241,7 @@ TEST(GameTablesReading, SignedNumbersReadUpToTheLimitsOf32Bits)
     std::string printed;
     std::unique_ptr<GameTables> tables = Load(path, printed);
 
-    EXPECT_EQ(printed, "Warning: the unit tables \"" + path +
-                           "\" hold a number out of range at token 16 (line 2); every value from "
-                           "there on is 0.\n");
+    EXPECT_EQ(printed, "Error: the unit tables \"" + path + "\" hold a number out of range at token 16 (line 2).\n");
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_GUN1_MIN_RANGE, UNIT_TYPE_INFANTRY), 7);
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_GUN1_MAX_RANGE, UNIT_TYPE_INFANTRY), INT32_MIN);
     EXPECT_EQ(tables->GetStat(GameTables::STAT1_GUN2_MIN_RANGE, UNIT_TYPE_INFANTRY), INT32_MAX);
@@ -323,13 +317,22 @@ TEST_F(GameTablesSingleton, WithoutTheFileNothingIsMade)
     EXPECT_EQ(LineCount(printed), 1);
 }
 
-TEST_F(GameTablesSingleton, DamagedFileStillMakesTheTables)
+// A match on a cut or damaged file would play with the lost values 0: units
+// that cannot move or fight. Such a file is as fatal as a missing one.
+TEST_F(GameTablesSingleton, DamagedFileMakesNoTables)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(GameTables::CreateSingleton(TestPaths::Fixture("tables/truncated.txt")));
-    testing::internal::GetCapturedStderr();
-    ASSERT_NE(GameTables::GetSingleton(), nullptr);
-    EXPECT_EQ(GameTables::GetSingleton()->GetLoadResult(), GameTables::LOAD_INCOMPLETE);
+    for (const char* fixture : {"truncated.txt", "two_word_label.txt", "word_for_number.txt", "empty.txt"})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(GameTables::CreateSingleton(TestPaths::Fixture(std::string("tables/") + fixture))) << fixture;
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(GameTables::GetSingleton(), nullptr) << fixture;
+        EXPECT_EQ(LineCount(printed), 1) << fixture;
+    }
+    // The same file whole makes them.
+    const std::string path = TablesText::WriteScratch("tables_singleton_whole", TablesText::Make(AllOnes));
+    EXPECT_TRUE(GameTables::CreateSingleton(path));
+    EXPECT_NE(GameTables::GetSingleton(), nullptr);
 }
 
 TEST(GameTablesDeathTest, IndexesOutsideTheTablesAreProgrammingErrors)

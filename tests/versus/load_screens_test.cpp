@@ -185,3 +185,38 @@ TEST_F(LoadScreensTest, ACampaignSaveOpensTheMissionChoiceOrIsRefused)
     ClickOn(*screen->GetSaveLoadWidget()->GetCloseButton());
     EXPECT_NE(nullptr, FindScreen<CampaignMenuScreen>());
 }
+
+// A campaign save made in battle and cut short opened the campaign map, as a
+// save of the campaign alone would, and the mission under way was lost.
+TEST_F(LoadScreensTest, ACampaignBattleSaveCutShortIsRefusedAndKept)
+{
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Commander"));
+    ASSERT_NE(nullptr, progress);
+    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/skirmish.mis"));
+    ASSERT_NE(nullptr, mission);
+    Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
+    Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+    std::unique_ptr<Game> battle(Game::LoadMap(mission.get(), types, decks, GameOptions(), progress.get()));
+    ASSERT_NE(nullptr, battle);
+    const std::string path = "data/savegames/campaign/game-0.sav";
+    ASSERT_TRUE(battle->OverwriteSaveGame(path, "In battle"));
+    battle.reset();
+    // Without its last words (the turn and the side to play), the campaign
+    // before them whole.
+    std::string bytes = TestPaths::ReadWholeFile(path);
+    bytes.resize(bytes.size() - 8);
+    TestPaths::WriteWholeFile(path, bytes);
+
+    LoadCampaignScreen* screen = Open<LoadCampaignScreen>();
+    ClickRow(screen, 0);
+    RunFrame();
+    ASSERT_NE(nullptr, screen->GetPopup());
+    EXPECT_EQ("The saved game could not be loaded.", screen->GetPopupText());
+    EXPECT_EQ(nullptr, FindScreen<CampaignView>());
+    EXPECT_EQ(nullptr, FindScreen<GameView>());
+    screen->GetPopup()->ActivateItem(0);
+    RunFrames(2);
+    EXPECT_EQ(screen, FindScreen<LoadCampaignScreen>());
+    EXPECT_FALSE(screen->IsDisabled());
+    EXPECT_EQ(bytes, TestPaths::ReadWholeFile(path));
+}

@@ -18,7 +18,12 @@ namespace
             : Widget(x, y, sizeX, sizeY), mName(name), mLog(log)
         {
         }
-        ~FakeWidget() override { mLog.push_back("delete " + mName); }
+        ~FakeWidget() override
+        {
+            mLog.push_back("delete " + mName);
+            if (mOnDelete)
+                mOnDelete();
+        }
 
         void Update(float) override { Note("update"); }
         void Render() const override { mLog.push_back("render " + mName); }
@@ -31,6 +36,7 @@ namespace
 
         bool mConsumes = false;
         std::function<void()> mOnAnything;
+        std::function<void()> mOnDelete;
 
     private:
         bool Note(const std::string& what)
@@ -280,6 +286,39 @@ TEST(GroupWidgetDeathTest, AdoptingAWidgetOfAnotherGroupIsAnInternalError)
     EXPECT_DEATH(second.AddChild(a), "failed assertion");
     first.RemoveChild(a, true);
     EXPECT_DEATH(second.AddChild(a), "failed assertion");
+}
+
+// A screen that took its popup off the top-level group from its destructor
+// did so while that group was deleting its children, which crashed the
+// program when the player quit with the popup open. The rule is now kept
+// by the group: no widget's destructor may change it.
+TEST(GroupWidgetDeathTest, ADestructorThatChangesTheGroupDeletingItIsAnInternalError)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GroupWidget&, Widget*)> change;
+    };
+    const Case cases[] = {
+        {"remove", [](GroupWidget& group, Widget* sibling) { group.RemoveChild(sibling, true); }},
+        {"add", [](GroupWidget& group, Widget*) { group.AddChild(new GroupWidget(0, 0)); }},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_DEATH(
+            {
+                Log log;
+                GroupWidget* group = new GroupWidget(0, 0);
+                FakeWidget* screen = new FakeWidget("screen", log);
+                FakeWidget* popup = new FakeWidget("popup", log);
+                group->AddChild(screen);
+                group->AddChild(popup);
+                screen->mOnDelete = [&] { c.change(*group, popup); };
+                delete group;
+            },
+            "failed assertion `!mBeingDestroyed'")
+            << c.name;
+    }
 }
 
 TEST(GroupWidgetTest, SnapToChildrenTakesTheBoundingBoxOfChildrenWithArea)

@@ -1,0 +1,20 @@
+# The program itself, quit on each screen and popup that a player reaches in
+# the whole-program runs, with the screens drawn in this process first to
+# know where their controls are and when the program shows them.
+target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
+add_dependencies(${target} maps art_content corvellan)
+target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvellan>")
+
+# The places come in three parts, each a CTest test of its own so that each
+# stays short and they may run side by side: the program's own entry runs
+# the menus. The host's places listen on the game's port 5931, and the join
+# places count on nobody listening there.
+if(NOT CORVELLAN_TEST_EACH_CASE)
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;GTEST_FILTER=Places/QuitPlacesTest.*/menus")
+  foreach(part campaign battle)
+    add_test(NAME ${target}_${part} COMMAND ${target} --gtest_filter=Places/QuitPlacesTest.*/${part})
+    set_tests_properties(${target}_${part} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  endforeach()
+endif()
+corvellan_lock_game_port(${target} ${target}_battle)
