@@ -633,7 +633,9 @@ def _indicator(frame, colour, fill_alpha, ring_alpha, pulse=True, corners=False,
     cr.stroke()
     cr.set_dash([])
     if corners:
-        for i, (x, y) in enumerate(terrain_art.CORNERS):
+        # No dot on the top corner: the unit's health row stands there, and a
+        # dot beside its number reads as part of it.
+        for x, y in terrain_art.CORNERS[1:]:
             cx, cy = 39 + (x - 39) * 0.82, 42.5 + (y - 42.5) * 0.82
             ellipse(cr, cx, cy, 2.6, 2.6)
             fill_outlined(cr, with_alpha(WHITE, 0.9), 1.0)
