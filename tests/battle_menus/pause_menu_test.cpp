@@ -39,10 +39,10 @@ using GameViewStates::PauseMenu;
 
 namespace
 {
-    const char* const VERSUS = "type=versus\nname=Test Versus";
-    const char* const CAMPAIGN =
+    const char* const PAUSED_VERSUS = "type=versus\nname=Test Versus";
+    const char* const PAUSED_CAMPAIGN =
         "type=campaign\nname=Test Campaign Mission\ndescription=Hold the bridge at Corvel until the fourth turn.";
-    const char* const TUTORIAL = "type=tutorial\nname=Test Tutorial";
+    const char* const PAUSED_TUTORIAL = "type=tutorial\nname=Test Tutorial";
 
     // The items of the menu, in their order, with their ids and whether
     // they can be chosen: "Save+5" or "Deck-1".
@@ -120,12 +120,12 @@ TEST_F(PauseMenuTest, ItemsFollowTheMatch)
     const ItemsCase cases[] = {
         {"versus against the computer",
          [&](PauseMenuTest&) {
-             return clean(StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
+             return clean(StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
          },
          {"Continue+0", "Intel+2", "Settings+4", "Save+5", "Quit+6"}},
         {"campaign in the player's turn",
          [&](PauseMenuTest&) {
-             return clean(StartMatch({CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false,
+             return clean(StartMatch({PAUSED_CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false,
                                        MakeDeck({"Rust"}), MakeCampaign({"Rust"})));
          },
          {"Continue+0", "Deck+1", "Intel+2", "Objective+3", "Settings+4", "Save+5", "Quit+6"}},
@@ -137,17 +137,17 @@ TEST_F(PauseMenuTest, ItemsFollowTheMatch)
              board.SetPlayerType(TEAM_AXIS, Player::TYPE_CPU);
              board.SetState(Game::STATE_TURN_IN_PROGRESS);
              board.SetCurrentTeam(TEAM_AXIS);
-             return clean(LoadMatch(board, {CAMPAIGN, ""}, MakeCampaign({})));
+             return clean(LoadMatch(board, {PAUSED_CAMPAIGN, ""}, MakeCampaign({})));
          },
          {"Continue+0", "Deck-1", "Intel+2", "Objective+3", "Settings+4", "Save-5", "Quit+6"}},
         {"tutorial",
          [&](PauseMenuTest&) {
-             return clean(StartMatch({TUTORIAL, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
+             return clean(StartMatch({PAUSED_TUTORIAL, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
          },
          {"Continue+0", "Intel+2", "Settings+4", "Save-5", "Quit+6"}},
         {"an event waiting",
          [&](PauseMenuTest&) {
-             Game* game = clean(StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
+             Game* game = clean(StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
              game->ScrollTo(3, 3);
              return game;
          },
@@ -171,7 +171,7 @@ TEST_F(PauseMenuTest, ItemsFollowTheMatch)
 
 TEST_F(PauseMenuTest, TheMatchWaitsUntilContinueOrEscape)
 {
-    Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+    Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
     ASSERT_TRUE(game);
     mView = ShowBattle(game);
     ASSERT_TRUE(Next<GameViewStates::TurnInProgress>());
@@ -209,7 +209,7 @@ TEST_F(PauseMenuTest, QuitAsksAndLeavesWritingNothing)
         TearDown();
         SetUp();
         CampaignProgress* campaign = quit.campaign ? MakeCampaign({"Rust"}) : nullptr;
-        Game* game = StartMatch({quit.campaign ? CAMPAIGN : VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU,
+        Game* game = StartMatch({quit.campaign ? PAUSED_CAMPAIGN : PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU,
                                 false, quit.campaign ? MakeDeck({"Rust"}) : nullptr, campaign);
         ASSERT_TRUE(game);
         game->GetOutgoingEventQueue()->DispatchEvents(0);
@@ -255,7 +255,7 @@ TEST_F(PauseMenuTest, QuitAsksAndLeavesWritingNothing)
 TEST_F(PauseMenuTest, ACampaignSavesToItsOwnFileAndGoesOn)
 {
     CampaignProgress* campaign = MakeCampaign({"Rust"});
-    Game* game = StartMatch({CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({"Rust"}),
+    Game* game = StartMatch({PAUSED_CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({"Rust"}),
                             campaign);
     ASSERT_TRUE(game);
     mView = ShowBattle(game);
@@ -288,7 +288,7 @@ TEST_F(PauseMenuTest, AFailedCampaignSaveIsToldAndKeepsTheEarlierFile)
         unlocks += (unlock ? "," : "") + std::string("M") + std::to_string(unlock);
     CampaignProgress* campaign = MakeCampaign({});
     TestPaths::WriteWholeFile(campaign->GetFileName(), "the earlier save");
-    Game* game = StartMatch({std::string(CAMPAIGN) + "\nunlocks=" + unlocks, ""}, Player::TYPE_LOCAL_USER,
+    Game* game = StartMatch({std::string(PAUSED_CAMPAIGN) + "\nunlocks=" + unlocks, ""}, Player::TYPE_LOCAL_USER,
                             Player::TYPE_CPU, false, nullptr, campaign);
     ASSERT_TRUE(game);
     game->GetOutgoingEventQueue()->DispatchEvents(0);
@@ -308,7 +308,7 @@ TEST_F(PauseMenuTest, AFailedCampaignSaveIsToldAndKeepsTheEarlierFile)
 
 TEST_F(PauseMenuTest, OutsideACampaignSaveOpensTheSaveTableOverTheStoppedMatch)
 {
-    Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+    Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
     ASSERT_TRUE(game);
     game->GetOutgoingEventQueue()->DispatchEvents(0);
     OpenPauseMenu(game);
@@ -378,7 +378,7 @@ TEST_F(PauseMenuTest, OutsideACampaignSaveOpensTheSaveTableOverTheStoppedMatch)
 
 TEST_F(PauseMenuTest, TheObjectiveIsTheMissionsDescription)
 {
-    Game* game = StartMatch({CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
+    Game* game = StartMatch({PAUSED_CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
                             MakeCampaign({}));
     ASSERT_TRUE(game);
     game->GetOutgoingEventQueue()->DispatchEvents(0);
@@ -417,7 +417,7 @@ TEST_F(PauseMenuTest, LeavingTheSettingsWritesThemOrSaysTheyCouldNotBe)
         SetUp();
         if (!writable)
             std::filesystem::remove_all(PathOf("data/savegames"));
-        Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+        Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
         ASSERT_TRUE(game);
         game->GetOutgoingEventQueue()->DispatchEvents(0);
         OpenPauseMenu(game);
@@ -460,7 +460,7 @@ TEST_F(PauseMenuTest, ALostConnectionStopsTheMatchButLeavesIntelSaveAndQuit)
     ASSERT_TRUE(net.IsUp());
     Loopback::SocketPair sockets;
     ASSERT_TRUE(sockets.IsConnected());
-    Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
+    Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
     ASSERT_TRUE(game);
     ASSERT_TRUE(game->SendOverNetwork(new SocketDataStream(sockets.TakeHost())));
     SocketDataStream* guestStream = new SocketDataStream(sockets.TakeGuest());

@@ -48,7 +48,7 @@ namespace
         bool mHoldOpen = false;
     };
 
-    enum Outcome
+    enum StartOutcome
     {
         JOINS,
         REFUSED
@@ -58,7 +58,7 @@ namespace
     {
         const char* mName;
         void (*mChange)(StartParts& parts, const std::string& folder);
-        Outcome mOutcome;
+        StartOutcome mOutcome;
     };
 
     void PrintTo(const StartCase& start, std::ostream* out)
@@ -90,7 +90,7 @@ namespace
         return good.substr(0, offset) + Word(count) + good.substr(offset + 4);
     }
 
-    const StartCase CASES[] = {
+    const StartCase START_CASES[] = {
         {"GoodStart", [](StartParts&, const std::string&) {}, JOINS},
         {"ScriptInsideTheContentFolder", [](StartParts& p, const std::string&) { p.mScript = "data/scripts/inside.txt"; },
          JOINS},
@@ -237,5 +237,5 @@ TEST_P(HostileStartTest, JoinsOnlyASoundStart)
     EXPECT_FALSE(std::filesystem::exists(mFolder + "/joined.map"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, HostileStartTest, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Starts, HostileStartTest, ::testing::ValuesIn(START_CASES),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.mName; });

@@ -12,7 +12,7 @@
 
 namespace
 {
-    const Rgb BLACK = {0, 0, 0};
+    const Rgb IMAGE_BLACK = {0, 0, 0};
     const Rgb WHITE = {255, 255, 255};
     const Rgb RED = {255, 0, 0};
     const Rgb BLUE = {0, 0, 255};
@@ -102,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"plain",
                  [](const Image& image) { image.Render(100, 100, 1, 1, 1, 1, false); },
                  {{100, 100, RED}, {119, 110, RED}, {120, 110, BLUE}, {139, 100, BLUE}, {139, 119, GREEN},
-                  {99, 110, BLACK}, {140, 110, BLACK}, {110, 99, BLACK}, {110, 120, BLACK}}},
+                  {99, 110, IMAGE_BLACK}, {140, 110, IMAGE_BLACK}, {110, 99, IMAGE_BLACK}, {110, 120, IMAGE_BLACK}}},
         // Mirrored left to right in place.
         DrawCase{"flip-x",
                  [](const Image& image) { image.Render(100, 100, true, false, 1, 1, 1, 1, false); },
-                 {{105, 105, BLUE}, {135, 105, RED}, {120, 119, GREEN}, {140, 105, BLACK}}},
+                 {{105, 105, BLUE}, {135, 105, RED}, {120, 119, GREEN}, {140, 105, IMAGE_BLACK}}},
         // Upside down: the green row comes first.
         DrawCase{"flip-y",
                  [](const Image& image) { image.Render(100, 100, false, true, 1, 1, 1, 1, false); },
@@ -117,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                      image.Render(200, 100, 220, 100, 220, 119, 200, 119, true, false, 1, 1, 1, 1, false, 0.0f, 0.0f,
                                   0.5f, 1.0f);
                  },
-                 {{201, 101, BLUE}, {218, 110, BLUE}, {221, 110, BLACK}}},
+                 {{201, 101, BLUE}, {218, 110, BLUE}, {221, 110, IMAGE_BLACK}}},
         // The tint multiplies: a red tint keeps red and darkens blue to black.
         DrawCase{"tinted",
                  [](const Image& image) { image.Render(100, 100, 1, 0, 0, 1, false); },
-                 {{105, 105, RED}, {135, 105, BLACK}}},
+                 {{105, 105, RED}, {135, 105, IMAGE_BLACK}}},
         // Half transparent over black.
         DrawCase{"half-alpha",
                  [](const Image& image) { image.Render(100, 100, 1, 1, 1, 0.5f, false); },
@@ -129,18 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Angle 0, scale 1: centred on (300, 300).
         DrawCase{"rotated-none",
                  [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 1.0f); },
-                 {{280, 290, RED}, {319, 309, GREEN}, {279, 300, BLACK}, {320, 300, BLACK}}},
+                 {{280, 290, RED}, {319, 309, GREEN}, {279, 300, IMAGE_BLACK}, {320, 300, IMAGE_BLACK}}},
         // A quarter turn clockwise: the left (red) half ends on top, the
         // bottom (green) row on the left; 20 wide and 40 high.
         DrawCase{"rotated-quarter",
                  [](const Image& image) {
                      image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, PI / 2.0f, 1.0f);
                  },
-                 {{300, 285, RED}, {300, 315, BLUE}, {290, 300, GREEN}, {285, 300, BLACK}, {300, 275, BLACK}}},
+                 {{300, 285, RED}, {300, 315, BLUE}, {290, 300, GREEN}, {285, 300, IMAGE_BLACK}, {300, 275, IMAGE_BLACK}}},
         // Twice the size about its centre.
         DrawCase{"rotated-scaled",
                  [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 2.0f); },
-                 {{261, 281, RED}, {338, 281, BLUE}, {338, 318, GREEN}, {259, 300, BLACK}, {341, 300, BLACK}}}),
+                 {{261, 281, RED}, {338, 281, BLUE}, {338, 318, GREEN}, {259, 300, IMAGE_BLACK}, {341, 300, IMAGE_BLACK}}}),
     [](const ::testing::TestParamInfo<DrawCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -160,10 +160,10 @@ TEST_F(ImageTest, RotationTruncatesOddSidesTowardZero)
     ASSERT_TRUE(image);
     const Picture frame =
         DrawFrame("rotated-odd", [&] { image->RenderRotated(10, 300, false, false, 1, 1, 1, 1, false, 0.0f, 1.0f); });
-    EXPECT_TRUE(PixelNear(frame, 7, 300, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 7, 300, IMAGE_BLACK, TOLERANCE));
     EXPECT_TRUE(PixelNear(frame, 8, 300, WHITE, TOLERANCE));
     EXPECT_TRUE(PixelNear(frame, 10, 300, WHITE, TOLERANCE));
-    EXPECT_TRUE(PixelNear(frame, 11, 300, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 11, 300, IMAGE_BLACK, TOLERANCE));
 }
 
 TEST_F(ImageTest, TilingRepeatsTheTextureWithItsPadding)
@@ -175,11 +175,11 @@ TEST_F(ImageTest, TilingRepeatsTheTextureWithItsPadding)
     ASSERT_TRUE(image);
     const Picture frame = DrawFrame("tiled", [&] { image->RenderTiled(0, 400, 200, 100, 1, 1, 1, 1); });
     EXPECT_TRUE(RegionNear(frame, 0, 400, 48, 48, WHITE, TOLERANCE));
-    EXPECT_TRUE(RegionNear(frame, 48, 400, 16, 100, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 48, 400, 16, 100, IMAGE_BLACK, TOLERANCE));
     EXPECT_TRUE(RegionNear(frame, 64, 400, 48, 48, WHITE, TOLERANCE));
-    EXPECT_TRUE(RegionNear(frame, 0, 448, 200, 16, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 0, 448, 200, 16, IMAGE_BLACK, TOLERANCE));
     EXPECT_TRUE(RegionNear(frame, 128, 464, 48, 36, WHITE, TOLERANCE));
-    EXPECT_TRUE(RegionNear(frame, 200, 400, 20, 100, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 200, 400, 20, 100, IMAGE_BLACK, TOLERANCE));
 }
 
 TEST_F(ImageTest, TransparentTexelsLeaveTheScreenAlone)
@@ -383,7 +383,7 @@ TEST_F(ImageTest, AScreenshotIsTheLastFrameShownAndOpaque)
     const Picture frame = DrawFrame("screenshot-redrawn", [&] { shot->Render(0, 0, false, true, 1, 1, 1, 1, false); });
     EXPECT_TRUE(PixelNear(frame, 5, 5, RED, TOLERANCE));
     EXPECT_TRUE(PixelNear(frame, 25, 5, BLUE, TOLERANCE));
-    EXPECT_TRUE(PixelNear(frame, 500, 500, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 500, 500, IMAGE_BLACK, TOLERANCE));
 }
 
 TEST_F(ImageTest, AScreenshotAfterAClearIsBlack)
@@ -392,7 +392,7 @@ TEST_F(ImageTest, AScreenshotAfterAClearIsBlack)
     render->Clear(0, 0, 0);
     render->Flip();
     const Picture frame = CaptureShownFrame();
-    EXPECT_TRUE(RegionNear(frame, 0, 0, 1024, 768, BLACK, 0));
+    EXPECT_TRUE(RegionNear(frame, 0, 0, 1024, 768, IMAGE_BLACK, 0));
 }
 
 TEST(RenderSysTest, StartsAndStopsSeveralTimes)

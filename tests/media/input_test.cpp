@@ -13,7 +13,7 @@
 
 namespace
 {
-    const int DEADLINE_MS = 20000;
+    const int INPUT_DEADLINE_MS = 20000;
 
     // Real input from xdotool on this process's server; the GUI grabs the
     // keyboard and pointer as in the game, so the window gets all of it.
@@ -51,7 +51,7 @@ namespace
                     }
                     return condition();
                 },
-                DEADLINE_MS, 5);
+                INPUT_DEADLINE_MS, 5);
         }
 
         static bool SdlKeyDown(SDLKey key) { return SDL_GetKeyState(nullptr)[key] != 0; }
@@ -150,7 +150,7 @@ TEST_F(InputTest, AKeyThatComesAndGoesBetweenSnapshotsIsNotSeen)
                 released = released || (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_b);
             return released;
         },
-        DEADLINE_MS, 5));
+        INPUT_DEADLINE_MS, 5));
     mKeyboard->Update();
     EXPECT_FALSE(mKeyboard->IsKeyDown(SDLK_b));
     EXPECT_FALSE(mKeyboard->IsKeyPressed(SDLK_b));
@@ -266,7 +266,7 @@ TEST_F(InputTest, AModifierHeldOverTwoFramesIsInThePreviousSnapshot)
             mKeyboard->Update();
             return done.load();
         },
-        DEADLINE_MS, 16);
+        INPUT_DEADLINE_MS, 16);
     typist.join();
     ASSERT_TRUE(finished);
     EXPECT_TRUE(sent);

@@ -18,3 +18,6 @@ if(NOT CORVELLAN_TEST_EACH_CASE)
   endforeach()
 endif()
 corvellan_lock_game_port(${target} ${target}_battle)
+# Xlib's Font type would meet the game's own Font in a batch of sources.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/quit_places/window_close.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

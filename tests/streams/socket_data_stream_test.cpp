@@ -244,7 +244,7 @@ namespace
         EXPECT_NE(printed.find("\nbytesSent = 0\n"), std::string::npos) << printed;
     }
 
-    struct DamagedLengthCase
+    struct SocketDamagedLength
     {
         const char* name;
         const char* bytes;
@@ -252,12 +252,12 @@ namespace
 
     TEST_F(SocketDataStreamTest, DamagedStringLengthsFailTheStreamWithoutWaitingForTheBytes)
     {
-        const DamagedLengthCase cases[] = {
+        const SocketDamagedLength cases[] = {
             {"minus one", "FF FF FF FF"},
             {"bound plus one", "00 10 00 01"},
             {"largest int", "7F FF FF FF"},
         };
-        for (const DamagedLengthCase& c : cases)
+        for (const SocketDamagedLength& c : cases)
         {
             SCOPED_TRACE(c.name);
             Loopback::SocketPair pair;
