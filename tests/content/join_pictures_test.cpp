@@ -81,7 +81,7 @@ namespace
         return c.unused > 200 && c.r > c.b + 25;
     }
 
-    bool IsWater(const SDL_Color& c)
+    bool IsRiverWater(const SDL_Color& c)
     {
         return c.unused > 200 && c.b > c.r + 30;
     }
@@ -146,7 +146,7 @@ namespace
             {TerrainPictureNames::GetBridge(set, suffix), IsDeck, true},
         };
         for (const std::string& frame : ReadAnimationFrames(set + "river/river.anim"))
-            pieces.push_back({TerrainPictureNames::GetRiver(set, suffix, frame), IsWater, true});
+            pieces.push_back({TerrainPictureNames::GetRiver(set, suffix, frame), IsRiverWater, true});
         return pieces;
     }
 }
