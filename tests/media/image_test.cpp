@@ -213,6 +213,39 @@ TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
     EXPECT_TRUE(RegionNear(frame, 10, 10, 8, 8, GREEN, TOLERANCE));
 }
 
+TEST_F(ImageTest, APictureIsOpaqueOnlyWhenEveryTexelHasFullAlpha)
+{
+    struct Case
+    {
+        const char* label;
+        int alpha;
+        bool opaque;
+    };
+    // One texel of the 40 x 20 picture (beside its padding) decides, alone
+    // in its texture and in the atlas alike.
+    const Case cases[] = {{"full", 255, true}, {"nearly", 254, false}, {"clear", 0, false}};
+    TextureAtlas atlas;
+    for (const Case& c : cases)
+    {
+        Picture picture = Filled(40, 20, 200, 100, 50);
+        picture.SetPixel(39, 19, 200, 100, 50, c.alpha);
+        const std::string path = SavePicture(std::string(c.label) + ".png", picture);
+        std::unique_ptr<Image> alone(Image::Load(path));
+        std::unique_ptr<Image> placed(Image::Load(path, atlas));
+        ASSERT_TRUE(alone && placed) << c.label;
+        EXPECT_TRUE(placed->IsInAtlas()) << c.label;
+        EXPECT_EQ(c.opaque, alone->IsOpaque()) << c.label;
+        EXPECT_EQ(c.opaque, placed->IsOpaque()) << c.label;
+    }
+    // A picture without an alpha channel is opaque.
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 255, 0));
+    std::unique_ptr<Image> image(Image::Create(rgb));
+    SDL_FreeSurface(rgb);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->IsOpaque());
+}
+
 TEST_F(ImageTest, TheCacheTriesEachPathOnce)
 {
     ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
