@@ -31,6 +31,8 @@
 #include "rendering/render_sys.h"
 #include "support/loopback.h"
 #include "support/match_builder.h"
+#include "support/raw_peer.h"
+#include "support/step_clock.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -99,6 +101,21 @@ protected:
     T* Next()
     {
         return RunUntilState<T>(mView);
+    }
+
+    // A versus match of the allies' person here against a remote person,
+    // its start sent over the host's end of the pair; the match's
+    // connection, measuring its time-outs on the clock, or null when the
+    // start could not be sent.
+    SocketDataStream* HostNetworkMatch(Loopback::SocketPair& sockets, Game*& game,
+                                       const NetworkClock& clock = SDL_GetTicks)
+    {
+        game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
+        if (!game || !sockets.IsConnected())
+            return nullptr;
+        SocketDataStream* stream = new SocketDataStream(sockets.TakeHost());
+        stream->SetClock(clock);
+        return game->SendOverNetwork(stream) ? stream : nullptr;
     }
 
     GameView* mView = nullptr;
@@ -456,13 +473,9 @@ TEST_F(PauseMenuTest, LeavingTheSettingsWritesThemOrSaysTheyCouldNotBe)
 
 TEST_F(PauseMenuTest, ALostConnectionStopsTheMatchButLeavesIntelSaveAndQuit)
 {
-    Loopback::NetSession net;
-    ASSERT_TRUE(net.IsUp());
     Loopback::SocketPair sockets;
-    ASSERT_TRUE(sockets.IsConnected());
-    Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game->SendOverNetwork(new SocketDataStream(sockets.TakeHost())));
+    Game* game = nullptr;
+    ASSERT_TRUE(HostNetworkMatch(sockets, game));
     SocketDataStream* guestStream = new SocketDataStream(sockets.TakeGuest());
     std::unique_ptr<Game> guest(Game::ReceiveOverNetwork(guestStream));
     ASSERT_TRUE(guest);
@@ -499,4 +512,39 @@ TEST_F(PauseMenuTest, ALostConnectionStopsTheMatchButLeavesIntelSaveAndQuit)
     AnswerPopup("Yes");
     mDriver.RunFrame();
     EXPECT_TRUE(FindScreen<MainMenuScreen>());
+}
+
+// A peer that stops in the middle of a message holds nothing up: the battle
+// screen's frames go on, and once the time-out has passed since the
+// message began, the pause menu tells of the lost connection.
+TEST_F(PauseMenuTest, APeerThatStopsInsideAMessageIsToldAfterTheTimeOutWhileFramesGoOn)
+{
+    Loopback::SocketPair sockets;
+    Game* game = nullptr;
+    StepClock clock;
+    SocketDataStream* stream = HostNetworkMatch(sockets, game, clock.Get());
+    ASSERT_TRUE(stream);
+    ASSERT_FALSE(RawPeer::Drain(sockets.Guest(), 100).empty());
+    mView = ShowBattle(game);
+    ASSERT_TRUE(Next<GameViewStates::TurnInProgress>());
+
+    // Half of an end of turn, then silence with the line held open.
+    const std::string endTurn = RawPeer::Message(0, WireId::END_TURN, 1, std::string(1, '\0'));
+    ASSERT_TRUE(Loopback::SendAll(sockets.Guest(), endTurn.data(), 6));
+    ASSERT_TRUE(stream->WaitForBytes(5000));
+    const Uint32 frameMs = 100;
+    int framesInTurn = 0;
+    ASSERT_TRUE(mDriver.RunFramesUntil(
+        [&] {
+            if (dynamic_cast<GameViewStates::TurnInProgress*>(mView->GetState()) && !game->IsDisconnected())
+                ++framesInTurn;
+            clock.Advance(frameMs);
+            return dynamic_cast<PauseMenu*>(mView->GetState()) != nullptr;
+        },
+        60000));
+    EXPECT_GE(framesInTurn, static_cast<int>(SocketDataStream::TIME_OUT_MS / frameMs));
+    EXPECT_LE(framesInTurn, static_cast<int>(SocketDataStream::TIME_OUT_MS / frameMs) + 2);
+    ASSERT_TRUE(Next<PauseMenu>());
+    EXPECT_EQ("The other player has disconnected.", PopupText());
+    Shoot("battle-pause-stalled-peer");
 }

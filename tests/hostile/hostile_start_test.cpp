@@ -25,7 +25,7 @@
 
 namespace
 {
-    const int STALL_TIME_OUT_MS = 300;
+    const int TIME_OUT_MS = 300;
 
     // A mission script that loads, kept both inside and outside the
     // content folder: only the name decides whether it is read.
@@ -220,7 +220,7 @@ TEST_P(HostileStartTest, JoinsOnlyASoundStart)
         sockets.CloseHost();
 
     SocketDataStream* stream = new SocketDataStream(sockets.TakeGuest());
-    stream->SetStallTimeOut(STALL_TIME_OUT_MS);
+    stream->SetTimeOut(TIME_OUT_MS);
     std::unique_ptr<Game> joined(Game::ReceiveOverNetwork(stream));
     if (GetParam().mOutcome == JOINS)
     {
