@@ -3,6 +3,7 @@
 #include "application/frame_clock.h"
 #include "application/frame_observer.h"
 #include "application/frame_pacer.h"
+#include "application/redraw_pacer.h"
 #include "audio/audio_sys.h"
 #include "cross_platform/file_system.h"
 #include "cross_platform/find_files.h"
@@ -11,6 +12,7 @@
 #include "game/game_tables.h"
 #include "game/save_folders.h"
 #include "gui/gui.h"
+#include "gui/smooth_motion.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/animation_manager.h"
@@ -37,6 +39,7 @@ namespace
 
     FrameClock gClock;
     FramePacer gPacer(gClock);
+    RedrawPacer gRedrawPacer;
     int gExitStatus = 0;
     bool gNetworkStarted = false;
 
@@ -55,6 +58,7 @@ namespace
         const char* fixedStep = std::getenv("CORVELLAN_FIXED_STEP");
         const bool on = fixedStep && std::strcmp(fixedStep, "1") == 0;
         gPacer.SetFixedStep(on);
+        gRedrawPacer.SetDrawEveryFrame(on);
         ProgramClock::SetSource(on ? SteppedTicks : nullptr);
     }
 
@@ -161,7 +165,7 @@ namespace Application
         Gui* gui = Gui::GetSingleton();
         while (!gui->GetQuit())
         {
-            ProcessEvents();
+            const bool input = ProcessEvents();
             // While the program has lost the focus it only waits for it to
             // come back; a quit meanwhile still gets one last frame. The
             // pacer's clock runs on, so the first frame after takes the
@@ -172,23 +176,35 @@ namespace Application
                 if (!gui->GetQuit())
                     continue;
             }
-            RunFrame(gPacer.WaitForNextFrame(), observer);
+            const float dt = gPacer.WaitForNextFrame();
+            UpdateFrame(dt, observer);
+            if (gRedrawPacer.NextFrame(dt, input, SmoothMotion::Take()))
+                DrawFrame(observer);
         }
     }
 
-    void ProcessEvents()
+    bool ProcessEvents()
     {
         Gui* gui = Gui::GetSingleton();
+        bool any = false;
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
+            any = true;
             if (event.type == SDL_QUIT)
                 gui->SetQuit();
             gui->ProcessSDLEvent(event);
         }
+        return any;
     }
 
     void RunFrame(float dt, FrameObserver* observer)
+    {
+        UpdateFrame(dt, observer);
+        DrawFrame(observer);
+    }
+
+    void UpdateFrame(float dt, FrameObserver* observer)
     {
         DebugText::GetSingleton()->Clear();
         Keyboard::GetSingleton()->Update();
@@ -199,7 +215,11 @@ namespace Application
         AudioSys::GetSingleton()->Update(dt);
         if (observer)
             observer->FrameUpdated(dt);
+    }
 
+    void DrawFrame(FrameObserver* observer)
+    {
+        Gui* gui = Gui::GetSingleton();
         RenderSys* render = RenderSys::GetSingleton();
         render->Clear(0.0f, 0.0f, 0.0f);
         gui->Render();

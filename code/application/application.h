@@ -25,12 +25,14 @@ namespace Application
     bool StartUp(int argc, char** argv, const FirstScreenMaker& firstScreen);
 
     // Runs frames until the GUI's quit flag is set, each with the pacer's
-    // step.
+    // step. Every frame is updated; a frame without input or continuous
+    // motion is drawn only as often as animations change their pictures
+    // (see RedrawPacer), except in the fixed-step mode, which draws all.
     void RunFrameLoop(FrameObserver* observer = nullptr);
 
     // Hands every pending SDL event to the GUI; a quit event sets the quit
-    // flag. The loop does this before each frame.
-    void ProcessEvents();
+    // flag. The loop does this before each frame. True when there was any.
+    bool ProcessEvents();
 
     // One frame of the loop with the step dt in seconds: clears the debug
     // text, takes the keyboard and mouse snapshots, advances the GUI and the
@@ -39,6 +41,10 @@ namespace Application
     // loop paces frames before calling it, a test driver may run frames of
     // a fixed step as fast as they go.
     void RunFrame(float dt, FrameObserver* observer = nullptr);
+    // Its two halves: the update up to the observer's FrameUpdated, and the
+    // drawing and showing up to its FrameShown.
+    void UpdateFrame(float dt, FrameObserver* observer = nullptr);
+    void DrawFrame(FrameObserver* observer = nullptr);
 
     // Takes every service down in order, also after a failed start-up, and
     // returns the exit status: 0 after a normal run, 1 when start-up failed.

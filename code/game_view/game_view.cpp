@@ -33,6 +33,7 @@
 #include "game_view/tutorial_widget.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
+#include "gui/smooth_motion.h"
 #include "gui/transitions/transition.h"
 #include "gui/transitions/wipe.h"
 #include "input/mouse.h"
@@ -181,8 +182,12 @@ void GameView::Update(float dt)
     mGame->Update(true);
     UpdateUnitViews(dt);
     mMapView->Update(dt);
+    const int scrollX = mCamera->GetScrollOffsetX();
+    const int scrollY = mCamera->GetScrollOffsetY();
     ScrollByScreenEdge(dt);
     mCamera->Update(dt);
+    if (scrollX != mCamera->GetScrollOffsetX() || scrollY != mCamera->GetScrollOffsetY() || AreUnitViewsMoving())
+        SmoothMotion::Report();
     SortUnitViews();
     if (mWipe && !mWipe->IsComplete())
         mWipe->Update(dt);
@@ -215,6 +220,16 @@ void GameView::SwitchState()
         MoveChildToTop(mChatWindow);
     SetDisabled(false);
     mState->OnEnter();
+}
+
+bool GameView::AreUnitViewsMoving() const
+{
+    for (const UnitView* unitView : mUnitViews)
+    {
+        if (unitView->IsFollowingPath() || unitView->IsDying())
+            return true;
+    }
+    return false;
 }
 
 void GameView::UpdateUnitViews(float dt)

@@ -144,6 +144,8 @@ private:
     // that shows it; the match stays stopped until that state lets it go.
     void PauseForState(GameViewState* state);
     void UpdateUnitViews(float dt);
+    // A unit walks or fades out.
+    bool AreUnitViewsMoving() const;
     void ScrollByScreenEdge(float dt);
     void AddUnitView(const Unit* unit);
     void AddTutorialWidget();

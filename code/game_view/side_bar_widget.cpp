@@ -12,6 +12,7 @@
 #include "game_view/unit_cargo_widget.h"
 #include "game_view/unit_info_widget.h"
 #include "gui/gui.h"
+#include "gui/smooth_motion.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/image_widget.h"
 #include "rendering/render_sys.h"
@@ -158,6 +159,8 @@ void SideBarWidget::Update(float dt)
     else
         mSlideProgress = 1.0f;
     const int height = GetSizeY();
+    if (mSlideState == SLIDE_SHOWING || mSlideState == SLIDE_HIDING)
+        SmoothMotion::Report();
     if (mSlideState == SLIDE_SHOWING)
     {
         SetY(ScreenSizeY() - static_cast<int>(height * mSlideProgress));

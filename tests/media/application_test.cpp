@@ -284,11 +284,13 @@ namespace
             Uint32 time;
             bool paused;
             bool musicPaused;
+            bool shown;
         };
 
         void FrameUpdated(float dt) override
         {
-            mFrames.push_back(Frame{dt, SDL_GetTicks(), Gui::GetSingleton()->IsPaused(), Mix_PausedMusic() != 0});
+            mFrames.push_back(
+                Frame{dt, SDL_GetTicks(), Gui::GetSingleton()->IsPaused(), Mix_PausedMusic() != 0, false});
             gScript.frames = mFrames.size();
             if (mFrames.size() == 5)
                 SDL_AddTimer(20, LoseAndRegainFocus, nullptr);
@@ -299,7 +301,12 @@ namespace
             }
         }
 
-        void FrameShown() override { ++mShown; }
+        void FrameShown() override
+        {
+            ++mShown;
+            if (!mFrames.empty())
+                mFrames.back().shown = true;
+        }
 
         std::vector<Frame> mFrames;
         size_t mShown = 0;
@@ -321,8 +328,12 @@ TEST_F(ApplicationTest, TheLoopStandsStillWhileTheFocusIsAway)
     ASSERT_NE(0u, gScript.regainedAt.load());
     ASSERT_NE(0u, gScript.quitAt.load());
     const std::vector<Recorder::Frame>& frames = recorder.mFrames;
-    // Every frame updated was drawn, and no other.
-    EXPECT_EQ(frames.size(), recorder.mShown);
+    // Only frames updated are drawn, each at most once; an idle one not
+    // always.
+    size_t shownFrames = 0;
+    for (const Recorder::Frame& frame : frames)
+        shownFrames += frame.shown;
+    EXPECT_EQ(shownFrames, recorder.mShown);
     for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_GE(frames[i].dt, 0.016f) << i;
@@ -338,6 +349,8 @@ TEST_F(ApplicationTest, TheLoopStandsStillWhileTheFocusIsAway)
     ASSERT_LT(firstBack, frames.size());
     EXPECT_FLOAT_EQ(0.066f, frames[firstBack].dt);
     EXPECT_FALSE(frames[firstBack].musicPaused);
+    // Regaining the focus is input: its frame is drawn at once.
+    EXPECT_TRUE(frames[firstBack].shown);
     EXPECT_GE(frames[firstBack].time, gScript.regainedAt.load());
     // Quitting while away runs exactly one more frame, the last.
     size_t pausedFrames = 0;

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "gui/smooth_motion.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -91,6 +92,8 @@ bool CircleWipe::IsComplete() const
 
 void CircleWipe::Update(float dt)
 {
+    if (!IsComplete())
+        SmoothMotion::Report();
     if (mType == OPENING)
     {
         mRadius += mSpeed * dt;

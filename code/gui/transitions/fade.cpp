@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "gui/smooth_motion.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
 #include "utils/math.h"
@@ -19,6 +20,8 @@ bool Fade::IsComplete() const
 
 void Fade::Update(float dt)
 {
+    if (!IsComplete())
+        SmoothMotion::Report();
     mElapsed += dt;
 }
 
