@@ -22,8 +22,8 @@
 
 namespace
 {
-    // Each update reads at most one message and applies at most one
-    // command, so this many updates take in far more than an input holds.
+    // Each update applies at most one command, so this many updates apply
+    // far more than an input holds.
     const int MAX_UPDATES = 4096;
 
     // The host's network start: seed, then the match with the host's person

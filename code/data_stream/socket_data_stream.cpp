@@ -1,55 +1,29 @@
 #include "data_stream/socket_data_stream.h"
 
-#include "data_stream/tcp_descriptor.h"
 #include "utils/assert.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/time.h>
 
-SocketDataStream::SocketDataStream(TCPsocket socket)
-    : mSocket(socket), mGood(true), mSocketSet(nullptr), mStallTimeOutMs(STALL_TIME_OUT_MS),
-      mDescriptor(-1), mPutBackPosition(0)
+namespace
 {
-    if (!mSocket)
-    {
-        mGood = false;
-        return;
-    }
-    mSocketSet = SDLNet_AllocSocketSet(1);
-    if (!mSocketSet || SDLNet_TCP_AddSocket(mSocketSet, mSocket) != 1)
-    {
-        mGood = false;
-        return;
-    }
-    mDescriptor = TcpDescriptor::Find(mSocket);
-    ApplySendTimeOut();
+    const size_t RECEIVE_STEP_BYTES = 64 * 1024;
 }
 
-SocketDataStream::~SocketDataStream()
+SocketDataStream::SocketDataStream(std::unique_ptr<TcpSocket> socket)
+    : mSocket(std::move(socket)), mGood(mSocket != nullptr), mPeerClosed(false), mTimeOutMs(TIME_OUT_MS),
+      mClock(SDL_GetTicks), mReadPosition(0)
 {
-    if (mSocketSet)
-        SDLNet_FreeSocketSet(mSocketSet);
-    if (mSocket)
-        SDLNet_TCP_Close(mSocket);
 }
+
+SocketDataStream::~SocketDataStream() = default;
 
 bool SocketDataStream::IsGood() const
 {
     return mGood;
-}
-
-bool SocketDataStream::IsDataReady() const
-{
-    return mPutBack.size() > mPutBackPosition || (mSocketSet && SDLNet_CheckSockets(mSocketSet, 0) > 0);
-}
-
-void SocketDataStream::PutBack(const std::string& bytes)
-{
-    mPutBack = mPutBack.substr(mPutBackPosition) + bytes;
-    mPutBackPosition = 0;
 }
 
 void SocketDataStream::Fail()
@@ -57,21 +31,169 @@ void SocketDataStream::Fail()
     mGood = false;
 }
 
-void SocketDataStream::SetStallTimeOut(int milliseconds)
+void SocketDataStream::SetTimeOut(int milliseconds)
 {
     ASSERT(milliseconds > 0);
-    mStallTimeOutMs = milliseconds;
-    ApplySendTimeOut();
+    mTimeOutMs = milliseconds;
 }
 
-void SocketDataStream::ApplySendTimeOut()
+void SocketDataStream::SetClock(NetworkClock clock)
 {
-    if (mDescriptor < 0)
+    mClock = std::move(clock);
+}
+
+size_t SocketDataStream::Pump()
+{
+    SendWaiting();
+    return ReceiveWaiting();
+}
+
+void SocketDataStream::SendWaiting()
+{
+    while (mGood && !mOutgoing.empty())
+    {
+        Outgoing& first = mOutgoing.front();
+        const long sent = mSocket->Send(first.mBytes.data() + first.mSent, first.mBytes.size() - first.mSent);
+        if (sent < 0)
+        {
+            std::printf("socket send failed\n");
+            std::printf("length = %zu\n", first.mBytes.size());
+            std::printf("totalBytesSent = %zu\n", first.mSent);
+            std::printf("bytesSent = 0\n");
+            std::fflush(stdout);
+            mGood = false;
+            return;
+        }
+        if (sent == 0)
+            break;
+        first.mSent += static_cast<size_t>(sent);
+        if (first.mSent == first.mBytes.size())
+            mOutgoing.pop_front();
+    }
+    // A peer that stops reading fills the connection; what we wrote then
+    // waits here, and not for ever.
+    if (mGood && !mOutgoing.empty() &&
+        mClock() - mOutgoing.front().mWrittenAt >= static_cast<Uint32>(mTimeOutMs))
+    {
+        std::printf("socket send timed out\n");
+        std::printf("length = %zu\n", mOutgoing.front().mBytes.size());
+        std::printf("totalBytesSent = %zu\n", mOutgoing.front().mSent);
+        std::fflush(stdout);
+        mGood = false;
+    }
+}
+
+size_t SocketDataStream::ReceiveWaiting()
+{
+    if (!mGood || mPeerClosed)
+        return 0;
+    if (mReadPosition > 0)
+    {
+        mUnread.erase(0, mReadPosition);
+        mReadPosition = 0;
+    }
+    size_t total = 0;
+    while (mUnread.size() < MAX_UNREAD_BYTES)
+    {
+        const size_t before = mUnread.size();
+        const size_t room = std::min<size_t>(MAX_UNREAD_BYTES - before, RECEIVE_STEP_BYTES);
+        mUnread.resize(before + room);
+        const long received = mSocket->Receive(&mUnread[before], room);
+        mUnread.resize(before + static_cast<size_t>(std::max(received, 0L)));
+        if (received < 0)
+        {
+            mPeerClosed = true;
+            mPeerClosedReason = mSocket->GetLastError();
+            break;
+        }
+        if (received == 0)
+            break;
+        mArrivals.push_back(Arrival{static_cast<size_t>(received), mClock()});
+        total += static_cast<size_t>(received);
+    }
+    return total;
+}
+
+bool SocketDataStream::HasArrived(size_t count)
+{
+    if (!mGood)
+        return false;
+    if (GetUnreadCount() >= count)
+        return true;
+    if (mPeerClosed)
+        FailReceive(count, false);
+    else if (GetUnreadCount() > 0 && mClock() - mArrivals.front().mArrivedAt >= static_cast<Uint32>(mTimeOutMs))
+        FailReceive(count, true);
+    return false;
+}
+
+void SocketDataStream::FailReceive(size_t length, bool timedOut)
+{
+    if (timedOut)
+    {
+        std::printf("socket recv timed out\n");
+    }
+    else
+    {
+        // The lines keep the form that the game has always printed.
+        std::printf("socket recv failed\n");
+        std::printf("SDLNet_GetError(): %s\n", mPeerClosed ? mPeerClosedReason.c_str() : "the bytes had not arrived");
+    }
+    std::printf("length = %zu\n", length);
+    std::printf("totalBytesReceived = %zu\n", GetUnreadCount());
+    if (!timedOut)
+        std::printf("bytesReceived = 0\n");
+    std::fflush(stdout);
+    mGood = false;
+}
+
+void SocketDataStream::Peek(char* data, size_t count) const
+{
+    ASSERT(count <= GetUnreadCount());
+    std::memcpy(data, mUnread.data() + mReadPosition, count);
+}
+
+void SocketDataStream::Consume(size_t count)
+{
+    mReadPosition += count;
+    while (count > 0 && !mArrivals.empty())
+    {
+        Arrival& first = mArrivals.front();
+        const size_t taken = std::min(count, first.mCount);
+        first.mCount -= taken;
+        count -= taken;
+        if (first.mCount == 0)
+            mArrivals.pop_front();
+    }
+}
+
+std::string SocketDataStream::TakeUnread()
+{
+    std::string bytes = mUnread.substr(mReadPosition);
+    Consume(bytes.size());
+    return bytes;
+}
+
+void SocketDataStream::PutBack(const std::string& bytes)
+{
+    if (bytes.empty())
         return;
-    timeval timeOut;
-    timeOut.tv_sec = mStallTimeOutMs / 1000;
-    timeOut.tv_usec = (mStallTimeOutMs % 1000) * 1000;
-    setsockopt(mDescriptor, SOL_SOCKET, SO_SNDTIMEO, &timeOut, sizeof(timeOut));
+    mUnread = bytes + mUnread.substr(mReadPosition);
+    mReadPosition = 0;
+    mArrivals.push_front(Arrival{bytes.size(), mClock()});
+}
+
+bool SocketDataStream::WaitForBytes(int milliseconds) const
+{
+    return mGood && !mPeerClosed && mSocket->WaitUntil(TcpSocket::READABLE, milliseconds);
+}
+
+size_t SocketDataStream::GetUnsentCount() const
+{
+    size_t count = 0;
+    for (const Outgoing& outgoing : mOutgoing)
+        count += outgoing.mBytes.size() - outgoing.mSent;
+    return count;
 }
 
 void SocketDataStream::ReadOrWrite(Op op, char* data, int length)
@@ -85,8 +207,7 @@ void SocketDataStream::ReadOrWrite(Op op, char* data, int length)
         return;
     if (!mGood)
     {
-        // The connection is gone; waiting on it again could only stall the
-        // game once more.
+        // The connection is gone: nothing more moves.
         if (op == READ)
             MarkShortRead();
         return;
@@ -99,66 +220,22 @@ void SocketDataStream::ReadOrWrite(Op op, char* data, int length)
 
 void SocketDataStream::Send(const char* data, int length)
 {
-    int totalBytesSent = 0;
-    while (totalBytesSent < length)
-    {
-        const int bytesSent = SDLNet_TCP_Send(mSocket, data + totalBytesSent, length - totalBytesSent);
-        if (bytesSent <= 0)
-        {
-            std::printf("socket send failed\n");
-            std::printf("length = %d\n", length);
-            std::printf("totalBytesSent = %d\n", totalBytesSent);
-            std::printf("bytesSent = %d\n", bytesSent);
-            std::fflush(stdout);
-            mGood = false;
-            return;
-        }
-        totalBytesSent += bytesSent;
-    }
+    mOutgoing.push_back(Outgoing{std::string(data, static_cast<size_t>(length)), 0, mClock()});
+    SendWaiting();
 }
 
 void SocketDataStream::Receive(char* data, int length)
 {
-    int totalBytesReceived = 0;
-    if (mPutBackPosition < mPutBack.size())
+    const size_t wanted = static_cast<size_t>(length);
+    if (GetUnreadCount() < wanted)
+        ReceiveWaiting();
+    if (GetUnreadCount() < wanted)
     {
-        const size_t taken = std::min(mPutBack.size() - mPutBackPosition, static_cast<size_t>(length));
-        std::memcpy(data, mPutBack.data() + mPutBackPosition, taken);
-        mPutBackPosition += taken;
-        totalBytesReceived = static_cast<int>(taken);
+        // Bytes that have not come are not waited for.
+        FailReceive(wanted, false);
+        MarkShortRead();
+        return;
     }
-    while (totalBytesReceived < length)
-    {
-        if (!WaitUntilReadable())
-        {
-            std::printf("socket recv timed out\n");
-            std::printf("length = %d\n", length);
-            std::printf("totalBytesReceived = %d\n", totalBytesReceived);
-            std::fflush(stdout);
-            MarkShortRead();
-            mGood = false;
-            return;
-        }
-        const int bytesReceived = SDLNet_TCP_Recv(mSocket, data + totalBytesReceived, length - totalBytesReceived);
-        if (bytesReceived <= 0)
-        {
-            std::printf("socket recv failed\n");
-            std::printf("SDLNet_GetError(): %s\n", SDLNet_GetError());
-            std::printf("length = %d\n", length);
-            std::printf("totalBytesReceived = %d\n", totalBytesReceived);
-            std::printf("bytesReceived = %d\n", bytesReceived);
-            std::fflush(stdout);
-            MarkShortRead();
-            mGood = false;
-            return;
-        }
-        totalBytesReceived += bytesReceived;
-        ASSERT(totalBytesReceived <= length);
-    }
-}
-
-bool SocketDataStream::WaitUntilReadable()
-{
-    // A closed connection counts as readable too: the receive then reports it.
-    return SDLNet_CheckSockets(mSocketSet, static_cast<Uint32>(mStallTimeOutMs)) > 0;
+    Peek(data, wanted);
+    Consume(wanted);
 }

@@ -1,9 +1,10 @@
 #include "frontend/connect_screen2.h"
 
-#include "frontend/network_start_receiver.h"
+#include "data_stream/socket_data_stream.h"
 #include "frontend/tcp_connector.h"
 #include "frontend/versus_menu_screen.h"
 #include "game/game.h"
+#include "game/network_start_receiver.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
@@ -27,7 +28,7 @@ namespace
 
 ConnectScreen2::ConnectScreen2()
     : GroupWidget(0, 0), mAddressField(nullptr), mConnectButton(nullptr), mCloseButton(nullptr), mState(IDLE),
-      mTimeOutMs(TcpConnector::TIME_OUT_MS), mPopup(nullptr)
+      mTimeOutMs(TcpConnector::TIME_OUT_MS), mClock(SDL_GetTicks), mPopup(nullptr)
 {
     RenderSys* renderSys = RenderSys::GetSingleton();
     FontManager* fonts = renderSys->GetFontManager();
@@ -120,7 +121,7 @@ void ConnectScreen2::Resolve()
         DisplayErrorPopup("Could not resolve host name.");
         return;
     }
-    mConnector.reset(new TcpConnector(address, mTimeOutMs));
+    mConnector.reset(new TcpConnector(address, mTimeOutMs, mClock));
     mState = CONNECTING;
     StepConnect();
 }
@@ -130,7 +131,10 @@ void ConnectScreen2::StepConnect()
     switch (mConnector->Step())
     {
     case TcpConnector::CONNECTED:
-        mReceiver.reset(new NetworkStartReceiver(mConnector->TakeSocket(), mTimeOutMs));
+        mStream.reset(new SocketDataStream(mConnector->TakeSocket()));
+        mStream->SetTimeOut(mTimeOutMs);
+        mStream->SetClock(mClock);
+        mReceiver.reset(new NetworkStartReceiver(*mStream));
         mConnector.reset();
         mState = RECEIVING;
         StepReceive();
@@ -152,8 +156,8 @@ void ConnectScreen2::StepReceive()
         StartBattle();
         break;
     case NetworkStartReceiver::FAILED:
-        // Deleting the receiver closes the connection.
         mReceiver.reset();
+        mStream.reset();
         DisplayErrorPopup("Invalid game data received.");
         break;
     case NetworkStartReceiver::RECEIVING:
@@ -164,6 +168,8 @@ void ConnectScreen2::StepReceive()
 void ConnectScreen2::StartBattle()
 {
     Game* game = mReceiver->TakeGame();
+    // The match owns the connection now.
+    mStream.release();
     mReceiver.reset();
     ClosePopup();
     mState = IDLE;
@@ -203,6 +209,7 @@ void ConnectScreen2::PopupWidget_ItemActivated(PopupWidget*, int)
     // way the player may correct the address and try again.
     mConnector.reset();
     mReceiver.reset();
+    mStream.reset();
     ClosePopup();
     mState = IDLE;
     SetDisabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data_stream/tcp_socket.h"
 #include "gui/group_widget.h"
 #include "gui/widgets/button_widget_listener.h"
 #include "gui/widgets/editable_text_widget.h"
@@ -12,6 +13,7 @@ class ClickableTextWidget;
 class ImageButtonWidget;
 class NetworkStartReceiver;
 class PopupWidget;
+class SocketDataStream;
 class TcpConnector;
 
 // The joining side of a network match: the player types the host's address
@@ -49,8 +51,10 @@ public:
     ConnectScreen2();
     ~ConnectScreen2() override;
 
-    // Tests shorten how long the connect and the receipt may take.
+    // Tests shorten how long the connect and the receipt may take, and
+    // step the clock that measures it.
     void SetTimeOut(int milliseconds) { mTimeOutMs = milliseconds; }
+    void SetClock(NetworkClock clock) { mClock = std::move(clock); }
 
     void Update(float dt) override;
     void ButtonWidget_Activated(ButtonWidget* button) override;
@@ -89,8 +93,10 @@ private:
     ImageButtonWidget* mCloseButton;
     State mState;
     std::unique_ptr<TcpConnector> mConnector;
+    std::unique_ptr<SocketDataStream> mStream;
     std::unique_ptr<NetworkStartReceiver> mReceiver;
     int mTimeOutMs;
+    NetworkClock mClock;
     PopupWidget* mPopup;
     std::string mPopupText;
 };

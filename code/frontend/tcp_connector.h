@@ -1,11 +1,13 @@
 #pragma once
 
-#include <SDL/SDL_net.h>
+#include "data_stream/tcp_socket.h"
 
-// A TCP connection to a host, opened without waiting: the connect runs on a
-// non-blocking socket and each Step() only looks whether it has gone
-// through, so the screen keeps drawing and its "Cancel" keeps working. A
-// host that neither accepts nor refuses is given up after the time-out.
+#include <memory>
+
+// A TCP connection to a host, opened without waiting: each Step() only
+// looks whether the connect has gone through, so the screen keeps drawing
+// and its "Cancel" keeps working. A host that neither accepts nor refuses is
+// given up after the time-out.
 class TcpConnector
 {
 public:
@@ -19,27 +21,18 @@ public:
     static const int TIME_OUT_MS = 10000;
 
     // The address as SDLNet_ResolveHost gives it (network byte order).
-    TcpConnector(const IPaddress& address, int timeOutMs = TIME_OUT_MS);
-    // Closes a connection that was not taken.
-    ~TcpConnector();
+    TcpConnector(const IPaddress& address, int timeOutMs = TIME_OUT_MS, NetworkClock clock = SDL_GetTicks);
 
     Result Step();
     Result GetResult() const { return mResult; }
 
-    // After CONNECTED: the connection as an SDL_net socket, blocking as
-    // SDL_net's own; the caller owns it. Null once taken.
-    TCPsocket TakeSocket();
+    // After CONNECTED: the connection; the caller owns it. Null once taken.
+    std::unique_ptr<TcpSocket> TakeSocket();
 
 private:
-    TcpConnector(const TcpConnector&) = delete;
-    TcpConnector& operator=(const TcpConnector&) = delete;
-
-    void Finish();
-    void Fail();
-
-    int mDescriptor;
-    TCPsocket mSocket;
+    std::unique_ptr<TcpSocket> mSocket;
     Result mResult;
+    NetworkClock mClock;
     Uint32 mStartTicks;
     int mTimeOutMs;
 };

@@ -1,27 +1,25 @@
 #include "frontend/wait_for_connect.h"
 
-#include "frontend/network_start_sender.h"
-#include "frontend/wait_for_connect_listener.h"
 #include "data_stream/socket_data_stream.h"
+#include "frontend/wait_for_connect_listener.h"
 #include "game/game.h"
 #include "game_view/game_view.h"
 #include "gui/gui.h"
 #include "gui/widgets/popup_widget.h"
 
-#include <SDL.h>
+#include <SDL/SDL_net.h>
 
 #include <vector>
 
 WaitForConnect::WaitForConnect(Game* game, WaitForConnectListener* listener)
-    : GroupWidget(0, 0), mGame(game), mListener(listener), mState(OPEN_PORT), mServerSocket(nullptr),
-      mClientSocket(nullptr), mSeed(0), mTimeOutMs(NetworkStartSender::TIME_OUT_MS), mPopup(nullptr)
+    : GroupWidget(0, 0), mGame(game), mListener(listener), mState(OPEN_PORT), mStream(nullptr),
+      mTimeOutMs(SocketDataStream::TIME_OUT_MS), mClock(SDL_GetTicks), mPopup(nullptr)
 {
 }
 
 WaitForConnect::~WaitForConnect()
 {
-    CloseServerSocket();
-    CloseClientSocket();
+    // A match still held owns the connection of a send that did not end.
     delete mGame;
 }
 
@@ -41,11 +39,11 @@ void WaitForConnect::Update(float dt)
         mState = ACCEPT;
         break;
     case ACCEPT:
-        mClientSocket = SDLNet_TCP_Accept(mServerSocket);
+        mClientSocket = mServerSocket->Accept();
         if (mClientSocket)
         {
             // Only the first computer plays; the port closes at once.
-            CloseServerSocket();
+            mServerSocket.reset();
             mState = SHOW_SENDING;
         }
         break;
@@ -68,22 +66,8 @@ bool WaitForConnect::CreateServerSocket()
     IPaddress address;
     if (SDLNet_ResolveHost(&address, nullptr, PORT) == -1)
         return false;
-    mServerSocket = SDLNet_TCP_Open(&address);
+    mServerSocket = TcpSocket::Listen(address);
     return mServerSocket != nullptr;
-}
-
-void WaitForConnect::CloseServerSocket()
-{
-    if (mServerSocket)
-        SDLNet_TCP_Close(mServerSocket);
-    mServerSocket = nullptr;
-}
-
-void WaitForConnect::CloseClientSocket()
-{
-    if (mClientSocket)
-        SDLNet_TCP_Close(mClientSocket);
-    mClientSocket = nullptr;
 }
 
 void WaitForConnect::DisplayPopup(const std::string& text, int itemId, const char* item)
@@ -109,38 +93,45 @@ void WaitForConnect::DisplaySendGamePopup()
 
 void WaitForConnect::DisplayFailure(const std::string& text)
 {
-    CloseServerSocket();
-    CloseClientSocket();
-    mSender.reset();
+    DropConnection();
     DisplayPopup(text, FAILURE_OK, "Ok");
     mState = FAILED;
 }
 
+void WaitForConnect::DropConnection()
+{
+    mServerSocket.reset();
+    mClientSocket.reset();
+    // The match goes with the connection it owns.
+    delete mGame;
+    mGame = nullptr;
+    mStream = nullptr;
+}
+
 void WaitForConnect::Send()
 {
-    if (!mSender)
+    if (!mStream)
     {
-        mSeed = static_cast<int>(SDL_GetTicks());
-        mSender.reset(new NetworkStartSender(mClientSocket, mGame->WriteNetworkStart(mSeed), mTimeOutMs));
+        mStream = new SocketDataStream(std::move(mClientSocket));
+        mStream->SetTimeOut(mTimeOutMs);
+        mStream->SetClock(mClock);
+        // The match owns the connection from here on; the start leaves as
+        // the connection takes it, a frame at a time.
+        mGame->SendOverNetwork(mStream);
     }
-    switch (mSender->Step())
+    else
     {
-    case NetworkStartSender::SENT:
-        StartBattle();
-        break;
-    case NetworkStartSender::FAILED:
+        mStream->Pump();
+    }
+    if (!mStream->IsGood())
         DisplayFailure("Could not send the game.");
-        break;
-    case NetworkStartSender::SENDING:
-        break;
-    }
+    else if (mStream->GetUnsentCount() == 0)
+        StartBattle();
 }
 
 void WaitForConnect::StartBattle()
 {
-    mSender.reset();
-    mGame->StartNetworkMatch(mSeed, new SocketDataStream(mClientSocket));
-    mClientSocket = nullptr;
+    mStream = nullptr;
     Gui* gui = Gui::GetSingleton();
     // This screen and the one that started it go with the rest.
     gui->GetTopLevelGroupWidget()->RemoveAllChildren();
@@ -153,11 +144,7 @@ void WaitForConnect::StartBattle()
 
 void WaitForConnect::Cancel()
 {
-    CloseServerSocket();
-    CloseClientSocket();
-    mSender.reset();
-    delete mGame;
-    mGame = nullptr;
+    DropConnection();
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(this);
     mState = DONE;
     mListener->WaitForConnect_Cancel();

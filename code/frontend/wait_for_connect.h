@@ -1,16 +1,15 @@
 #pragma once
 
+#include "data_stream/tcp_socket.h"
 #include "gui/group_widget.h"
 #include "gui/widgets/popup_widget_listener.h"
-
-#include <SDL/SDL_net.h>
 
 #include <memory>
 #include <string>
 
 class Game;
-class NetworkStartSender;
 class PopupWidget;
+class SocketDataStream;
 class WaitForConnectListener;
 
 // The host's side of a network match: it listens on the game's port for the
@@ -18,8 +17,9 @@ class WaitForConnectListener;
 // second one is served), sends it the seed and the match, and opens the
 // battle. Nothing here waits on the network: the accept is polled and the
 // send moves what the connection takes, once a frame, so "Cancel" and the
-// drawing go on. A port that cannot be opened, and a send that fails or
-// stalls, are told to the player before the screen behind is given back.
+// drawing go on. A port that cannot be opened, and a send that fails or has
+// not gone whole within the connection's time-out, are told to the player
+// before the screen behind is given back.
 class WaitForConnect : public GroupWidget, public PopupWidgetListener
 {
 public:
@@ -46,8 +46,10 @@ public:
     WaitForConnect(Game* game, WaitForConnectListener* listener);
     ~WaitForConnect() override;
 
-    // Tests shorten how long a send may go without progress.
+    // Tests shorten how long the send may take, and step the clock that
+    // measures it.
     void SetTimeOut(int milliseconds) { mTimeOutMs = milliseconds; }
+    void SetClock(NetworkClock clock) { mClock = std::move(clock); }
 
     void Update(float dt) override;
     void PopupWidget_ItemActivated(PopupWidget* popup, int id) override;
@@ -66,23 +68,24 @@ private:
     WaitForConnect& operator=(const WaitForConnect&) = delete;
 
     bool CreateServerSocket();
-    void CloseServerSocket();
-    void CloseClientSocket();
     void DisplayPopup(const std::string& text, int itemId, const char* item);
     void DisplayWaitingForConnectionPopup();
     void DisplaySendGamePopup();
     void DisplayFailure(const std::string& text);
+    // Closes the port and any connection and drops the match.
+    void DropConnection();
     void Send();
     void StartBattle();
 
     Game* mGame;
     WaitForConnectListener* mListener;
     State mState;
-    TCPsocket mServerSocket;
-    TCPsocket mClientSocket;
-    std::unique_ptr<NetworkStartSender> mSender;
-    int mSeed;
+    std::unique_ptr<TcpSocket> mServerSocket;
+    std::unique_ptr<TcpSocket> mClientSocket;
+    // The match's connection while the start leaves; the match owns it.
+    SocketDataStream* mStream;
     int mTimeOutMs;
+    NetworkClock mClock;
     PopupWidget* mPopup;
     std::string mPopupText;
 };

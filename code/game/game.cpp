@@ -176,11 +176,16 @@ void Game::ApplyNextCommand()
     // there in that order; one of this computer's that comes up only after
     // its turn has passed on is dropped before the other computer hears of
     // it.
+    if (command.mOrigin == ORIGIN_PEER)
+        --mWaitingPeerCommands;
     const bool outOfTurn =
         command.mOrigin == ORIGIN_PEER ? !IsCurrentTeamRemoteUser() : IsWaitingForPeer();
     if (outOfTurn)
     {
         mCommandQueue->DiscardEvent();
+        // The other computer sends only what it applied in its own turn.
+        if (command.mOrigin == ORIGIN_PEER)
+            CountDroppedPeerMessage();
         return;
     }
     if (command.mOrigin == ORIGIN_THIS_COMPUTER && mPeerStream)

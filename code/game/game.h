@@ -119,6 +119,16 @@ public:
     EventQueue* GetOutgoingEventQueue() { return mOutgoingEventQueue; }
     EventQueue* GetChatEventQueue() { return mChatEventQueue; }
 
+    // What the other computer may leave waiting. Each update takes in every
+    // whole message that has arrived, within PEER_READ_BUDGET_MS, so nothing
+    // it sends stands in line for long; a peer that goes past these bounds
+    // (more of its commands waiting to be applied than any turn has, or more
+    // messages that the match must drop than a sound peer ever sends) is
+    // treated as a lost connection.
+    static constexpr int MAX_WAITING_PEER_COMMANDS = 4096;
+    static constexpr int MAX_DROPPED_PEER_MESSAGES = 64;
+    static constexpr unsigned int PEER_READ_BUDGET_MS = 4;
+
     // --- Reading the match (game.cpp) -----------------------------------
 
     Map* GetMap() { return mMap; }
@@ -193,10 +203,14 @@ public:
     // --- Network start (game_network.cpp) --------------------------------
 
     // The hosting side sends the random seed and the whole match, then keeps
-    // the socket as its connection. Gives whether the stream is still good.
+    // the socket as its connection. Gives whether the stream is still good;
+    // the start leaves as the connection takes it, over the next updates.
     bool SendOverNetwork(SocketDataStream* stream);
     // The joining side builds the same match with the two people swapped;
-    // null (the socket stays the caller's) when what arrives is not sound.
+    // null (the socket stays the caller's) when what arrives is not sound,
+    // or not whole within the stream's time-out. It waits for the start, so
+    // it serves programs outside the frame loop; the join screen reads the
+    // start across frames (NetworkStartReceiver).
     static Game* ReceiveOverNetwork(SocketDataStream* stream);
 
     // The same start in steps, for screens that move it across frames
@@ -428,9 +442,8 @@ private:
 
     // --- Network messages (game_network.cpp) -----------------------------
 
-    // A message leaves in one transfer, so that a stalled connection costs
-    // one time-out, not one per word.
-    // The whole message for the record; empty outside a network match.
+    // The whole message for the record, to be written in one piece; empty
+    // outside a network match.
     template <typename E>
     std::string PeerMessage(Channel channel, const E& record) const
     {
@@ -443,7 +456,15 @@ private:
         return message.GetBytes();
     }
     void SendToPeer(std::string message);
+    // Takes in every whole message that has arrived, within the budget.
     void ReceiveFromPeer();
+    // Whether the next message has arrived whole; false also when the
+    // connection is lost, or now found lost.
+    bool HasWholePeerMessage();
+    void ReadPeerMessage();
+    void CountDroppedPeerMessage();
+    // Ends the connection to a peer that broke the bounds above.
+    void GiveUpPeer(const char* reason);
 
     // --- Command handlers' helpers (game_handlers.cpp) --------------------
 
@@ -529,6 +550,10 @@ private:
     GameStats mGameStats;
     // One entry per command waiting on the command queue, in queue order.
     std::deque<QueuedCommand> mQueuedCommands;
+    // How many of them came from the other computer.
+    int mWaitingPeerCommands = 0;
+    // Messages from the other computer that the match had to drop.
+    int mDroppedPeerMessages = 0;
     // The mission's script (game_script.cpp), or null when it names none.
     Script* mScript = nullptr;
     bool mPaused = false;

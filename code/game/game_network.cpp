@@ -3,37 +3,102 @@
 #include "data_stream/socket_data_stream.h"
 #include "event_system/event_filter.h"
 #include "game/mission_info.h"
+#include "game/network_start_receiver.h"
 #include "utils/math.h"
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
+
+namespace
+{
+    // Channel, type id and payload size: enough to know a message's length.
+    const size_t PEER_MESSAGE_HEADER_SIZE = 12;
+}
 
 void Game::ReceiveFromPeer()
 {
-    if (!mPeerStream || !mPeerStream->IsGood() || !mPeerStream->IsDataReady())
+    if (!mPeerStream || !mPeerStream->IsGood())
         return;
+    // Everything that has arrived is taken, not one message a frame: a peer
+    // that sends faster than the frames come must not build a backlog that
+    // holds up its own commands, or the news of its leaving. The connection
+    // may hold more than one pump takes, so it is pumped until it is empty
+    // or the frame has spent its budget.
+    const Uint32 start = mPeerStream->GetTicks();
+    bool moreMayWait = true;
+    while (moreMayWait && mPeerStream->IsGood())
+    {
+        moreMayWait = mPeerStream->Pump() > 0;
+        while (HasWholePeerMessage())
+        {
+            ReadPeerMessage();
+            if (mPeerStream->GetTicks() - start >= PEER_READ_BUDGET_MS)
+                return;
+        }
+    }
+}
 
+bool Game::HasWholePeerMessage()
+{
+    if (!mPeerStream->IsGood() || !mPeerStream->HasArrived(PEER_MESSAGE_HEADER_SIZE))
+        return false;
+    char header[PEER_MESSAGE_HEADER_SIZE];
+    mPeerStream->Peek(header, sizeof(header));
+    // The size is the header's last word.
+    MemoryDataStream sizeWord(std::string(header + 8, 4));
+    int size = 0;
+    sizeWord.Read(&size);
+    // A size out of bounds is judged from the header alone: the queue then
+    // ends the connection without waiting for a payload.
+    const bool sizeInBounds = size >= 0 && size <= EventQueue::MAX_READ_EVENT_SIZE;
+    return mPeerStream->HasArrived(PEER_MESSAGE_HEADER_SIZE + (sizeInBounds ? static_cast<size_t>(size) : 0));
+}
+
+void Game::ReadPeerMessage()
+{
     int channel = 2;
     mPeerStream->Read(&channel);
-    if (!mPeerStream->IsGood())
-        return;
 
     // The queue reads the rest of the message, consuming it whole even when
     // it is dropped, and fails the stream when it cannot stay in step.
+    EventQueue::ReadResult result = EventQueue::READ_DROPPED;
     switch (channel)
     {
     case CHANNEL_COMMAND:
-        if (mCommandQueue->ReadRawEvent(*mPeerStream, GameCommand::GetNetworkFilter()) == EventQueue::READ_QUEUED)
+        result = mCommandQueue->ReadRawEvent(*mPeerStream, GameCommand::GetNetworkFilter());
+        if (result == EventQueue::READ_QUEUED)
+        {
             mQueuedCommands.push_back(QueuedCommand{ORIGIN_PEER, std::string()});
+            if (++mWaitingPeerCommands > MAX_WAITING_PEER_COMMANDS)
+                GiveUpPeer("the other computer sends commands faster than the match can apply them");
+        }
         break;
     case CHANNEL_CHAT:
-        mChatEventQueue->ReadRawEvent(*mPeerStream, ChatEvent::GetNetworkFilter());
+        result = mChatEventQueue->ReadRawEvent(*mPeerStream, ChatEvent::GetNetworkFilter());
         break;
     default:
-        mCommandQueue->ReadRawEvent(*mPeerStream, EventFilter());
+        result = mCommandQueue->ReadRawEvent(*mPeerStream, EventFilter());
         break;
     }
+    if (result == EventQueue::READ_DROPPED)
+        CountDroppedPeerMessage();
+}
+
+void Game::CountDroppedPeerMessage()
+{
+    if (++mDroppedPeerMessages > MAX_DROPPED_PEER_MESSAGES)
+        GiveUpPeer("the other computer keeps sending messages that the match cannot use");
+}
+
+void Game::GiveUpPeer(const char* reason)
+{
+    if (!mPeerStream->IsGood())
+        return;
+    std::printf("%s\n", reason);
+    std::fflush(stdout);
+    mPeerStream->Fail();
 }
 
 bool Game::SendOverNetwork(SocketDataStream* stream)
@@ -41,7 +106,8 @@ bool Game::SendOverNetwork(SocketDataStream* stream)
     const int seed = static_cast<int>(SDL_GetTicks());
     // The match owns the connection from here on, whatever happens.
     StartNetworkMatch(seed, stream);
-    // The start leaves in one transfer, like every later message.
+    // The start is written in one piece, like every later message, and
+    // leaves as the connection takes it.
     std::string bytes = WriteNetworkStart(seed);
     if (bytes.empty())
     {
@@ -72,11 +138,10 @@ void Game::StartNetworkMatch(int seed, SocketDataStream* stream)
 
 Game* Game::ReceiveOverNetwork(SocketDataStream* stream)
 {
-    int seed = 0;
-    Game* game = ReadNetworkStart(*stream, seed);
-    if (game)
-        game->StartNetworkMatch(seed, stream);
-    return game;
+    NetworkStartReceiver receiver(*stream);
+    while (receiver.Step() == NetworkStartReceiver::RECEIVING)
+        stream->WaitForBytes(receiver.GetTimeLeft());
+    return receiver.TakeGame();
 }
 
 Game* Game::ReadNetworkStart(DataStream& start, int& seed)

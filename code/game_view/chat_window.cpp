@@ -40,7 +40,8 @@ ChatWindow::Line::Line(TextWidget* text, FrameWidget* frame) : text(text), frame
 }
 
 ChatWindow::ChatWindow(GameControl control)
-    : GroupWidget(0, 0), mControl(control), mEditText(nullptr), mEditFrame(nullptr), mVisibleLineCount(0)
+    : GroupWidget(0, 0), mControl(control), mEditText(nullptr), mEditFrame(nullptr), mVisibleLineCount(0),
+      mLinesShownThisFrame(0)
 {
     const Font* font = PanelContent::GetFont(18);
     for (int i = 0; i < LINE_COUNT; ++i)
@@ -72,6 +73,10 @@ ChatWindow::ChatWindow(GameControl control)
 void ChatWindow::Update(float dt)
 {
     GroupWidget::Update(dt);
+    for (const WaitingLine& line : mWaitingLines)
+        ShowLine(line.text, line.colour);
+    mWaitingLines.clear();
+    mLinesShownThisFrame = 0;
     // Every slot ages on its own, so that lines leave in the order they came
     // and lines that came together leave together.
     mVisibleLineCount = 0;
@@ -103,6 +108,21 @@ void ChatWindow::Update(float dt)
 }
 
 void ChatWindow::AddMessage(const std::string& text, const Colour& colour)
+{
+    // Drawing a line costs a text picture for each slot; a burst of lines
+    // from the other computer must not cost a picture per line.
+    if (mLinesShownThisFrame < LINE_COUNT)
+    {
+        ++mLinesShownThisFrame;
+        ShowLine(text, colour);
+        return;
+    }
+    mWaitingLines.push_back(WaitingLine{text, colour});
+    if (mWaitingLines.size() > static_cast<size_t>(LINE_COUNT))
+        mWaitingLines.pop_front();
+}
+
+void ChatWindow::ShowLine(const std::string& text, const Colour& colour)
 {
     const std::string shown = ClipToWidth(text);
     if (shown.empty())

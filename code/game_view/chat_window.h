@@ -7,6 +7,7 @@
 #include "gui/widgets/editable_text_widget.h"
 #include "rendering/colour.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ public:
     void SetDisabled(bool disabled);
 
     // A line at the bottom; the oldest of five falls out. Lines wider than
-    // the window are cut at its edge.
+    // the window are cut at its edge. A frame draws at most five lines, as
+    // many as the window shows: the lines of a burst beyond that wait for
+    // the next update, where only the last five of them are drawn.
     void AddMessage(const std::string& text, const Colour& colour);
     void ReceiveEvent(const ChatEvent::Say& say);
 
@@ -70,12 +73,23 @@ public:
     const FrameWidget* GetEditFrame() const { return mEditFrame; }
 
 private:
+    struct WaitingLine
+    {
+        std::string text;
+        Colour colour;
+    };
+
     void CloseEditLine();
     std::string ClipToWidth(const std::string& text) const;
+    void ShowLine(const std::string& text, const Colour& colour);
 
     GameControl mControl;
     std::vector<Line> mLines;
     EditableTextWidget* mEditText;
     FrameWidget* mEditFrame;
     int mVisibleLineCount;
+    // Lines drawn since the last update, and the newest lines of a burst
+    // that wait for the next.
+    int mLinesShownThisFrame;
+    std::deque<WaitingLine> mWaitingLines;
 };

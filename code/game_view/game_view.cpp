@@ -38,6 +38,7 @@
 #include "gui/transitions/wipe.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "rendering/screen_clip.h"
 #include "utils/assert.h"
 #include "utils/content_file_name.h"
 
@@ -182,11 +183,14 @@ void GameView::Update(float dt)
     mGame->Update(true);
     UpdateUnitViews(dt);
     mMapView->Update(dt);
-    const int scrollX = mCamera->GetScrollOffsetX();
-    const int scrollY = mCamera->GetScrollOffsetY();
+    const float cameraX = mCamera->GetPosition().GetX();
+    const float cameraY = mCamera->GetPosition().GetY();
     ScrollByScreenEdge(dt);
     mCamera->Update(dt);
-    if (scrollX != mCamera->GetScrollOffsetX() || scrollY != mCamera->GetScrollOffsetY() || AreUnitViewsMoving())
+    // A glide's last step moves the camera less than a pixel, yet the frame
+    // it arrives in is shown, like every frame of the glide.
+    const bool cameraMoved = cameraX != mCamera->GetPosition().GetX() || cameraY != mCamera->GetPosition().GetY();
+    if (cameraMoved || !mCamera->IsAtDest() || AreUnitViewsMoving())
         SmoothMotion::Report();
     SortUnitViews();
     if (mWipe && !mWipe->IsComplete())
@@ -271,6 +275,7 @@ void GameView::Render() const
 {
     if (mMapVisible)
     {
+        const ScreenClip clip(mSideBarWidget->GetMapCoverTop());
         mMapView->Render(false, false);
         mMapView->RenderAboveUnits();
     }

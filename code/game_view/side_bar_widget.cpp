@@ -178,6 +178,15 @@ void SideBarWidget::Update(float dt)
     }
 }
 
+int SideBarWidget::GetMapCoverTop() const
+{
+    const bool acrossScreen =
+        mBackImage->GetX() <= 0 && mBackImage->GetX() + mBackImage->GetSizeX() >= RenderSys::GetSingleton()->GetScreenSizeX();
+    if (!IsVisible() || !mBackImage->IsOpaque() || !acrossScreen)
+        return ScreenSizeY();
+    return mBackImage->GetY();
+}
+
 // --- Sliding -------------------------------------------------------------------
 
 void SideBarWidget::SetVisible(bool visible)

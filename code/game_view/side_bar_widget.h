@@ -62,6 +62,11 @@ public:
     void Show();
     void Hide();
     bool IsTotallyVisible() const { return mSlideState == SLIDE_SHOWN; }
+    // The first screen row of the bar's back from where it hides the map
+    // all across the screen; the screen's height when it hides nothing
+    // whole (hidden, or a back picture that is narrower or lets the map
+    // show through).
+    int GetMapCoverTop() const;
 
     void ShowTerrainInfo(int tileX, int tileY);
     void HideTerrainInfo();

@@ -38,23 +38,55 @@ int TerrainJoins::GetNeighbourMask(const Map& map, int tileX, int tileY, Terrain
 const char* TerrainJoins::GetSuffix(int mask)
 {
     ASSERT(mask >= 0 && mask < SUFFIX_COUNT);
+    // A suffix names the edges its picture leaves by, so that each piece
+    // meets exactly the neighbours of its mask and shows no arm that ends at
+    // a neighbour with nothing to join. A way with one neighbour or none runs
+    // straight on through the tile (off the map's edge, into a lake, up to a
+    // building) and shares the straight picture. Masks that no shipped map
+    // has keep to the terrain's own picture.
     switch (mask)
     {
-    case 0: case 2: case 6: case 16: case 18: case 22: case 24: case 48: case 50: case 54:
-        return "l_r";
-    case 1: case 8: case 9: case 12: case 13: case 33: case 41:
-        return "ul_dr";
-    case 4: case 32: case 36: case 37:
-        return "ur_dl";
+    case 0: case 2: case 16: case 18: return "l_r";
+    case 1: case 8: case 9: return "ul_dr";
+    case 4: case 32: case 36: return "ur_dl";
+    case 3: return "l_ul";
     case 5: return "ul_dl";
+    case 6: return "dl_l";
+    case 7: return "dl_l_ul";
     case 10: return "l_dr";
+    case 12: return "dr_dl";
+    case 13: return "dr_dl_ul";
+    case 14: return "dr_dl_l";
     case 17: return "ul_r";
+    case 19: return "r_l_ul";
     case 20: return "r_dl";
-    case 21: return "ul_dr_r";
+    case 21: return "r_dl_ul";
+    case 22: return "r_dl_l";
+    case 23: return "r_dl_l_ul";
+    case 24: return "r_dr";
+    case 26: return "r_dr_l";
+    case 30: return "r_dr_dl_l";
+    case 31: return "r_dr_dl_l_ul";
+    case 33: return "ur_ul";
     case 34: return "l_ur";
+    case 37: return "ur_dl_ul";
     case 38: return "ur_dl_l";
     case 40: return "ur_dr";
+    case 41: return "ur_dr_ul";
     case 42: return "ur_dr_l";
+    case 43: return "ur_dr_l_ul";
+    case 44: return "ur_dr_dl";
+    case 48: return "ur_r";
+    case 49: return "ur_r_ul";
+    case 50: return "ur_r_l";
+    case 51: return "ur_r_l_ul";
+    case 54: return "ur_r_dl_l";
+    case 55: return "ur_r_dl_l_ul";
+    case 56: return "ur_r_dr";
+    case 58: return "ur_r_dr_l";
+    case 59: return "ur_r_dr_l_ul";
+    case 60: return "ur_r_dr_dl";
+    case 62: return "ur_r_dr_dl_l";
     default: return "xxx";
     }
 }

@@ -83,4 +83,18 @@ namespace DrawnAreas
         }
         return areas;
     }
+
+    bool IsOpaque(const unsigned char* pixels, int pitch, int width, int height)
+    {
+        for (int y = 0; y < height; ++y)
+        {
+            const unsigned char* row = pixels + static_cast<size_t>(y) * pitch;
+            for (int x = 0; x < width; ++x)
+            {
+                if (row[static_cast<size_t>(x) * 4 + 3] != 255)
+                    return false;
+            }
+        }
+        return true;
+    }
 }

@@ -23,4 +23,8 @@ namespace DrawnAreas
     // per band of rows, the runs of columns that hold such a texel (runs
     // closer than a few columns joined), each cut to the rows it uses.
     std::vector<Area> Find(const unsigned char* pixels, int pitch, int width, int height);
+
+    // Whether every texel of such a picture has alpha 255: drawn, it hides
+    // all below it.
+    bool IsOpaque(const unsigned char* pixels, int pitch, int width, int height);
 }

@@ -77,7 +77,7 @@ Image* Image::Create(SDL_Surface* surface)
 
 Image::Image(const std::string& path, bool& ok, TextureAtlas* atlas)
     : mTexture(0), mSizeX(0), mSizeY(0), mTextureSizeX(0), mTextureSizeY(0), mOriginX(0), mOriginY(0),
-      mOwnsTexture(true)
+      mOwnsTexture(true), mOpaque(false)
 {
     ok = false;
     SDL_Surface* surface = IMG_Load(path.c_str());
@@ -89,7 +89,7 @@ Image::Image(const std::string& path, bool& ok, TextureAtlas* atlas)
 
 Image::Image(SDL_Surface* surface, bool& ok)
     : mTexture(0), mSizeX(0), mSizeY(0), mTextureSizeX(0), mTextureSizeY(0), mOriginX(0), mOriginY(0),
-      mOwnsTexture(true)
+      mOwnsTexture(true), mOpaque(false)
 {
     ok = surface && Upload(surface, nullptr);
 }
@@ -118,7 +118,11 @@ bool Image::PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas)
     int y = 0;
     const bool placed = atlas.Place(copy, texture, x, y);
     if (placed)
-        mDrawnAreas = DrawnAreas::Find(static_cast<const unsigned char*>(copy->pixels), copy->pitch, copy->w, copy->h);
+    {
+        const unsigned char* pixels = static_cast<const unsigned char*>(copy->pixels);
+        mDrawnAreas = DrawnAreas::Find(pixels, copy->pitch, copy->w, copy->h);
+        mOpaque = DrawnAreas::IsOpaque(pixels, copy->pitch, copy->w, copy->h);
+    }
     SDL_FreeSurface(copy);
     if (!placed)
         return false;
@@ -169,8 +173,9 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, padded->pitch / 4);
     SDL_LockSurface(padded);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, textureSizeX, textureSizeY, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded->pixels);
-    mDrawnAreas =
-        DrawnAreas::Find(static_cast<const unsigned char*>(padded->pixels), padded->pitch, surface->w, surface->h);
+    const unsigned char* pixels = static_cast<const unsigned char*>(padded->pixels);
+    mDrawnAreas = DrawnAreas::Find(pixels, padded->pitch, surface->w, surface->h);
+    mOpaque = DrawnAreas::IsOpaque(pixels, padded->pitch, surface->w, surface->h);
     SDL_UnlockSurface(padded);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     SDL_FreeSurface(padded);

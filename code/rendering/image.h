@@ -68,6 +68,8 @@ public:
     // The parts of the picture that hold a texel of alpha above 0: all that
     // an unscaled, unsmoothed draw can show.
     const std::vector<DrawnAreas::Area>& GetDrawnAreas() const { return mDrawnAreas; }
+    // Every texel has alpha 255: drawn untinted, it hides what is below it.
+    bool IsOpaque() const { return mOpaque; }
     // Where one of them goes when the picture is drawn unscaled with its
     // top-left corner at (x, y), mirrored as asked.
     Quad GetAreaQuad(const DrawnAreas::Area& area, int x, int y, bool flipX, bool flipY) const;
@@ -115,4 +117,5 @@ private:
     int mOriginY;
     bool mOwnsTexture;
     std::vector<DrawnAreas::Area> mDrawnAreas;
+    bool mOpaque;
 };

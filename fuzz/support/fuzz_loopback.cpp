@@ -33,7 +33,7 @@ namespace FuzzLoopback
                 return sockets;
             SDL_Delay(RETRY_DELAY_MS);
         }
-        std::fprintf(stderr, "fuzz: no loopback connection can be made: %s\n", SDLNet_GetError());
+        std::fprintf(stderr, "fuzz: no loopback connection can be made\n");
         std::exit(2);
     }
 }

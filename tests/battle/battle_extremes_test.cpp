@@ -22,7 +22,7 @@
 
 namespace
 {
-    const int ROW = 3;
+    const int EXTREMES_ROW = 3;
 
     struct ExtremeCase
     {
@@ -67,10 +67,10 @@ TEST_F(BattleExtremesTest, ExtremeTableValuesGiveSoundBattles)
         MatchBuilder builder(10, 8);
         builder.SetPlayerType(TEAM_AXIS, Player::TYPE_CPU);
         builder.SetState(Game::STATE_TURN_IN_PROGRESS);
-        builder.GetUnit(builder.AddUnit(extreme.mAttackerType, TEAM_ALLIES, 3, ROW))
+        builder.GetUnit(builder.AddUnit(extreme.mAttackerType, TEAM_ALLIES, 3, EXTREMES_ROW))
             .SetDamageMultiplier(extreme.mAttackerMultiplier);
-        builder.GetMap().SetTerrainType(4, ROW, extreme.mDefenderTerrain);
-        builder.AddUnit(extreme.mDefenderType, TEAM_AXIS, 4, ROW);
+        builder.GetMap().SetTerrainType(4, EXTREMES_ROW, extreme.mDefenderTerrain);
+        builder.AddUnit(extreme.mDefenderType, TEAM_AXIS, 4, EXTREMES_ROW);
         std::unique_ptr<Game> game = builder.Load("battle/versus.mis");
         ASSERT_TRUE(game);
 

@@ -91,7 +91,7 @@ namespace
         Outcome mPlayed;
     };
 
-    const int ROW = 3;
+    const int RESULT_ROW = 3;
 
     // Attacker of team 0 (a person), defender of team 1 (the computer), in
     // team 0's turn, at the normal difficulty.
@@ -234,8 +234,8 @@ namespace
 
         Unit& Place(const Fighter& fighter, Team team)
         {
-            mBuilder->GetMap().SetTerrainType(fighter.mTileX, ROW, fighter.mTerrain);
-            Unit& unit = mBuilder->GetUnit(mBuilder->AddUnit(fighter.mType, team, fighter.mTileX, ROW));
+            mBuilder->GetMap().SetTerrainType(fighter.mTileX, RESULT_ROW, fighter.mTerrain);
+            Unit& unit = mBuilder->GetUnit(mBuilder->AddUnit(fighter.mType, team, fighter.mTileX, RESULT_ROW));
             unit.SetHealth(fighter.mHealth);
             unit.SetExperience(fighter.mExperience);
             unit.SetSuppression(fighter.mSuppression);
@@ -330,7 +330,7 @@ TEST_F(BattleTest, APredictionForACopyUsesTheCopysTile)
 {
     Place({UNIT_TYPE_INFANTRY, 10, 0, 0, TERRAIN_TYPE_GRASS, 2, 1}, TEAM_ALLIES);
     Place({UNIT_TYPE_INFANTRY, 10, 0, 0, TERRAIN_TYPE_GRASS, 4, 1}, TEAM_AXIS);
-    mBuilder->GetMap().SetTerrainType(3, ROW, TERRAIN_TYPE_FOREST);
+    mBuilder->GetMap().SetTerrainType(3, RESULT_ROW, TERRAIN_TYPE_FOREST);
     Load();
 
     Unit copy(*mGame->GetUnit(0));
@@ -415,7 +415,7 @@ TEST_F(BattleTest, TheComputerAtInsaneFightsAsSevenButGainsOnlyUpToFive)
 
 TEST_F(BattleTest, ConvertDamageRoundsTenthsByPredictionOrByADrawBelowThem)
 {
-    mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, ROW);
+    mBuilder->AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, RESULT_ROW);
     Load();
 
     struct PredictionCase

@@ -24,7 +24,7 @@ using GameViewStates::Dialog;
 
 namespace
 {
-    const char* const CAMPAIGN = "type=campaign\nname=Test Campaign Mission";
+    const char* const DIALOG_CAMPAIGN = "type=campaign\nname=Test Campaign Mission";
     // A whole conversation of a match against the computer, from the turn's
     // start to the panel's leaving, frame by frame: a sanitizer build on a
     // busy machine takes far longer than the usual wait.
@@ -292,7 +292,7 @@ TEST_F(DialogTest, TheScriptsConversationSharesOnePanelAndEndsWithTheSideBarBack
                                       "end-dialog\n"
                                       "give-card \"Rust\"\n";
     CampaignProgress* campaign = MakeCampaign({});
-    Game* game = StartMatch({CAMPAIGN, SCRIPT}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
+    Game* game = StartMatch({DIALOG_CAMPAIGN, SCRIPT}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
                             campaign);
     ASSERT_TRUE(game);
     GameSettings::GetSingleton()->SetGameSpeed(100);

@@ -5,9 +5,12 @@
 #include "game_view/side_bar_widget.h"
 #include "game_view/states/intel_screen.h"
 #include "game_view/states/pause_menu.h"
+#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/image_button_widget.h"
+#include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "support/match_builder.h"
+#include "support/screen/widget_box.h"
 
 using GameViewStates::IntelScreen;
 
@@ -141,4 +144,46 @@ TEST_F(IntelScreenTest, FifteenRowsScrollToTheZeppelinsAndEscapeWithAModifierSta
     }
     mDriver.PressKey("Escape");
     EXPECT_TRUE(RunUntilState<GameViewStates::PauseMenu>(mView));
+}
+
+// The window stands whole in the screen above the side bar, frame and all,
+// with everything it holds inside the frame's edges, and no label runs
+// into the column of values beside it.
+TEST_F(IntelScreenTest, TheWholeWindowStandsAboveTheSideBar)
+{
+    Game* game = StartMatch({"type=versus\nname=Test Versus", ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+    ASSERT_TRUE(game);
+    IntelScreen* intel = OpenIntel(game);
+    ASSERT_TRUE(intel);
+    const std::vector<const FrameWidget*> frames = CollectWidgets<FrameWidget>(intel);
+    ASSERT_EQ(1u, frames.size());
+    const Box frame = BoxOf(frames.front());
+    const int above = 768 - mView->GetSideBarWidget()->GetSizeY();
+    EXPECT_GE(frame.y, 0);
+    EXPECT_LE(frame.y + frame.h, above);
+    EXPECT_GE(frame.x, 0);
+    EXPECT_LE(frame.x + frame.w, 1024);
+
+    // The frame's edges are 8 pixels thick.
+    const int edge = 8;
+    auto inside = [&](const Widget* widget) {
+        const Box box = BoxOf(widget);
+        return box.x >= frame.x + edge && box.y >= frame.y + edge && box.x + box.w <= frame.x + frame.w - edge &&
+               box.y + box.h <= frame.y + frame.h - edge;
+    };
+    std::vector<const Widget*> contents = {intel->GetScrollBar(), intel->GetCloseButton()};
+    for (const ImageWidget* flag : CollectWidgets<ImageWidget>(intel))
+        contents.push_back(flag);
+    // The longest labels ("Flamethrowers", "Transport Ships") show before
+    // the table scrolls.
+    for (int row = 0; row < IntelScreen::VISIBLE_ROW_COUNT; ++row)
+    {
+        for (int column = 0; column < IntelScreen::COLUMN_COUNT; ++column)
+            EXPECT_TRUE(inside(intel->GetCellWidget(row, column))) << row << "," << column;
+        const Box label = BoxOf(intel->GetCellWidget(row, 0));
+        EXPECT_LT(label.x + label.w, intel->GetCellWidget(row, 1)->GetX()) << intel->GetCellWidget(row, 0)->GetText();
+    }
+    for (const Widget* widget : contents)
+        EXPECT_TRUE(inside(widget)) << BoxOf(widget).x << "," << BoxOf(widget).y;
+    Shoot("battle-intel-whole");
 }

@@ -36,26 +36,26 @@ namespace
         NextScreen next;
     };
 
-    const char* const CAMPAIGN = "type=campaign\nname=Test Campaign Mission\nturns_for_max_speed_stars=5";
-    const char* const TUTORIAL = "type=tutorial\nname=Test Tutorial\ntutorial=data/missions/tutorial/01_first_steps.tut";
+    const char* const SCORED_CAMPAIGN = "type=campaign\nname=Test Campaign Mission\nturns_for_max_speed_stars=5";
+    const char* const SCORED_TUTORIAL = "type=tutorial\nname=Test Tutorial\ntutorial=data/missions/tutorial/01_first_steps.tut";
     const char* const TUTORIAL_WITHOUT_TEXT = "type=tutorial\nname=Test Tutorial";
-    const char* const VERSUS = "type=versus\nname=Test Versus";
+    const char* const SCORED_VERSUS = "type=versus\nname=Test Versus";
 
     const EndCase END_CASES[] = {
-        {"campaign won", CAMPAIGN, true, Player::TYPE_CPU, TEAM_ALLIES, "Mission Complete!", true, SCORE},
-        {"campaign lost", CAMPAIGN, true, Player::TYPE_CPU, TEAM_AXIS, "Mission Failed", false, CAMPAIGN_MAP},
-        {"tutorial won", TUTORIAL, false, Player::TYPE_CPU, TEAM_ALLIES, "Tutorial Complete!", true, TUTORIAL_CHOOSER},
-        {"tutorial lost", TUTORIAL, false, Player::TYPE_CPU, TEAM_AXIS, "Tutorial Failed", false, TUTORIAL_CHOOSER},
+        {"campaign won", SCORED_CAMPAIGN, true, Player::TYPE_CPU, TEAM_ALLIES, "Mission Complete!", true, SCORE},
+        {"campaign lost", SCORED_CAMPAIGN, true, Player::TYPE_CPU, TEAM_AXIS, "Mission Failed", false, CAMPAIGN_MAP},
+        {"tutorial won", SCORED_TUTORIAL, false, Player::TYPE_CPU, TEAM_ALLIES, "Tutorial Complete!", true, TUTORIAL_CHOOSER},
+        {"tutorial lost", SCORED_TUTORIAL, false, Player::TYPE_CPU, TEAM_AXIS, "Tutorial Failed", false, TUTORIAL_CHOOSER},
         // The title asks for a tutorial text, the way out for the kind of
         // mission.
         {"tutorial without text", TUTORIAL_WITHOUT_TEXT, false, Player::TYPE_CPU, TEAM_AXIS, "Central Army Wins!",
          false, TUTORIAL_CHOOSER},
-        {"versus won", VERSUS, false, Player::TYPE_CPU, TEAM_ALLIES, "Allied Forces Win!", true, MAIN_MENU},
-        {"versus lost", VERSUS, false, Player::TYPE_CPU, TEAM_AXIS, "Central Army Wins!", false, MAIN_MENU},
+        {"versus won", SCORED_VERSUS, false, Player::TYPE_CPU, TEAM_ALLIES, "Allied Forces Win!", true, MAIN_MENU},
+        {"versus lost", SCORED_VERSUS, false, Player::TYPE_CPU, TEAM_AXIS, "Central Army Wins!", false, MAIN_MENU},
         // Both sides sit at this computer: whoever wins, someone here won.
-        {"hotseat won by the axis", VERSUS, false, Player::TYPE_LOCAL_USER, TEAM_AXIS, "Central Army Wins!", true,
+        {"hotseat won by the axis", SCORED_VERSUS, false, Player::TYPE_LOCAL_USER, TEAM_AXIS, "Central Army Wins!", true,
          MAIN_MENU},
-        {"network match lost", VERSUS, false, Player::TYPE_REMOTE_USER, TEAM_AXIS, "Central Army Wins!", false,
+        {"network match lost", SCORED_VERSUS, false, Player::TYPE_REMOTE_USER, TEAM_AXIS, "Central Army Wins!", false,
          MAIN_MENU},
         // No mission to read a tutorial text from: like any other match.
         {"editor match", "", false, Player::TYPE_CPU, TEAM_AXIS, "Central Army Wins!", false, MAIN_MENU},

@@ -31,6 +31,8 @@
 #include "rendering/render_sys.h"
 #include "support/loopback.h"
 #include "support/match_builder.h"
+#include "support/raw_peer.h"
+#include "support/step_clock.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -39,10 +41,10 @@ using GameViewStates::PauseMenu;
 
 namespace
 {
-    const char* const VERSUS = "type=versus\nname=Test Versus";
-    const char* const CAMPAIGN =
+    const char* const PAUSED_VERSUS = "type=versus\nname=Test Versus";
+    const char* const PAUSED_CAMPAIGN =
         "type=campaign\nname=Test Campaign Mission\ndescription=Hold the bridge at Corvel until the fourth turn.";
-    const char* const TUTORIAL = "type=tutorial\nname=Test Tutorial";
+    const char* const PAUSED_TUTORIAL = "type=tutorial\nname=Test Tutorial";
 
     // The items of the menu, in their order, with their ids and whether
     // they can be chosen: "Save+5" or "Deck-1".
@@ -101,6 +103,21 @@ protected:
         return RunUntilState<T>(mView);
     }
 
+    // A versus match of the allies' person here against a remote person,
+    // its start sent over the host's end of the pair; the match's
+    // connection, measuring its time-outs on the clock, or null when the
+    // start could not be sent.
+    SocketDataStream* HostNetworkMatch(Loopback::SocketPair& sockets, Game*& game,
+                                       const NetworkClock& clock = SDL_GetTicks)
+    {
+        game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
+        if (!game || !sockets.IsConnected())
+            return nullptr;
+        SocketDataStream* stream = new SocketDataStream(sockets.TakeHost());
+        stream->SetClock(clock);
+        return game->SendOverNetwork(stream) ? stream : nullptr;
+    }
+
     GameView* mView = nullptr;
 };
 
@@ -120,12 +137,12 @@ TEST_F(PauseMenuTest, ItemsFollowTheMatch)
     const ItemsCase cases[] = {
         {"versus against the computer",
          [&](PauseMenuTest&) {
-             return clean(StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
+             return clean(StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
          },
          {"Continue+0", "Intel+2", "Settings+4", "Save+5", "Quit+6"}},
         {"campaign in the player's turn",
          [&](PauseMenuTest&) {
-             return clean(StartMatch({CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false,
+             return clean(StartMatch({PAUSED_CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false,
                                        MakeDeck({"Rust"}), MakeCampaign({"Rust"})));
          },
          {"Continue+0", "Deck+1", "Intel+2", "Objective+3", "Settings+4", "Save+5", "Quit+6"}},
@@ -137,17 +154,17 @@ TEST_F(PauseMenuTest, ItemsFollowTheMatch)
              board.SetPlayerType(TEAM_AXIS, Player::TYPE_CPU);
              board.SetState(Game::STATE_TURN_IN_PROGRESS);
              board.SetCurrentTeam(TEAM_AXIS);
-             return clean(LoadMatch(board, {CAMPAIGN, ""}, MakeCampaign({})));
+             return clean(LoadMatch(board, {PAUSED_CAMPAIGN, ""}, MakeCampaign({})));
          },
          {"Continue+0", "Deck-1", "Intel+2", "Objective+3", "Settings+4", "Save-5", "Quit+6"}},
         {"tutorial",
          [&](PauseMenuTest&) {
-             return clean(StartMatch({TUTORIAL, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
+             return clean(StartMatch({PAUSED_TUTORIAL, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
          },
          {"Continue+0", "Intel+2", "Settings+4", "Save-5", "Quit+6"}},
         {"an event waiting",
          [&](PauseMenuTest&) {
-             Game* game = clean(StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
+             Game* game = clean(StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU));
              game->ScrollTo(3, 3);
              return game;
          },
@@ -171,7 +188,7 @@ TEST_F(PauseMenuTest, ItemsFollowTheMatch)
 
 TEST_F(PauseMenuTest, TheMatchWaitsUntilContinueOrEscape)
 {
-    Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+    Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
     ASSERT_TRUE(game);
     mView = ShowBattle(game);
     ASSERT_TRUE(Next<GameViewStates::TurnInProgress>());
@@ -209,7 +226,7 @@ TEST_F(PauseMenuTest, QuitAsksAndLeavesWritingNothing)
         TearDown();
         SetUp();
         CampaignProgress* campaign = quit.campaign ? MakeCampaign({"Rust"}) : nullptr;
-        Game* game = StartMatch({quit.campaign ? CAMPAIGN : VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU,
+        Game* game = StartMatch({quit.campaign ? PAUSED_CAMPAIGN : PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU,
                                 false, quit.campaign ? MakeDeck({"Rust"}) : nullptr, campaign);
         ASSERT_TRUE(game);
         game->GetOutgoingEventQueue()->DispatchEvents(0);
@@ -255,7 +272,7 @@ TEST_F(PauseMenuTest, QuitAsksAndLeavesWritingNothing)
 TEST_F(PauseMenuTest, ACampaignSavesToItsOwnFileAndGoesOn)
 {
     CampaignProgress* campaign = MakeCampaign({"Rust"});
-    Game* game = StartMatch({CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({"Rust"}),
+    Game* game = StartMatch({PAUSED_CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({"Rust"}),
                             campaign);
     ASSERT_TRUE(game);
     mView = ShowBattle(game);
@@ -288,7 +305,7 @@ TEST_F(PauseMenuTest, AFailedCampaignSaveIsToldAndKeepsTheEarlierFile)
         unlocks += (unlock ? "," : "") + std::string("M") + std::to_string(unlock);
     CampaignProgress* campaign = MakeCampaign({});
     TestPaths::WriteWholeFile(campaign->GetFileName(), "the earlier save");
-    Game* game = StartMatch({std::string(CAMPAIGN) + "\nunlocks=" + unlocks, ""}, Player::TYPE_LOCAL_USER,
+    Game* game = StartMatch({std::string(PAUSED_CAMPAIGN) + "\nunlocks=" + unlocks, ""}, Player::TYPE_LOCAL_USER,
                             Player::TYPE_CPU, false, nullptr, campaign);
     ASSERT_TRUE(game);
     game->GetOutgoingEventQueue()->DispatchEvents(0);
@@ -308,7 +325,7 @@ TEST_F(PauseMenuTest, AFailedCampaignSaveIsToldAndKeepsTheEarlierFile)
 
 TEST_F(PauseMenuTest, OutsideACampaignSaveOpensTheSaveTableOverTheStoppedMatch)
 {
-    Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+    Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
     ASSERT_TRUE(game);
     game->GetOutgoingEventQueue()->DispatchEvents(0);
     OpenPauseMenu(game);
@@ -378,7 +395,7 @@ TEST_F(PauseMenuTest, OutsideACampaignSaveOpensTheSaveTableOverTheStoppedMatch)
 
 TEST_F(PauseMenuTest, TheObjectiveIsTheMissionsDescription)
 {
-    Game* game = StartMatch({CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
+    Game* game = StartMatch({PAUSED_CAMPAIGN, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
                             MakeCampaign({}));
     ASSERT_TRUE(game);
     game->GetOutgoingEventQueue()->DispatchEvents(0);
@@ -417,7 +434,7 @@ TEST_F(PauseMenuTest, LeavingTheSettingsWritesThemOrSaysTheyCouldNotBe)
         SetUp();
         if (!writable)
             std::filesystem::remove_all(PathOf("data/savegames"));
-        Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+        Game* game = StartMatch({PAUSED_VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
         ASSERT_TRUE(game);
         game->GetOutgoingEventQueue()->DispatchEvents(0);
         OpenPauseMenu(game);
@@ -456,13 +473,9 @@ TEST_F(PauseMenuTest, LeavingTheSettingsWritesThemOrSaysTheyCouldNotBe)
 
 TEST_F(PauseMenuTest, ALostConnectionStopsTheMatchButLeavesIntelSaveAndQuit)
 {
-    Loopback::NetSession net;
-    ASSERT_TRUE(net.IsUp());
     Loopback::SocketPair sockets;
-    ASSERT_TRUE(sockets.IsConnected());
-    Game* game = StartMatch({VERSUS, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_REMOTE_USER);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game->SendOverNetwork(new SocketDataStream(sockets.TakeHost())));
+    Game* game = nullptr;
+    ASSERT_TRUE(HostNetworkMatch(sockets, game));
     SocketDataStream* guestStream = new SocketDataStream(sockets.TakeGuest());
     std::unique_ptr<Game> guest(Game::ReceiveOverNetwork(guestStream));
     ASSERT_TRUE(guest);
@@ -499,4 +512,39 @@ TEST_F(PauseMenuTest, ALostConnectionStopsTheMatchButLeavesIntelSaveAndQuit)
     AnswerPopup("Yes");
     mDriver.RunFrame();
     EXPECT_TRUE(FindScreen<MainMenuScreen>());
+}
+
+// A peer that stops in the middle of a message holds nothing up: the battle
+// screen's frames go on, and once the time-out has passed since the
+// message began, the pause menu tells of the lost connection.
+TEST_F(PauseMenuTest, APeerThatStopsInsideAMessageIsToldAfterTheTimeOutWhileFramesGoOn)
+{
+    Loopback::SocketPair sockets;
+    Game* game = nullptr;
+    StepClock clock;
+    SocketDataStream* stream = HostNetworkMatch(sockets, game, clock.Get());
+    ASSERT_TRUE(stream);
+    ASSERT_FALSE(RawPeer::Drain(sockets.Guest(), 100).empty());
+    mView = ShowBattle(game);
+    ASSERT_TRUE(Next<GameViewStates::TurnInProgress>());
+
+    // Half of an end of turn, then silence with the line held open.
+    const std::string endTurn = RawPeer::Message(0, WireId::END_TURN, 1, std::string(1, '\0'));
+    ASSERT_TRUE(Loopback::SendAll(sockets.Guest(), endTurn.data(), 6));
+    ASSERT_TRUE(stream->WaitForBytes(5000));
+    const Uint32 frameMs = 100;
+    int framesInTurn = 0;
+    ASSERT_TRUE(mDriver.RunFramesUntil(
+        [&] {
+            if (dynamic_cast<GameViewStates::TurnInProgress*>(mView->GetState()) && !game->IsDisconnected())
+                ++framesInTurn;
+            clock.Advance(frameMs);
+            return dynamic_cast<PauseMenu*>(mView->GetState()) != nullptr;
+        },
+        60000));
+    EXPECT_GE(framesInTurn, static_cast<int>(SocketDataStream::TIME_OUT_MS / frameMs));
+    EXPECT_LE(framesInTurn, static_cast<int>(SocketDataStream::TIME_OUT_MS / frameMs) + 2);
+    ASSERT_TRUE(Next<PauseMenu>());
+    EXPECT_EQ("The other player has disconnected.", PopupText());
+    Shoot("battle-pause-stalled-peer");
 }

@@ -197,6 +197,23 @@ TEST_F(ChatWindowTest, ASixthLinePushesTheOldestOut)
     EXPECT_EQ(4, mWindow->GetVisibleLineCount());
 }
 
+// A burst from the other computer draws no more lines than the window
+// shows: the first five of the frame at once, the newest five of the rest at
+// the next update, in the order they came.
+TEST_F(ChatWindowTest, ABurstOfLinesShowsItsNewestFiveAfterTheNextUpdate)
+{
+    for (int i = 1; i <= 50; ++i)
+        mWindow->AddMessage("line " + std::to_string(i), Colour());
+    EXPECT_EQ("line 5", Newest().text->GetText());
+    mWindow->Update(0.0f);
+    for (int slot = 0; slot < ChatWindow::LINE_COUNT; ++slot)
+        EXPECT_EQ("line " + std::to_string(46 + slot), mWindow->GetLine(slot).text->GetText());
+    EXPECT_EQ(5, mWindow->GetVisibleLineCount());
+    // The next frame draws at once again.
+    mWindow->AddMessage("after", Colour());
+    EXPECT_EQ("after", Newest().text->GetText());
+}
+
 TEST_F(ChatWindowTest, LinesTakeTheColourOfTheirSideAndOtherTeamsTheGrey)
 {
     const struct

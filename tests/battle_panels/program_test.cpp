@@ -57,10 +57,10 @@ namespace
     };
 
     // The lines that reach one match's chat queue.
-    class ChatLog : public EventListener<ChatLog>
+    class ProgramChatLog : public EventListener<ProgramChatLog>
     {
     public:
-        explicit ChatLog(Game& game) { GameControl(game).ListenToChatEvent<ChatEvent::Say>(this); }
+        explicit ProgramChatLog(Game& game) { GameControl(game).ListenToChatEvent<ChatEvent::Say>(this); }
         void ReceiveEvent(const ChatEvent::Say& say) { mLines.push_back(say.GetMsg()); }
         std::vector<std::string> mLines;
     };
@@ -275,8 +275,8 @@ TEST_F(BattlePanelsProgramTest, ChatBetweenTwoComputersOverLoopback)
     ASSERT_TRUE(guest);
 
     GameView* view = new GameView(host, true);
-    ChatLog hostLog(*host);
-    ChatLog guestLog(*guest);
+    ProgramChatLog hostLog(*host);
+    ProgramChatLog guestLog(*guest);
     // The other computer's screen, run beside this one but not shown.
     std::unique_ptr<GameView> guestView(new GameView(guest, false));
     ChatWindow* chat = view->GetChatWindow();

@@ -389,6 +389,32 @@ TEST_F(SideBarTest, SlidesTakeFifteenHundredthsOfASecondAndTurnBackFromWhereThey
     EXPECT_TRUE(mBar->IsTotallyVisible());
 }
 
+TEST_F(SideBarTest, TheMapIsLeftUndrawnOnlyUnderTheOpaqueBarAsFarAsItShows)
+{
+    Build();
+    EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetMapCoverTop());
+    mBar->Hide();
+    RunFrame(0.075f);
+    EXPECT_NEAR(SCREEN_HEIGHT - BACK_HEIGHT / 2, mBar->GetMapCoverTop(), 1);
+    EXPECT_EQ(mBar->GetY(), mBar->GetMapCoverTop());
+    RunFrame(0.08f);
+    EXPECT_FALSE(mBar->IsVisible());
+    EXPECT_EQ(SCREEN_HEIGHT, mBar->GetMapCoverTop());
+}
+
+TEST_F(SideBarTest, ABackThatLetsTheMapShowThroughCoversNothing)
+{
+    const std::string path = "data/gui/side_bar/back.png";
+    const Rgb colour = PanelPictureColour(path);
+    Picture back(1024, BACK_HEIGHT);
+    back.FillRect(0, 0, 1024, BACK_HEIGHT, colour.r, colour.g, colour.b);
+    back.SetPixel(500, 50, colour.r, colour.g, colour.b, 128);
+    ASSERT_TRUE(back.SavePng(mFolder + "/" + path));
+    Build();
+    EXPECT_TRUE(mBar->IsTotallyVisible());
+    EXPECT_EQ(SCREEN_HEIGHT, mBar->GetMapCoverTop());
+}
+
 TEST_F(SideBarTest, TheBarEatsClicksOnItsBackgroundOnlyWhileItShows)
 {
     Build();

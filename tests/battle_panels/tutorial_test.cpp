@@ -23,10 +23,10 @@
 namespace
 {
     // A state covering the whole screen that notes the clicks it gets.
-    class ClickState : public GameViewState
+    class TutorialClickState : public GameViewState
     {
     public:
-        explicit ClickState(GameView* view) : GameViewState(view)
+        explicit TutorialClickState(GameView* view) : GameViewState(view)
         {
             SetSizeX(1024);
             SetSizeY(768);
@@ -274,7 +274,7 @@ TEST_F(TutorialTest, TheBattleScreenBuildsThePanelOnlyForItsOwnTutorialMissions)
 
             // Over a state switched in later: the panel gets the click first.
             ASSERT_TRUE(SettleInTurn(view));
-            ClickState* state = new ClickState(view);
+            TutorialClickState* state = new TutorialClickState(view);
             view->SetState(state);
             RunFrame();
             Shoot("tutorial-over-state");

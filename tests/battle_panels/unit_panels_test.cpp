@@ -21,7 +21,7 @@
 // The unit panel and its cargo panel on the side bar.
 namespace
 {
-    class RecordingOpener : public SideBarWidget::StateOpener
+    class PanelRecordingOpener : public SideBarWidget::StateOpener
     {
     public:
         void OpenPauseMenu() override {}
@@ -70,7 +70,7 @@ namespace
         SideBarWidget* mBar = nullptr;
         UnitInfoWidget* mPanel = nullptr;
         UnitCargoWidget* mCargo = nullptr;
-        RecordingOpener mOpener;
+        PanelRecordingOpener mOpener;
     };
 }
 

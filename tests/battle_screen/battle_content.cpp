@@ -1,5 +1,6 @@
 #include "battle_content.h"
 
+#include "game_view/terrain_joins.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -8,8 +9,6 @@ namespace
 {
     const char* const TERRAINS[] = {"grass", "forest", "mountains", "river", "lake", "road",
                                     "city",  "factory", "airport", "seaport", "bridge"};
-    const char* const JOINS[] = {"l_r", "ul_dr", "ur_dl", "ul_dl", "l_dr", "ul_r",
-                                 "r_dl", "ul_dr_r", "l_ur", "ur_dl_l", "ur_dr", "ur_dr_l"};
     const char* const SHORES[] = {"1a", "1b", "1c", "2a", "2b", "2c", "2d", "3a", "3b",
                                   "3c", "4a", "4b", "4c", "4d", "5a", "5b", "5c", "6"};
     const char* const MOUTHS[] = {"ur", "r", "dr", "dl", "l", "ul"};
@@ -56,7 +55,12 @@ BattleContent::BattleContent(const std::set<std::string>& leaveOut) : mLeaveOut(
             AddPicture(root + "flags/" + team + "/flag.png", 20, 20);
             AddPicture(root + "flags/" + team + "/capturing.png", 20, 20);
         }
-        for (const char* join : JOINS)
+        // Every join the battle map has a picture for.
+        std::set<std::string> joins;
+        for (int mask = 0; mask < TerrainJoins::SUFFIX_COUNT; ++mask)
+            if (std::string(TerrainJoins::GetSuffix(mask)) != "xxx")
+                joins.insert(TerrainJoins::GetSuffix(mask));
+        for (const std::string& join : joins)
         {
             AddPicture(root + "road/road_" + join + ".png", 78, 85, 20);
             AddPicture(root + "bridge/bridge_" + join + ".png", 78, 85, 25);

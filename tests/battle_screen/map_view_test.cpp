@@ -123,12 +123,14 @@ TEST_F(MapViewTest, JoinsShoresMouthsCapitalsAndFlagsPickTheirPictures)
     Paint(1, 1, TERRAIN_TYPE_ROAD);
     Paint(2, 0, TERRAIN_TYPE_ROAD);
     Paint(1, 2, TERRAIN_TYPE_ROAD);
-    // An isolated road and a road with up-right, right and down-right (56).
+    // An isolated road and a road with up-right, right, down-right and
+    // up-left (57), a join that no map has.
     Paint(4, 4, TERRAIN_TYPE_ROAD);
     Paint(4, 1, TERRAIN_TYPE_ROAD);
     Paint(5, 0, TERRAIN_TYPE_ROAD);
     Paint(5, 1, TERRAIN_TYPE_ROAD);
     Paint(5, 2, TERRAIN_TYPE_ROAD);
+    Paint(4, 0, TERRAIN_TYPE_ROAD);
     // A lake with no lake neighbour, fed from the right by two river tiles.
     Paint(2, 3, TERRAIN_TYPE_LAKE);
     Paint(3, 3, TERRAIN_TYPE_RIVER);
@@ -152,7 +154,7 @@ TEST_F(MapViewTest, JoinsShoresMouthsCapitalsAndFlagsPickTheirPictures)
     };
     EXPECT_EQ(layer(1, 1, 1), std::vector<std::string>{T + "road/road_ur_dl.png"});
     EXPECT_EQ(layer(4, 4, 1), std::vector<std::string>{T + "road/road_l_r.png"});
-    // No picture joins mask 56: the plain road.
+    // No picture joins mask 57: the plain road.
     EXPECT_EQ(layer(4, 1, 1), std::vector<std::string>{T + "road/road.png"});
     const std::vector<std::string> lake = {T + "lake/transitions/lake-6-f0.png.png",
                                            T + "river/river_to_lake/river_to_lake-r-f0.png.png"};

@@ -73,11 +73,18 @@ TEST(TerrainJoinsTest, RoadPictureFollowsItsNeighbours)
     const Case cases[] = {
         {"up-right and down-left", {DIRECTION_UP_RIGHT, DIRECTION_DOWN_LEFT}, 36,
          "data/terrain/road/road_ur_dl.png"},
-        {"isolated", {}, 0, "data/terrain/road/road_l_r.png"},
-        {"up-right, right and down-right has no picture", {DIRECTION_UP_RIGHT, DIRECTION_RIGHT, DIRECTION_DOWN_RIGHT},
-         56, "data/terrain/road/road_xxx.png"},
+        {"isolated: straight through", {}, 0, "data/terrain/road/road_l_r.png"},
+        {"a road's end runs straight on", {DIRECTION_LEFT}, 2, "data/terrain/road/road_l_r.png"},
         {"left and right", {DIRECTION_LEFT, DIRECTION_RIGHT}, 18, "data/terrain/road/road_l_r.png"},
         {"up-left and right", {DIRECTION_UP_LEFT, DIRECTION_RIGHT}, 17, "data/terrain/road/road_ul_r.png"},
+        {"down-left and left", {DIRECTION_DOWN_LEFT, DIRECTION_LEFT}, 6, "data/terrain/road/road_dl_l.png"},
+        {"a junction of right, down-left and up-left", {DIRECTION_RIGHT, DIRECTION_DOWN_LEFT, DIRECTION_UP_LEFT}, 21,
+         "data/terrain/road/road_r_dl_ul.png"},
+        {"up-right, right and down-right", {DIRECTION_UP_RIGHT, DIRECTION_RIGHT, DIRECTION_DOWN_RIGHT}, 56,
+         "data/terrain/road/road_ur_r_dr.png"},
+        {"a join no map has has no picture",
+         {DIRECTION_UP_RIGHT, DIRECTION_RIGHT, DIRECTION_DOWN_RIGHT, DIRECTION_UP_LEFT}, 57,
+         "data/terrain/road/road_xxx.png"},
     };
     for (const Case& c : cases)
     {

@@ -15,7 +15,7 @@
 namespace
 {
     const char* const STAR_SOUND = "data/sounds/heal_repair.wav";
-    const float DT = 0.02f;
+    const float FLAG_DT = 0.02f;
 
     class MissionFlagTest : public CampaignMapTest
     {
@@ -40,7 +40,7 @@ namespace
         static bool UpdateUntil(MissionFlag& flag, Condition condition)
         {
             for (int i = 0; i < 500 && !condition(); ++i)
-                flag.Update(DT);
+                flag.Update(FLAG_DT);
             return condition();
         }
     };
@@ -67,7 +67,7 @@ TEST_F(MissionFlagTest, StarsStandInARowAtTheirPlacesFilledUpToTheCount)
         MissionFlag flag(4, c.team, c.stars);
         flag.SetX(100);
         flag.SetY(200);
-        flag.Update(DT);
+        flag.Update(FLAG_DT);
         EXPECT_EQ(4, flag.GetId());
         EXPECT_EQ(c.team, flag.GetTeam());
         EXPECT_EQ(c.stars, flag.GetNumStars());
@@ -97,14 +97,14 @@ TEST_F(MissionFlagTest, StarsStandInARowAtTheirPlacesFilledUpToTheCount)
 TEST_F(MissionFlagTest, AddedStarsLightUpOneAtATimeEachWithTheSound)
 {
     MissionFlag flag(0, TEAM_ALLIES, 3);
-    flag.Update(DT);
+    flag.Update(FLAG_DT);
     const int soundsBefore = ChannelsPlaying(STAR_SOUND);
     flag.AddStars(2);
     EXPECT_EQ(3, flag.GetNumStars());
     EXPECT_EQ(MissionFlag::STAR_OFF, flag.GetStar(3).action);
 
     // The next update starts star 3's show with the sound, and only star 3.
-    flag.Update(DT);
+    flag.Update(FLAG_DT);
     EXPECT_EQ(MissionFlag::STAR_SHOW, flag.GetStar(3).action);
     EXPECT_EQ("data/gui/campaign_map/flag/star/show.anim", StarAnimation(flag, 3));
     EXPECT_EQ(MissionFlag::STAR_OFF, flag.GetStar(4).action);
@@ -118,7 +118,7 @@ TEST_F(MissionFlagTest, AddedStarsLightUpOneAtATimeEachWithTheSound)
         EXPECT_EQ(3, flag.GetNumStars());
         EXPECT_EQ(MissionFlag::STAR_OFF, flag.GetStar(4).action);
         const int sounds = ChannelsPlaying(STAR_SOUND);
-        flag.Update(DT);
+        flag.Update(FLAG_DT);
         ++updates;
         if (flag.GetStar(3).action != MissionFlag::STAR_SHOW)
         {
@@ -141,12 +141,12 @@ TEST_F(MissionFlagTest, ACapturedFlagEndsAlliedWavingWithFiveStarPlaces)
     {
         SCOPED_TRACE(team);
         MissionFlag flag(0, team, team == TEAM_AXIS ? 0 : 2);
-        flag.Update(DT);
+        flag.Update(FLAG_DT);
         flag.SetAction(MissionFlag::ACTION_CAPTURE);
         const std::string capture =
             std::string("data/gui/campaign_map/flag/") + (team == TEAM_AXIS ? "axis" : "allies") + "/capture.anim";
         EXPECT_EQ(capture, AnimationOf(flag.GetFlagPlayer()));
-        flag.Update(DT);
+        flag.Update(FLAG_DT);
         EXPECT_EQ(team, flag.GetTeam());
         EXPECT_EQ(team == TEAM_ALLIES, flag.GetStar(0).image->IsVisible());
 
@@ -158,7 +158,7 @@ TEST_F(MissionFlagTest, ACapturedFlagEndsAlliedWavingWithFiveStarPlaces)
         EXPECT_EQ(team == TEAM_AXIS ? 0 : 2, flag.GetNumStars());
         // It waves on: the loop never completes.
         for (int i = 0; i < 200; ++i)
-            flag.Update(DT);
+            flag.Update(FLAG_DT);
         EXPECT_EQ(MissionFlag::ACTION_IDLE, flag.GetAction());
         EXPECT_FALSE(flag.GetFlagPlayer().IsComplete());
     }
@@ -167,7 +167,7 @@ TEST_F(MissionFlagTest, ACapturedFlagEndsAlliedWavingWithFiveStarPlaces)
 TEST_F(MissionFlagTest, SelectingTwiceKeepsTheRingTurningAndUnselectHidesIt)
 {
     MissionFlag flag(0, TEAM_AXIS, 0);
-    flag.Update(DT);
+    flag.Update(FLAG_DT);
     EXPECT_FALSE(flag.IsSelected());
     EXPECT_EQ(nullptr, flag.GetSelectionImage()->GetImage());
     flag.Unselect();
@@ -175,7 +175,7 @@ TEST_F(MissionFlagTest, SelectingTwiceKeepsTheRingTurningAndUnselectHidesIt)
 
     flag.Select();
     EXPECT_TRUE(flag.IsSelected());
-    flag.Update(DT);
+    flag.Update(FLAG_DT);
     const std::string first = flag.GetSelectionPlayer().GetImageName();
     ASSERT_TRUE(UpdateUntil(flag, [&] { return flag.GetSelectionPlayer().GetImageName() != first; }));
     const std::string later = flag.GetSelectionPlayer().GetImageName();
@@ -185,7 +185,7 @@ TEST_F(MissionFlagTest, SelectingTwiceKeepsTheRingTurningAndUnselectHidesIt)
 
     flag.Unselect();
     EXPECT_FALSE(flag.IsSelected());
-    flag.Update(DT);
+    flag.Update(FLAG_DT);
     EXPECT_EQ(nullptr, flag.GetSelectionImage()->GetImage());
 }
 

@@ -68,7 +68,7 @@ namespace
     const Box BOARD{0, 0, 1024, 640};
     const GameEvent::MissionOver WIN(TEAM_ALLIES, 3, 2, 5, 2, 0, 0);
     const char* const PROMOTION = "For achieving 5 stars, you have been promoted to: Rank 2!\n\nReceived card: Medic!";
-    const char* const SAVED = "Your campaign progress has been saved.";
+    const char* const SAVED_TEXT = "Your campaign progress has been saved.";
 
     Box Around(const Spot& spot, int half)
     {
@@ -271,7 +271,7 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
     Frame();
     const Picture savedReference = Show("reference-campaign-run-saved");
     const Box savedBox = BoxOf(Find<PopupWidget>());
-    EXPECT_EQ(PopupLinesFor(SAVED), PopupLines());
+    EXPECT_EQ(PopupLinesFor(SAVED_TEXT), PopupLines());
     Spot savedOk;
     ASSERT_TRUE(FindPopupAnswer("Ok", savedOk));
     Click(savedOk.x, savedOk.y);

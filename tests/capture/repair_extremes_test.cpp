@@ -17,7 +17,7 @@
 
 namespace
 {
-    const int ROW = 3;
+    const int REPAIR_ROW = 3;
 
     class RepairExtremesTest : public ::testing::Test
     {
@@ -48,11 +48,11 @@ namespace
 // 5000 it has.
 TEST_F(RepairExtremesTest, AHugeRepairHealsToFullAndCostsAtMostTheMoney)
 {
-    mBuilder.GetMap().SetTerrainType(4, ROW, TERRAIN_TYPE_CAPITAL_CITY);
-    mBuilder.GetMap().SetOwner(4, ROW, TEAM_ALLIES);
-    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, ROW)).SetHealth(5);
-    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, ROW);
-    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, ROW);
+    mBuilder.GetMap().SetTerrainType(4, REPAIR_ROW, TERRAIN_TYPE_CAPITAL_CITY);
+    mBuilder.GetMap().SetOwner(4, REPAIR_ROW, TEAM_ALLIES);
+    mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, REPAIR_ROW)).SetHealth(5);
+    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 3, REPAIR_ROW);
+    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, REPAIR_ROW);
     mBuilder.SetMoney(TEAM_ALLIES, 5000);
     LoadAndStartTurn();
 
@@ -67,12 +67,12 @@ TEST_F(RepairExtremesTest, AHugeRepairHealsToFullAndCostsAtMostTheMoney)
 // still refills the ammunition; the negative price earns nothing.
 TEST_F(RepairExtremesTest, ANegativeRepairOrPriceNeitherWoundsNorPays)
 {
-    mBuilder.GetMap().SetTerrainType(4, ROW, TERRAIN_TYPE_FACTORY);
-    mBuilder.GetMap().SetOwner(4, ROW, TEAM_ALLIES);
-    Unit& tank = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, ROW));
+    mBuilder.GetMap().SetTerrainType(4, REPAIR_ROW, TERRAIN_TYPE_FACTORY);
+    mBuilder.GetMap().SetOwner(4, REPAIR_ROW, TEAM_ALLIES);
+    Unit& tank = mBuilder.GetUnit(mBuilder.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, REPAIR_ROW));
     tank.SetHealth(5);
     tank.SetAmmoGun1(1);
-    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, ROW);
+    mBuilder.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, REPAIR_ROW);
     mBuilder.SetMoney(TEAM_ALLIES, 5000);
     LoadAndStartTurn();
 

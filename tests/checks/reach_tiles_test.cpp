@@ -20,7 +20,7 @@ namespace
     const int WIDTH = 10;
     const int HEIGHT = 8;
 
-    Tiles ToPairs(const TileList& tiles)
+    Tiles ReachPairs(const TileList& tiles)
     {
         Tiles pairs;
         for (const Tile& tile : tiles)
@@ -80,7 +80,7 @@ namespace
             TileList tiles;
             tiles.push_back(Tile(-7, -7));
             mGame->GetListOfTilesThatUnitCanPotentiallyAttack(mGame->GetUnit(unitId), tiles, ignoreUnits);
-            return ToPairs(tiles);
+            return ReachPairs(tiles);
         }
 
         CheckTables mTables;
@@ -105,7 +105,7 @@ TEST_F(ReachTilesTest, AUnitMovesToEveryFreeTileWithinItsRangeWithItsCost)
     std::vector<int> costs(2, -1);
     mGame->GetListOfTilesThatUnitCanMoveTo(mGame->GetUnit(infantry), tiles, &costs);
     const Tiles expected = OpenTilesWithin(4, 3, 3, {{5, 3}});
-    EXPECT_EQ(ToPairs(tiles), expected);
+    EXPECT_EQ(ReachPairs(tiles), expected);
     ASSERT_EQ(costs.size(), expected.size());
     for (size_t index = 0; index < expected.size(); ++index)
     {
@@ -116,7 +116,7 @@ TEST_F(ReachTilesTest, AUnitMovesToEveryFreeTileWithinItsRangeWithItsCost)
     EXPECT_TRUE(tiles.Contains(7, 3)) << "beyond the tank";
 
     mGame->GetListOfTilesThatUnitCanMoveTo(mGame->GetUnit(infantry), tiles, nullptr);
-    EXPECT_EQ(ToPairs(tiles), expected) << "without costs";
+    EXPECT_EQ(ReachPairs(tiles), expected) << "without costs";
 }
 
 TEST_F(ReachTilesTest, UnitsThatCannotMoveHaveNowhereToGo)

@@ -1,3 +1,6 @@
+#include "animation_frames.h"
+#include "picture_catalogue.h"
+
 #include "game/unit.h"
 #include "game_view/action_indicator_table.h"
 #include "game_view/terrain_joins.h"
@@ -8,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,22 +22,6 @@
 // build makes, and every picture decodes.
 namespace
 {
-    // The frame names of an ".anim" file: a name and a duration per frame,
-    // "probability:" and its number aside. Empty when it cannot be read.
-    std::vector<std::string> ReadFrames(const std::string& relative)
-    {
-        std::ifstream file(TestPaths::Built(relative));
-        std::vector<std::string> frames;
-        std::string token;
-        int duration = 0;
-        while (file >> token >> duration)
-        {
-            if (token != "probability:")
-                frames.push_back(token);
-        }
-        return frames;
-    }
-
     std::string FolderOf(const std::string& path)
     {
         return path.substr(0, path.rfind('/'));
@@ -53,7 +39,7 @@ namespace
     // An animation with frames whose pictures all decode.
     ::testing::AssertionResult AnimationDecodes(const std::string& relative)
     {
-        const std::vector<std::string> frames = ReadFrames(relative);
+        const std::vector<std::string> frames = ReadAnimationFrames(relative);
         if (frames.empty())
             return ::testing::AssertionFailure() << relative << " has no frames";
         for (const std::string& frame : frames)
@@ -63,15 +49,6 @@ namespace
                 return picture;
         }
         return ::testing::AssertionSuccess();
-    }
-
-    std::set<std::string> Joins()
-    {
-        std::set<std::string> suffixes;
-        for (int mask = 0; mask < TerrainJoins::SUFFIX_COUNT; ++mask)
-            if (std::string(TerrainJoins::GetSuffix(mask)) != "xxx")
-                suffixes.insert(TerrainJoins::GetSuffix(mask));
-        return suffixes;
     }
 }
 
@@ -101,8 +78,8 @@ TEST(BattleViewNamesTest, TerrainVariationsJoinsShoresAndMouths)
             }
         }
 
-        const std::set<std::string> joins = Joins();
-        EXPECT_EQ(joins.size(), 12u);
+        const std::set<std::string> joins = PictureCatalogue::JoinSuffixes();
+        EXPECT_EQ(joins.size(), 41u);
         for (const std::string& join : joins)
         {
             EXPECT_TRUE(Decodes(TerrainPictureNames::GetRoad(set, join)));
@@ -114,12 +91,14 @@ TEST(BattleViewNamesTest, TerrainVariationsJoinsShoresAndMouths)
         {
             if (entry.path().extension() != ".anim")
                 continue;
-            for (const std::string& frame : ReadFrames(std::string(set) + "river/" + entry.path().filename().string()))
+            const std::string animation = std::string(set) + "river/" + entry.path().filename().string();
+            for (const std::string& frame : ReadAnimationFrames(animation))
                 for (const std::string& join : joins)
                     EXPECT_TRUE(Decodes(TerrainPictureNames::GetRiver(set, join, frame)));
         }
         // Every shore piece of every mask, in every frame of the shore cycle.
-        const std::vector<std::string> shoreFrames = ReadFrames("data/terrain/lake/transitions/transitions.anim");
+        const std::vector<std::string> shoreFrames =
+            ReadAnimationFrames("data/terrain/lake/transitions/transitions.anim");
         EXPECT_FALSE(shoreFrames.empty());
         for (int mask = 0; mask < TerrainJoins::SUFFIX_COUNT; ++mask)
         {
@@ -130,7 +109,7 @@ TEST(BattleViewNamesTest, TerrainVariationsJoinsShoresAndMouths)
                     EXPECT_TRUE(Decodes(TerrainPictureNames::GetLakeShore(set, pieces[i].mName, frame)));
         }
         const std::vector<std::string> mouthFrames =
-            ReadFrames("data/terrain/river/river_to_lake/river_to_lake.anim");
+            ReadAnimationFrames("data/terrain/river/river_to_lake/river_to_lake.anim");
         EXPECT_FALSE(mouthFrames.empty());
         for (int d = 0; d < DIRECTION_COUNT; ++d)
             for (const std::string& frame : mouthFrames)

@@ -39,7 +39,7 @@ namespace
         return size;
     }
 
-    ::testing::AssertionResult Decodes(const std::string& relative)
+    ::testing::AssertionResult DecodesAsPanel(const std::string& relative)
     {
         const Size size = Decode(relative);
         if (size.width == 0 || size.height == 0)
@@ -89,25 +89,25 @@ TEST(PanelNamesTest, SideBarSheetTutorialAndFramePictures)
     EXPECT_LE(3 * menu.height, back.height - 13);
     for (const char* icon : {"attack_range", "movement_range", "vision_range", "ammo", "defense", "capture", "damage",
                              "counter_damage"})
-        EXPECT_TRUE(Decodes(std::string("data/gui/side_bar/") + icon + ".png"));
+        EXPECT_TRUE(DecodesAsPanel(std::string("data/gui/side_bar/") + icon + ".png"));
 
-    EXPECT_TRUE(Decodes("data/gui/halfsize_unit_icons/empty.png"));
-    EXPECT_TRUE(Decodes("data/gui/unit_info_sheet/back.png"));
+    EXPECT_TRUE(DecodesAsPanel("data/gui/halfsize_unit_icons/empty.png"));
+    EXPECT_TRUE(DecodesAsPanel("data/gui/unit_info_sheet/back.png"));
     for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
     {
         for (Team team : {TEAM_ALLIES, TEAM_AXIS})
         {
             const UnitType unitType = static_cast<UnitType>(type);
-            EXPECT_TRUE(Decodes(Unit::GetHalfSizeUnitIconFilename(unitType, team)));
-            EXPECT_TRUE(Decodes(UnitInfoSheetWidget::GetPicturePath(unitType, team)));
+            EXPECT_TRUE(DecodesAsPanel(Unit::GetHalfSizeUnitIconFilename(unitType, team)));
+            EXPECT_TRUE(DecodesAsPanel(UnitInfoSheetWidget::GetPicturePath(unitType, team)));
         }
     }
     for (const char* button : {"tut_next_page", "tut_prev_page", "tut_minimize", "tut_unminimize"})
-        EXPECT_TRUE(Decodes(std::string("data/gui/") + button + ".png"));
+        EXPECT_TRUE(DecodesAsPanel(std::string("data/gui/") + button + ".png"));
     for (const char* frame : {"metal", "white"})
         for (const char* piece : {"top_left", "top_right", "bottom_left", "bottom_right", "top", "bottom", "left",
                                   "right"})
-            EXPECT_TRUE(Decodes(std::string("data/gui/frames/") + frame + "/" + piece + ".png"));
+            EXPECT_TRUE(DecodesAsPanel(std::string("data/gui/frames/") + frame + "/" + piece + ".png"));
 }
 
 TEST_F(PanelFontTest, TheLongestUnitDescriptionFitsOnTheSheet)

@@ -1,7 +1,18 @@
 #include "picture_catalogue.h"
 
+#include "game_view/terrain_joins.h"
+
 namespace PictureCatalogue
 {
+    std::set<std::string> JoinSuffixes()
+    {
+        std::set<std::string> suffixes;
+        for (int mask = 0; mask < TerrainJoins::SUFFIX_COUNT; ++mask)
+            if (std::string(TerrainJoins::GetSuffix(mask)) != "xxx")
+                suffixes.insert(TerrainJoins::GetSuffix(mask));
+        return suffixes;
+    }
+
     namespace
     {
         void AddFrame(std::vector<Picture>& pictures, const std::string& style)
@@ -25,11 +36,8 @@ namespace PictureCatalogue
             pictures.push_back({folder + "handle.png", 24, 32, Tiling::None});
         }
 
-        // The suffixes of the road, river and bridge joins, the shore pieces
-        // of the lake and the directions of the river mouths that the battle
-        // map builds picture names from.
-        const char* const kJoinSuffixes[] = {"l_r",  "ul_dr",   "ur_dl",   "ul_dl", "l_dr",  "ul_r",
-                                              "r_dl", "ul_dr_r", "l_ur",    "ur_dl_l", "ur_dr", "ur_dr_l"};
+        // The shore pieces of the lake and the directions of the river mouths
+        // that the battle map builds picture names from.
         const char* const kShorePieces[] = {"1a", "1b", "1c", "2a", "2b", "2c", "2d", "3a", "3b",
                                              "3c", "4a", "4b", "4c", "4d", "5a", "5b", "5c", "6"};
         const char* const kMouthDirections[] = {"ur", "r", "dr", "dl", "l", "ul"};
@@ -70,16 +78,18 @@ namespace PictureCatalogue
             tile("fog_of_war.png");
             still("road/road.anim");
             still("bridge/bridge.anim");
-            animations.push_back({folder + "river/river.anim", 4, 78, 85, false});
+            // The mini map's water is flat colour and does not animate.
+            const int riverFrames = set == "terrain_mini" ? 1 : 4;
+            animations.push_back({folder + "river/river.anim", riverFrames, 78, 85, false});
             animations.push_back({folder + "lake/lake.anim", 4, 78, 85, false});
             animations.push_back({folder + "lake/transitions/transitions.anim", 4, 0, 0, true});
             animations.push_back({folder + "river/river_to_lake/river_to_lake.anim", 4, 0, 0, true});
-            for (const char* suffix : kJoinSuffixes)
+            for (const std::string& suffix : JoinSuffixes())
             {
-                tile(std::string("road/road_") + suffix + ".png");
-                tile(std::string("bridge/bridge_") + suffix + ".png");
-                for (int frame = 0; frame < 4; ++frame)
-                    tile(std::string("river/river_") + suffix + "-w" + std::to_string(frame) + ".png.png");
+                tile("road/road_" + suffix + ".png");
+                tile("bridge/bridge_" + suffix + ".png");
+                for (int frame = 0; frame < riverFrames; ++frame)
+                    tile("river/river_" + suffix + "-w" + std::to_string(frame) + ".png.png");
             }
             for (const char* piece : kShorePieces)
             {

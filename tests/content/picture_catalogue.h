@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ namespace PictureCatalogue
         // data/unit_images/.
         std::string framesFolder = "";
     };
+
+    // The suffixes of the road, river and bridge joins that have pictures:
+    // every join the battle map can ask for.
+    std::set<std::string> JoinSuffixes();
 
     std::vector<Picture> Pictures();
     std::vector<Animation> Animations();

@@ -7,6 +7,7 @@
 #include "game/unit.h"
 #include "game_view/camera.h"
 #include "game_view/hex_layout.h"
+#include "game_view/states/dialog.h"
 #include "gui/widgets/wrapped_text_widget.h"
 #include "rendering/font.h"
 #include "support/scoped_working_folder.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using GameViewStates::Dialog;
 
 // The missions as the screens lay them out: the texts measured in the
 // shipped typewriter face at the sizes and widths of the tutorial chooser,
@@ -89,6 +92,44 @@ TEST_F(ScreenLayoutTest, EachTutorialSectionIsOnePage)
         SCOPED_TRACE(file.mPath);
         for (const std::string& section : ReadTutorialSections(file.Get("tutorial")))
             EXPECT_LE(CountLines(*font, 500, section), 5) << section;
+    }
+}
+
+// The dialog panel spans the screen and writes each "say" in 30 points
+// between the speaker's portrait and the next-page marker, five lines a
+// page. A text that runs one line over a page leaves that line alone on a
+// page of its own, which reads as a stray scrap after the thought it
+// belongs to.
+TEST_F(ScreenLayoutTest, NoDialogPageHoldsAStrayLine)
+{
+    std::unique_ptr<Font> font = OpenFont(30);
+    ASSERT_TRUE(font);
+    int markerWidth = 0;
+    int markerHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/next_page.png", markerWidth, markerHeight));
+    for (const char* kind : {"tutorial", "campaign"})
+    {
+        for (const MissionFile& file : ReadMissionFiles(kind))
+        {
+            SCOPED_TRACE(file.mPath);
+            std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
+            ASSERT_TRUE(mission);
+            bool ok = false;
+            const std::vector<ScriptLine> script = ReadScriptLines(mission->GetScriptFileName(), ok);
+            ASSERT_TRUE(ok);
+            for (const ScriptLine& line : script)
+            {
+                if (line.mCommand != "say")
+                    continue;
+                int portraitWidth = 0;
+                int portraitHeight = 0;
+                ASSERT_TRUE(ReadPngSize("data/portraits/" + line.mArguments[0] + ".png", portraitWidth, portraitHeight))
+                    << line.mArguments[0];
+                const int lines = CountLines(*font, SCREEN_WIDTH - portraitWidth - markerWidth, line.mArguments[1]);
+                EXPECT_FALSE(lines > Dialog::LINES_PER_PAGE && lines % Dialog::LINES_PER_PAGE == 1)
+                    << lines << " lines: " << line.mArguments[1];
+            }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "animation_frames.h"
 #include "picture_pixels.h"
 #include "support/test_paths.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Pictures as the screens place them: what the screens draw next to or on
 // them stays readable.
@@ -23,17 +25,31 @@ namespace
 
 // The score screen writes its row labels at x 0 in the 36-point typewriter
 // face, with a one-pixel shadow to the right, and starts each row's stars
-// at x 185: the longest label ("Technique") must end before the first
-// star's drawing begins, lit or unlit.
-TEST(ScreenPicturesFit, ScoreLabelsEndBeforeTheirStars)
+// at x 185, one star picture after the other; the speed and technique
+// rows' details start at x 300 in 24 points. Every label ends a clear gap
+// before its first star, lit or unlit, and the three speed stars end a
+// clear gap before the detail ("Technique" in this face is 194 pixels
+// wide: the stars stand at the right of their squares).
+TEST(ScreenPicturesFit, ScoreLabelsAndDetailsStandClearOfTheStars)
 {
     const int labelPointSize = 36;
+    const int detailPointSize = 24;
     const int starsX = 185;
+    const int detailsX = 300;
+    const int speedPlaces = 3;
     const int shadowOffset = 1;
+    // Blank pixels between a text's ink and a star's: at 36 points a
+    // letter's own strokes stand about that far apart.
+    const int gap = 6;
     ASSERT_EQ(0, TTF_Init());
-    TTF_Font* font = TTF_OpenFont(TestPaths::Built("data/fonts/typewriter.ttf").c_str(), labelPointSize);
-    ASSERT_NE(nullptr, font) << "data/fonts/typewriter.ttf";
+    TTF_Font* labelFont = TTF_OpenFont(TestPaths::Built("data/fonts/typewriter.ttf").c_str(), labelPointSize);
+    ASSERT_NE(nullptr, labelFont) << "data/fonts/typewriter.ttf";
+    TTF_Font* detailFont = TTF_OpenFont(TestPaths::Built("data/fonts/typewriter.ttf").c_str(), detailPointSize);
+    ASSERT_NE(nullptr, detailFont) << "data/fonts/typewriter.ttf";
     const SDL_Color white = {255, 255, 255, 0};
+    const PicturePixels detail(TTF_RenderText_Blended(detailFont, "(1 turns)", white));
+    ASSERT_TRUE(detail.IsLoaded());
+    const int detailLeft = detailsX + detail.FirstInkColumn(VISIBLE_ALPHA);
     for (const char* star : {"data/gui/big_star_on.png", "data/gui/big_star_off.png"})
     {
         SCOPED_TRACE(star);
@@ -43,13 +59,17 @@ TEST(ScreenPicturesFit, ScoreLabelsEndBeforeTheirStars)
         ASSERT_GE(starLeft, 0) << "a star with nothing drawn";
         for (const char* label : {"Speed", "Technique", "TOTAL"})
         {
-            const PicturePixels text(TTF_RenderText_Blended(font, label, white));
+            const PicturePixels text(TTF_RenderText_Blended(labelFont, label, white));
             ASSERT_TRUE(text.IsLoaded()) << label;
-            EXPECT_LT(text.LastInkColumn(VISIBLE_ALPHA) + shadowOffset, starsX + starLeft)
-                << label << " runs into its first star";
+            const int labelRight = text.LastInkColumn(VISIBLE_ALPHA) + shadowOffset;
+            EXPECT_GE(starsX + starLeft - labelRight - 1, gap) << label << " runs up to its first star";
         }
+        const int lastStarRight =
+            starsX + (speedPlaces - 1) * picture.GetWidth() + picture.LastInkColumn(VISIBLE_ALPHA);
+        EXPECT_GE(detailLeft - lastStarRight - 1, gap) << "the speed stars run up to the turns";
     }
-    TTF_CloseFont(font);
+    TTF_CloseFont(detailFont);
+    TTF_CloseFont(labelFont);
     TTF_Quit();
 }
 
@@ -105,18 +125,21 @@ TEST(ScreenPicturesFit, OnlyTheAmbushBannerLettersItsPlate)
     }
 }
 
-// The river's own picture serves forks, sharp bends and every tile of a
-// river two tiles wide: its water reaches all six edges, so that side by
-// side such tiles read as one stream, without banks or grass between them.
+// The river's own picture serves the joins that have no picture of their
+// own: its water reaches all six edges, so that side by side such tiles
+// read as one stream, without banks or grass between them.
 TEST(ScreenPicturesFit, TheRiversOwnPictureIsWaterToEveryEdge)
 {
     const double corners[6][2] = {{39, 0}, {78, 21}, {78, 65}, {39, 85}, {0, 65}, {0, 21}};
     const double centreX = 39.0, centreY = 42.5;
     const double inset = 2.0;
     for (const char* set : {"terrain", "terrain_mini"})
-        for (int frame = 0; frame < 4; ++frame)
+    {
+        const std::vector<std::string> frames = ReadAnimationFrames(std::string("data/") + set + "/river/river.anim");
+        EXPECT_FALSE(frames.empty()) << set;
+        for (const std::string& frame : frames)
         {
-            const std::string path = std::string("data/") + set + "/river/w" + std::to_string(frame) + ".png";
+            const std::string path = std::string("data/") + set + "/river/" + frame;
             SCOPED_TRACE(path);
             const PicturePixels picture(path);
             ASSERT_TRUE(picture.IsLoaded());
@@ -136,4 +159,5 @@ TEST(ScreenPicturesFit, TheRiversOwnPictureIsWaterToEveryEdge)
                         << "no water at edge " << edge << ", " << along << " along (" << x << ", " << y << ")";
                 }
         }
+    }
 }

@@ -1,3 +1,6 @@
+#include "animation_frames.h"
+#include "picture_pixels.h"
+
 #include "game/game_tables.h"
 #include "game/unit.h"
 #include "support/test_paths.h"
@@ -5,7 +8,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,18 +63,6 @@ namespace
         return result;
     }
 
-    // The frame names of an ".anim" file (a name and a duration a line).
-    std::vector<std::string> ReadFrames(const std::string& relative)
-    {
-        std::ifstream file(TestPaths::Built(relative));
-        std::vector<std::string> frames;
-        std::string name;
-        int duration = 0;
-        while (file >> name >> duration)
-            frames.push_back(name);
-        return frames;
-    }
-
     int PictureHeight(const std::string& relative)
     {
         SDL_Surface* surface = IMG_Load(TestPaths::Built(relative).c_str());
@@ -99,7 +90,7 @@ TEST(UnitSpritePlaceTest, EveryStandingFrameTopsOutJustUnderTheHealthRow)
         {
             const std::string folder =
                 std::string("data/unit_images/") + Unit::GetUnitFilePrefix(unitType) + "/" + team + "/";
-            const std::vector<std::string> frames = ReadFrames(folder + "idle.anim");
+            const std::vector<std::string> frames = ReadAnimationFrames(folder + "idle.anim");
             EXPECT_FALSE(frames.empty()) << folder;
             for (const std::string& frame : frames)
             {
@@ -115,4 +106,46 @@ TEST(UnitSpritePlaceTest, EveryStandingFrameTopsOutJustUnderTheHealthRow)
             }
         }
     }
+}
+
+// The map's markers lie on the unit's tile under its health row. Their
+// corner dots are white, like the row's numbers: a dot in the row's band
+// stands beside or under a number and reads as part of it.
+TEST(UnitSpritePlaceTest, NoMarkerDotStandsInAHealthRow)
+{
+    const int rowHeight = PictureHeight("data/gui/unit_hp/10_hp.png");
+    ASSERT_GT(rowHeight, 0);
+    const GameTables* tables = GameTables::GetSingleton();
+    ASSERT_NE(nullptr, tables);
+    int frames = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TestPaths::Built("data/map_indicators")))
+    {
+        if (entry.path().extension() != ".anim")
+            continue;
+        for (const std::string& frame :
+             ReadAnimationFrames("data/map_indicators/" + entry.path().filename().string()))
+        {
+            const std::string relative = "data/map_indicators/" + frame;
+            const PicturePixels marker(relative);
+            ASSERT_TRUE(marker.IsLoaded()) << relative;
+            ++frames;
+            // Drawn centred on the tile, the odd pixel up.
+            const int top = -(marker.GetHeight() + 1) / 2;
+            for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+            {
+                const UnitType unitType = static_cast<UnitType>(type);
+                const int rowTop = tables->GetStat(GameTables::STAT1_HEALTH_MARKER_Y, unitType) - rowHeight / 2;
+                int dotPixels = 0;
+                for (int y = rowTop; y < rowTop + rowHeight; ++y)
+                    for (int x = 0; x < marker.GetWidth(); ++x)
+                    {
+                        const SDL_Color c = marker.Get(x, y - top);
+                        dotPixels += (c.unused > 200 && c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
+                    }
+                EXPECT_EQ(0, dotPixels) << relative << " under the health row of "
+                                        << Unit::GetUnitFilePrefix(unitType);
+            }
+        }
+    }
+    EXPECT_GT(frames, 0);
 }

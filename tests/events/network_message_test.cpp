@@ -39,10 +39,10 @@ namespace
         return HexBytes(typeIdAndSizeHex) + payload;
     }
 
-    class CommandLog : public EventListener<CommandLog>
+    class MessageCommandLog : public EventListener<MessageCommandLog>
     {
     public:
-        explicit CommandLog(EventQueue* queue)
+        explicit MessageCommandLog(EventQueue* queue)
         {
             ListenToEvent<GameCommand::EndTurn>(this, queue);
             ListenToEvent<GameCommand::MoveUnit>(this, queue);
@@ -76,7 +76,7 @@ namespace
         }
 
         EventQueue mQueue;
-        CommandLog mLog;
+        MessageCommandLog mLog;
         const EventFilter& mCommands = GameCommand::GetNetworkFilter();
         const EventFilter& mChat = ChatEvent::GetNetworkFilter();
     };
@@ -248,7 +248,7 @@ TEST(NetworkMessageSocket, RecordsCrossARealConnectionAndAnOversizedMessageEndsI
     ASSERT_TRUE(sender.IsGood());
 
     EventQueue queue;
-    CommandLog log(&queue);
+    MessageCommandLog log(&queue);
     const EventFilter& commands = GameCommand::GetNetworkFilter();
 
     receiver.Read(&channel);

@@ -59,7 +59,7 @@ namespace
             EXPECT_TRUE(Loopback::SendAll(mSockets->Host(), bytes.data(), static_cast<int>(bytes.size())));
             mSockets->CloseHost();
             SocketDataStream* stream = new SocketDataStream(mSockets->TakeGuest());
-            stream->SetStallTimeOut(1000);
+            stream->SetTimeOut(1000);
             std::unique_ptr<Game> game(Game::ReceiveOverNetwork(stream));
             // The socket stays with the caller when the start is refused.
             if (!game)

@@ -3,6 +3,7 @@
 
 #include "data_stream/socket_data_stream.h"
 #include "support/loopback.h"
+#include "support/raw_peer.h"
 #include "support/test_paths.h"
 #include "utils/math.h"
 
@@ -16,18 +17,10 @@
 namespace
 {
     // Up to `length` bytes from a raw socket; fewer when it closes first.
-    std::string ReceiveRaw(TCPsocket socket, size_t length)
+    std::string ReceiveRaw(TcpSocket* socket, size_t length)
     {
         std::string bytes;
-        char buffer[1024];
-        while (bytes.size() < length)
-        {
-            const int wanted = static_cast<int>(std::min(sizeof(buffer), length - bytes.size()));
-            const int count = SDLNet_TCP_Recv(socket, buffer, wanted);
-            if (count <= 0)
-                break;
-            bytes.append(buffer, static_cast<size_t>(count));
-        }
+        RawPeer::Receive(socket, static_cast<int>(length), bytes, 5000);
         return bytes;
     }
 

@@ -11,7 +11,7 @@
 
 namespace
 {
-    struct PlacedUnit
+    struct SeeingUnit
     {
         UnitType mType;
         Team mTeam;
@@ -31,7 +31,7 @@ namespace
     {
         const char* mName;
         std::vector<std::string> mRows;
-        std::vector<PlacedUnit> mUnits;
+        std::vector<SeeingUnit> mUnits;
         // When set, every tile of the board is checked: fogged exactly when
         // farther than this from (4, 4).
         int mSightFromCentre;
@@ -114,7 +114,7 @@ namespace
     {
         const VisionCase& visionCase = GetParam();
         MatchBuilder board(visionCase.mRows);
-        for (const PlacedUnit& unit : visionCase.mUnits)
+        for (const SeeingUnit& unit : visionCase.mUnits)
             board.AddUnit(unit.mType, unit.mTeam, unit.mX, unit.mY);
         std::unique_ptr<Game> game = board.StartVersus(true);
         ASSERT_TRUE(game);

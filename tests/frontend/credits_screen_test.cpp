@@ -13,8 +13,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -205,4 +207,103 @@ TEST_F(CreditsTest, InMemoryPageNamesOneOfTwoFromTheDecorationsGenerator)
     }
     EXPECT_EQ(2u, names.size());
     EXPECT_EQ(matchDraw, Random());
+}
+
+// The backdrop's flag fills the screen behind the credits: no credit is
+// written over its emblem, the one busy place on it, nor across the light
+// rules along its band, which would run through the white letters. The flag
+// hangs 850 units in front of a 45-degree view, so its picture shows
+// 384 / (850 tan 22.5 degrees) times its size about the screen's centre,
+// and its waves bring it up to 25 units nearer or further.
+TEST_F(CreditsTest, NoCreditIsWrittenOverTheFlagsEmblemOrRules)
+{
+    const Picture flag = Picture::LoadPng(PathOf("data/flags/allies.png"));
+    ASSERT_FALSE(flag.IsEmpty());
+    // The emblem's dark outline runs round all of it; the rules are rows
+    // light from edge to edge.
+    int left = flag.GetWidth();
+    int right = -1;
+    int top = flag.GetHeight();
+    int bottom = -1;
+    std::vector<int> ruleRows;
+    for (int y = 0; y < flag.GetHeight(); ++y)
+    {
+        int light = 0;
+        for (int x = 0; x < flag.GetWidth(); ++x)
+        {
+            const Rgb colour = flag.GetRgb(x, y);
+            if (std::max({colour.r, colour.g, colour.b}) < 48)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            light += std::min({colour.r, colour.g, colour.b}) > 200 ? 1 : 0;
+        }
+        if (light > flag.GetWidth() * 3 / 4)
+            ruleRows.push_back(y);
+    }
+    ASSERT_GE(right, 0) << "no emblem on the flag";
+    ASSERT_FALSE(ruleRows.empty()) << "no rules on the flag";
+
+    // Where a stretch of the picture may show on the screen, along one axis.
+    const double halfView = std::tan(22.5 * 3.14159265358979 / 180.0);
+    auto shown = [&](double from, double to, double centre, double& screenFrom, double& screenTo) {
+        screenFrom = 1e9;
+        screenTo = -1e9;
+        for (double distance : {850.0 - 25.0, 850.0 + 25.0})
+        {
+            const double scale = 384.0 / (distance * halfView);
+            screenFrom = std::min(screenFrom, centre + (from - centre) * scale);
+            screenTo = std::max(screenTo, centre + (to - centre) * scale);
+        }
+    };
+    double emblemLeft = 0;
+    double emblemRight = 0;
+    double emblemTop = 0;
+    double emblemBottom = 0;
+    shown(left, right + 1, 512, emblemLeft, emblemRight);
+    shown(top, bottom + 1, 384, emblemTop, emblemBottom);
+    // Blank pixels kept between a credit and the emblem or a rule.
+    const int gap = 8;
+    auto clear = [&](const Widget* widget) {
+        const Box box = BoxOf(widget);
+        if (!(box.x + box.w + gap <= emblemLeft || box.x >= emblemRight + gap || box.y + box.h + gap <= emblemTop ||
+              box.y >= emblemBottom + gap))
+            return ::testing::AssertionFailure() << "over the emblem";
+        for (int row : ruleRows)
+        {
+            double ruleTop = 0;
+            double ruleBottom = 0;
+            shown(row, row + 1, 384, ruleTop, ruleBottom);
+            if (!(box.y + box.h + gap <= ruleTop || box.y >= ruleBottom + gap))
+                return ::testing::AssertionFailure() << "across the rule of row " << row;
+        }
+        return ::testing::AssertionSuccess();
+    };
+
+    CreditsScreen* credits = Open();
+    std::set<std::string> inMemory;
+    for (int page = 0; page < CreditsScreen::PAGE_COUNT; ++page)
+        // Page 3 draws one of two names: until both have been seen.
+        for (unsigned seed = 0; seed < 64 && (page != 3 || inMemory.size() < 2); ++seed)
+        {
+            SeedDecorationRandom(seed);
+            credits->SetUpPage(page);
+            for (const TextWidget* text : credits->GetLines())
+            {
+                EXPECT_TRUE(clear(text)) << text->GetText();
+                if (page == 3)
+                    inMemory.insert(text->GetText());
+            }
+            EXPECT_TRUE(clear(credits->GetHeading())) << credits->GetHeading()->GetText();
+            if (page != 3)
+                break;
+        }
+    EXPECT_EQ(2u, inMemory.size());
+    // The longest page over the flag as the player sees it.
+    credits->SetUpPage(2);
+    Frames(static_cast<int>(12.0f / DT), DT);
+    Show("credits-clear-of-the-emblem");
 }

@@ -14,7 +14,7 @@ namespace
 {
     // A frame time that lies on no step's limit: the fades end on their
     // 9th frame (0.54 s), the hold on its 49th (2.94 s).
-    const float DT = 0.06f;
+    const float SPLASH_DT = 0.06f;
     const int FADE_IN_FRAMES = 9;
     const int HOLD_FRAMES = 49;
     const int FADE_OUT_FRAMES = 9;
@@ -79,12 +79,12 @@ TEST_F(SplashTest, StarsLeavingOnTheLeftComeBackOnTheRightOnTheirRow)
     std::vector<SplashScreen::Star> before = start;
     for (int frame = 0; frame < SPLASH_FRAMES - 1; ++frame)
     {
-        Frame(DT);
+        Frame(SPLASH_DT);
         const std::vector<SplashScreen::Star>& after = splash->GetStars();
         for (size_t i = 0; i < after.size(); ++i)
         {
             const int width = after[i].widget->GetSizeX();
-            const float moved = before[i].x + before[i].speed * DT;
+            const float moved = before[i].x + before[i].speed * SPLASH_DT;
             if (static_cast<int>(moved) < -width)
             {
                 // Past the left edge by its width: back just beyond the right.
@@ -139,7 +139,7 @@ TEST_F(SplashTest, RunsItsCourseWhateverThePlayerDoesThenGivesWayToTheMainMenu)
             Key(SDLK_RETURN, '\r');
             Key(SDLK_SPACE, ' ');
             Click(512, 384);
-            Frame(DT);
+            Frame(SPLASH_DT);
             ++frames;
             ASSERT_EQ(1u, CountScreens());
             ASSERT_EQ(splash, Find<SplashScreen>()) << "frame " << frames;
@@ -163,12 +163,12 @@ TEST_F(SplashTest, RunsItsCourseWhateverThePlayerDoesThenGivesWayToTheMainMenu)
     EXPECT_TRUE(RegionNear(Show("splash-last-frame"), 0, 0, 1024, 768, Rgb{0, 0, 0}, 16));
 
     // The frame in which the fade-out completes brings the main menu.
-    Frame(DT);
+    Frame(SPLASH_DT);
     ASSERT_EQ(1u, CountScreens());
     EXPECT_NE(nullptr, Find<MainMenuScreen>());
     EXPECT_TRUE(gui->IsMousePointerVisible());
     // The splash music stopped; the menu music starts without waiting for a
     // fade.
-    Frame(DT);
+    Frame(SPLASH_DT);
     EXPECT_EQ("data/music/british.mp3", AudioSys::GetSingleton()->GetCurrentMusicName());
 }

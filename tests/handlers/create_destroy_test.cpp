@@ -60,7 +60,7 @@ namespace
         return ids;
     }
 
-    std::vector<UnitId> Cargo(const Unit& carrier)
+    std::vector<UnitId> CargoIds(const Unit& carrier)
     {
         std::vector<UnitId> ids;
         for (int slot = 0; slot < carrier.GetTransportUnitsCount(); ++slot)
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 1, 3, 4, 5},
                     [](Game& game) {
                         EXPECT_EQ(game.GetMap()->GetUnitId(3, 3), TRUCK);
-                        EXPECT_EQ(Cargo(*game.GetUnit(TRUCK)), std::vector<UnitId>({CARGO_SECOND}));
+                        EXPECT_EQ(CargoIds(*game.GetUnit(TRUCK)), std::vector<UnitId>({CARGO_SECOND}));
                         EXPECT_EQ(game.GetGameStats().GetKillsDoneBy(TEAM_AXIS), 1);
                     }},
         DestroyCase{"both carried units, then the empty carrier",

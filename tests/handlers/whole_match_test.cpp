@@ -29,7 +29,7 @@ namespace
     const UnitId ALLIED_TANK = 1;
     const UnitId AXIS_PICKET = 2;
     const UnitId ALLIED_PICKET = 3;
-    const UnitId AXIS_INFANTRY = 4;
+    const UnitId MATCH_AXIS_INFANTRY = 4;
 }
 
 TEST(WholeMatchTest, MovesBattlesAndTheFallOfTheCapitalEndTheMissionWithItsStars)
@@ -64,7 +64,7 @@ TEST(WholeMatchTest, MovesBattlesAndTheFallOfTheCapitalEndTheMissionWithItsStars
               Lines({"TurnReady", "BuildingCaptureStart 6 2 0", "TurnStarted"}));
 
     // Turn 1, axis: its infantry destroys the allied picket.
-    EXPECT_EQ(Apply(*game, log, GameCommand::Attack(AXIS_INFANTRY, ALLIED_PICKET)),
+    EXPECT_EQ(Apply(*game, log, GameCommand::Attack(MATCH_AXIS_INFANTRY, ALLIED_PICKET)),
               Lines({"BattleResult 4 3 10 0", "UnitDoneTurn 4 done", "UnitDestroyed 3"}));
     EXPECT_EQ(Apply(*game, log, GameCommand::EndTurn()),
               Lines({"TurnReady", "BuildingCaptureStart 6 2 0", "BuildingCaptured 6 2 10 20 0", "TurnStarted"}));

@@ -3,15 +3,10 @@
 #include "game/map.h"
 #include "support/raw_peer.h"
 
-#include <SDL.h>
-
 namespace
 {
     ::testing::Environment* const shippedTables =
         ::testing::AddGlobalTestEnvironment(new ShippedTablesEnvironment());
-
-    // Time for bytes sent on the loopback to be readable on a loaded machine.
-    const int ARRIVAL_DELAY_MS = 20;
 }
 
 // Writes down the chat lines the host's chat window would show.
@@ -64,9 +59,9 @@ void HostileHostTest::SetUp()
     mLog.reset(new GameEventLog(*mHost));
     mChat.reset(new ChatLines(*mHost, mChatLines));
 
-    SocketDataStream* stream = new SocketDataStream(mSockets->TakeHost());
-    stream->SetStallTimeOut(STALL_TIME_OUT_MS);
-    ASSERT_TRUE(mHost->SendOverNetwork(stream));
+    mHostStream = new SocketDataStream(mSockets->TakeHost());
+    mHostStream->SetClock(mClock.Get());
+    ASSERT_TRUE(mHost->SendOverNetwork(mHostStream));
     Settle(*mHost, *mLog);
     ASSERT_EQ(mHost->GetCurrentTeam(), TEAM_ALLIES);
     ASSERT_EQ(mHost->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
@@ -94,12 +89,19 @@ void HostileHostTest::PassTurnToPeer()
 
 void HostileHostTest::SendFromPeer(const std::string& bytes)
 {
+    const size_t unread = mHostStream->GetUnreadCount();
     ASSERT_TRUE(Loopback::SendAll(Peer(), bytes.data(), static_cast<int>(bytes.size())));
+    ASSERT_TRUE(Loopback::AwaitUnread(*mHostStream, unread + bytes.size()));
+}
+
+void HostileHostTest::ClosePeer()
+{
+    mSockets->CloseGuest();
+    ASSERT_TRUE(Loopback::AwaitPeerClose(*mHostStream));
 }
 
 void HostileHostTest::ReceiveFromPeer(int messageCount)
 {
-    SDL_Delay(ARRIVAL_DELAY_MS);
     // Commands wait behind the events that earlier ones raised, so the
     // host also settles after each read.
     for (int read = 0; read < messageCount; ++read)
@@ -107,6 +109,9 @@ void HostileHostTest::ReceiveFromPeer(int messageCount)
         mHost->Update(true);
         Settle(*mHost, *mLog);
     }
+    mClock.Advance(SocketDataStream::TIME_OUT_MS);
+    mHost->Update(true);
+    Settle(*mHost, *mLog);
 }
 
 void HostileHostTest::PeerEndsTurn()

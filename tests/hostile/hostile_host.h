@@ -9,6 +9,7 @@
 #include "support/loopback.h"
 #include "support/match_builder.h"
 #include "support/shipped_content.h"
+#include "support/step_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,15 @@ struct SideUnits
 class HostileHostTest : public ::testing::Test
 {
 protected:
-    // Long enough for a busy machine, short enough that stalls stay quick.
-    static const int STALL_TIME_OUT_MS = 300;
 
     HostileHostTest();
     ~HostileHostTest() override;
     void SetUp() override;
 
     Game& Host() { return *mHost; }
-    TCPsocket Peer() { return mSockets->Guest(); }
+    // The host's end of the connection; the match owns it.
+    SocketDataStream& HostStream() { return *mHostStream; }
+    TcpSocket* Peer() { return mSockets->Guest(); }
 
     // Everything a save game would keep of the match: players, statistics,
     // map, units and turn state.
@@ -65,10 +66,17 @@ protected:
 
     // The host's person ends the turn and the peer hears of it.
     void PassTurnToPeer();
+    // The peer sends the bytes, and they arrive at the host before its
+    // next update.
     void SendFromPeer(const std::string& bytes);
-    void ClosePeer() { mSockets->CloseGuest(); }
-    // Lets the host read what the peer sent (one message per update) and
-    // apply it.
+    // The peer hangs up, and the host sees it at its next update.
+    void ClosePeer();
+    // The peer hangs up behind bytes the host has not yet taken in: it sees
+    // the close only once it has read them.
+    void ClosePeerBehindFlood() { mSockets->CloseGuest(); }
+    // Lets the host read what the peer sent and apply it, over as many
+    // updates as messages (each may raise events to be shown first); then
+    // the time-out passes, ending a message that never came whole.
     void ReceiveFromPeer(int messageCount);
     // The peer ends its turn well formed; the host must apply it.
     void PeerEndsTurn();
@@ -76,6 +84,7 @@ protected:
     std::unique_ptr<Game> mHost;
     std::unique_ptr<GameEventLog> mLog;
     std::vector<ChatEvent::Say> mChatLines;
+    StepClock mClock;
     SideUnits mAllies;
     SideUnits mAxis;
 
@@ -84,5 +93,6 @@ private:
 
     Loopback::NetSession mNet;
     std::unique_ptr<Loopback::SocketPair> mSockets;
+    SocketDataStream* mHostStream = nullptr;
     std::unique_ptr<ChatLines> mChat;
 };

@@ -25,7 +25,7 @@
 
 namespace
 {
-    const int STALL_TIME_OUT_MS = 300;
+    const int TIME_OUT_MS = 300;
 
     // A mission script that loads, kept both inside and outside the
     // content folder: only the name decides whether it is read.
@@ -48,7 +48,7 @@ namespace
         bool mHoldOpen = false;
     };
 
-    enum Outcome
+    enum StartOutcome
     {
         JOINS,
         REFUSED
@@ -58,7 +58,7 @@ namespace
     {
         const char* mName;
         void (*mChange)(StartParts& parts, const std::string& folder);
-        Outcome mOutcome;
+        StartOutcome mOutcome;
     };
 
     void PrintTo(const StartCase& start, std::ostream* out)
@@ -90,7 +90,7 @@ namespace
         return good.substr(0, offset) + Word(count) + good.substr(offset + 4);
     }
 
-    const StartCase CASES[] = {
+    const StartCase START_CASES[] = {
         {"GoodStart", [](StartParts&, const std::string&) {}, JOINS},
         {"ScriptInsideTheContentFolder", [](StartParts& p, const std::string&) { p.mScript = "data/scripts/inside.txt"; },
          JOINS},
@@ -220,7 +220,7 @@ TEST_P(HostileStartTest, JoinsOnlyASoundStart)
         sockets.CloseHost();
 
     SocketDataStream* stream = new SocketDataStream(sockets.TakeGuest());
-    stream->SetStallTimeOut(STALL_TIME_OUT_MS);
+    stream->SetTimeOut(TIME_OUT_MS);
     std::unique_ptr<Game> joined(Game::ReceiveOverNetwork(stream));
     if (GetParam().mOutcome == JOINS)
     {
@@ -237,5 +237,5 @@ TEST_P(HostileStartTest, JoinsOnlyASoundStart)
     EXPECT_FALSE(std::filesystem::exists(mFolder + "/joined.map"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, HostileStartTest, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Starts, HostileStartTest, ::testing::ValuesIn(START_CASES),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.mName; });

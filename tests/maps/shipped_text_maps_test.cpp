@@ -11,7 +11,7 @@
 
 namespace
 {
-    std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension)
+    std::vector<std::string> ListTextMaps(const std::string& folder, const std::string& extension)
     {
         std::vector<std::string> paths;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -27,7 +27,7 @@ namespace
 
     std::vector<std::string> VersusTextMaps()
     {
-        return ListFiles(TestPaths::Source("content/maps/versus"), ".txt");
+        return ListTextMaps(TestPaths::Source("content/maps/versus"), ".txt");
     }
 }
 

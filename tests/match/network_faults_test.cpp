@@ -1,7 +1,5 @@
 #include "network_match.h"
 
-#include <SDL.h>
-
 // The other computer may send anything. Whatever it sends, the match either
 // drops the message or ends the connection, and goes on sound.
 
@@ -44,7 +42,6 @@ TEST_F(NetworkMatchTest, ACommandQueuedBehindTheLastCommandOfTheHostsTurnIsJudge
     // host's command is still waiting behind an event.
     Host().AddCommand(GameCommand::EndTurn());
     SendFromGuest(EndTurnMessage());
-    SDL_Delay(10);
     Host().Update(false);
     EXPECT_EQ(SettleHost(), Names({"TurnReady", "TurnStarted", "TurnReady", "TurnStarted"}));
     EXPECT_EQ(Host().GetCurrentTeam(), TEAM_ALLIES);
@@ -67,7 +64,6 @@ TEST_P(EditorCommandTest, IsDroppedOnArrivalEvenInThePeersTurn)
 {
     PassTurnToGuest();
     SendFromGuest(GetParam().mMessage() + EndTurnMessage());
-    SDL_Delay(10);
     Host().Update(false);
     Host().Update(false);
     Host().Update(true);
@@ -177,7 +173,13 @@ TEST_F(NetworkMatchTest, APeerThatStopsInsideAMessageEndsTheConnection)
     // The channel and half of the type id, then silence with the
     // connection held open.
     SendFromGuest(RawPeer::Word(0) + RawPeer::Word(WireId::END_TURN).substr(0, 2));
-    SDL_Delay(10);
+    Host().Update(true);
+    // The rest may still come until the time-out has passed since the
+    // message began.
+    mClock.Advance(SocketDataStream::TIME_OUT_MS - 1);
+    Host().Update(true);
+    EXPECT_FALSE(Host().IsDisconnected());
+    mClock.Advance(1);
     Host().Update(true);
     EXPECT_TRUE(Host().IsDisconnected());
     EXPECT_EQ(Host().GetCurrentTeam(), TEAM_AXIS);
@@ -187,8 +189,9 @@ TEST_F(NetworkMatchTest, APeerThatStopsInsideAPayloadEndsTheConnection)
 {
     PassTurnToGuest();
     SendFromGuest(RawPeer::Message(1, WireId::CHAT_SAY, 516, std::string(100, 'a')));
-    SDL_Delay(10);
     ChatRecorder chat(Host());
+    Host().Update(true);
+    mClock.Advance(SocketDataStream::TIME_OUT_MS);
     Host().Update(true);
     EXPECT_TRUE(Host().IsDisconnected());
     EXPECT_TRUE(chat.GetLines().empty());
@@ -197,8 +200,7 @@ TEST_F(NetworkMatchTest, APeerThatStopsInsideAPayloadEndsTheConnection)
 TEST_F(NetworkMatchTest, AClosedConnectionIsReportedAndTheMatchGoesOn)
 {
     PassTurnToGuest();
-    mSockets->CloseGuest();
-    SDL_Delay(10);
+    CloseGuest();
     SettleHost();
     EXPECT_TRUE(Host().IsDisconnected());
     // Writing to the lost connection does not stop the local side.

@@ -1,14 +1,5 @@
 #include "network_match.h"
 
-#include <SDL.h>
-
-namespace
-{
-    // Long enough for a busy test machine, short enough that the stall tests
-    // stay quick.
-    const int TEST_STALL_TIME_OUT_MS = 500;
-}
-
 void NetworkMatchTest::SetUp()
 {
     ASSERT_TRUE(mNet.IsUp());
@@ -24,9 +15,9 @@ void NetworkMatchTest::SetUp()
     ASSERT_TRUE(mHost);
     mHostEvents.reset(new GameEventLog(*mHost));
 
-    SocketDataStream* stream = new SocketDataStream(mSockets->TakeHost());
-    stream->SetStallTimeOut(TEST_STALL_TIME_OUT_MS);
-    ASSERT_TRUE(mHost->SendOverNetwork(stream));
+    mHostStream = new SocketDataStream(mSockets->TakeHost());
+    mHostStream->SetClock(mClock.Get());
+    ASSERT_TRUE(mHost->SendOverNetwork(mHostStream));
     EXPECT_TRUE(mHost->IsNetworkGame());
     EXPECT_FALSE(mHost->IsDisconnected());
 }
@@ -34,7 +25,7 @@ void NetworkMatchTest::SetUp()
 SocketDataStream* NetworkMatchTest::TakeGuestStream()
 {
     SocketDataStream* stream = new SocketDataStream(mSockets->TakeGuest());
-    stream->SetStallTimeOut(TEST_STALL_TIME_OUT_MS);
+    stream->SetClock(mClock.Get());
     return stream;
 }
 
@@ -49,7 +40,15 @@ NetworkMatchTest::Names NetworkMatchTest::SettleHost()
 
 void NetworkMatchTest::SendFromGuest(const std::string& bytes)
 {
+    const size_t unread = mHostStream->GetUnreadCount();
     ASSERT_TRUE(Loopback::SendAll(Guest(), bytes.data(), static_cast<int>(bytes.size())));
+    ASSERT_TRUE(Loopback::AwaitUnread(*mHostStream, unread + bytes.size()));
+}
+
+void NetworkMatchTest::CloseGuest()
+{
+    mSockets->CloseGuest();
+    ASSERT_TRUE(Loopback::AwaitPeerClose(*mHostStream));
 }
 
 void NetworkMatchTest::PassTurnToGuest()
@@ -67,10 +66,6 @@ void NetworkMatchTest::PassTurnToGuest()
 
 NetworkMatchTest::Names NetworkMatchTest::ReceiveMessages(int messageCount)
 {
-    // On the loopback the bytes are there as soon as they are sent; the
-    // short wait only spares a loaded machine. The host reads one message
-    // per update.
-    SDL_Delay(10);
     for (int read = 0; read < messageCount; ++read)
         mHost->Update(false);
     return SettleHost();

@@ -108,19 +108,20 @@ TEST_F(NetworkMatchTest, ACommandFromThePeerIsAppliedInItsTurn)
     EXPECT_FALSE(Host().IsDisconnected());
 }
 
-TEST_F(NetworkMatchTest, TwoMessagesThatArriveTogetherAreReadInTwoUpdates)
+// Whatever has arrived is taken in one update, so that nothing the other
+// computer sent waits behind the frames; it stays in the order sent.
+TEST_F(NetworkMatchTest, MessagesThatArriveTogetherAreReadInOneUpdateInTheOrderSent)
 {
     mStart = RawPeer::Drain(Guest());
     ChatRecorder chat(Host());
-    SendFromGuest(ChatMessage("one", 1) + ChatMessage("two", 1));
-    SDL_Delay(10);
+    SendFromGuest(ChatMessage("one", 1) + ChatMessage("two", 1) + ChatMessage("three", 0));
     Host().Update(false);
-    ASSERT_EQ(chat.GetLines().size(), 1u);
+    ASSERT_EQ(chat.GetLines().size(), 3u);
     EXPECT_EQ(chat.GetLines()[0].mText, "one");
-    Host().Update(false);
-    ASSERT_EQ(chat.GetLines().size(), 2u);
     EXPECT_EQ(chat.GetLines()[1].mText, "two");
     EXPECT_EQ(chat.GetLines()[1].mTeam, TEAM_AXIS);
+    EXPECT_EQ(chat.GetLines()[2].mText, "three");
+    EXPECT_EQ(chat.GetLines()[2].mTeam, TEAM_ALLIES);
 }
 
 // Two whole matches, one on each end of a real connection, play two turns

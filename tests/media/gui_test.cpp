@@ -10,7 +10,7 @@
 
 namespace
 {
-    const int DEADLINE_MS = 20000;
+    const int GUI_DEADLINE_MS = 20000;
     const Rgb MAGENTA = {255, 0, 255};
     const Rgb BLACK = {0, 0, 0};
 
@@ -134,7 +134,7 @@ TEST_F(GuiTest, ThePointerIsDrawnCentredOnTheMouse)
             SDL_GetMouseState(&x, &y);
             return x == 600 && y == 400;
         },
-        DEADLINE_MS, 5));
+        GUI_DEADLINE_MS, 5));
     Mouse::GetSingleton()->Update();
 
     const Picture shown = DrawFrame("pointer", [&] { mGui->Render(); });

@@ -12,7 +12,7 @@
 
 namespace
 {
-    const Rgb BLACK = {0, 0, 0};
+    const Rgb IMAGE_BLACK = {0, 0, 0};
     const Rgb WHITE = {255, 255, 255};
     const Rgb RED = {255, 0, 0};
     const Rgb BLUE = {0, 0, 255};
@@ -102,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"plain",
                  [](const Image& image) { image.Render(100, 100, 1, 1, 1, 1, false); },
                  {{100, 100, RED}, {119, 110, RED}, {120, 110, BLUE}, {139, 100, BLUE}, {139, 119, GREEN},
-                  {99, 110, BLACK}, {140, 110, BLACK}, {110, 99, BLACK}, {110, 120, BLACK}}},
+                  {99, 110, IMAGE_BLACK}, {140, 110, IMAGE_BLACK}, {110, 99, IMAGE_BLACK}, {110, 120, IMAGE_BLACK}}},
         // Mirrored left to right in place.
         DrawCase{"flip-x",
                  [](const Image& image) { image.Render(100, 100, true, false, 1, 1, 1, 1, false); },
-                 {{105, 105, BLUE}, {135, 105, RED}, {120, 119, GREEN}, {140, 105, BLACK}}},
+                 {{105, 105, BLUE}, {135, 105, RED}, {120, 119, GREEN}, {140, 105, IMAGE_BLACK}}},
         // Upside down: the green row comes first.
         DrawCase{"flip-y",
                  [](const Image& image) { image.Render(100, 100, false, true, 1, 1, 1, 1, false); },
@@ -117,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                      image.Render(200, 100, 220, 100, 220, 119, 200, 119, true, false, 1, 1, 1, 1, false, 0.0f, 0.0f,
                                   0.5f, 1.0f);
                  },
-                 {{201, 101, BLUE}, {218, 110, BLUE}, {221, 110, BLACK}}},
+                 {{201, 101, BLUE}, {218, 110, BLUE}, {221, 110, IMAGE_BLACK}}},
         // The tint multiplies: a red tint keeps red and darkens blue to black.
         DrawCase{"tinted",
                  [](const Image& image) { image.Render(100, 100, 1, 0, 0, 1, false); },
-                 {{105, 105, RED}, {135, 105, BLACK}}},
+                 {{105, 105, RED}, {135, 105, IMAGE_BLACK}}},
         // Half transparent over black.
         DrawCase{"half-alpha",
                  [](const Image& image) { image.Render(100, 100, 1, 1, 1, 0.5f, false); },
@@ -129,18 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Angle 0, scale 1: centred on (300, 300).
         DrawCase{"rotated-none",
                  [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 1.0f); },
-                 {{280, 290, RED}, {319, 309, GREEN}, {279, 300, BLACK}, {320, 300, BLACK}}},
+                 {{280, 290, RED}, {319, 309, GREEN}, {279, 300, IMAGE_BLACK}, {320, 300, IMAGE_BLACK}}},
         // A quarter turn clockwise: the left (red) half ends on top, the
         // bottom (green) row on the left; 20 wide and 40 high.
         DrawCase{"rotated-quarter",
                  [](const Image& image) {
                      image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, PI / 2.0f, 1.0f);
                  },
-                 {{300, 285, RED}, {300, 315, BLUE}, {290, 300, GREEN}, {285, 300, BLACK}, {300, 275, BLACK}}},
+                 {{300, 285, RED}, {300, 315, BLUE}, {290, 300, GREEN}, {285, 300, IMAGE_BLACK}, {300, 275, IMAGE_BLACK}}},
         // Twice the size about its centre.
         DrawCase{"rotated-scaled",
                  [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 2.0f); },
-                 {{261, 281, RED}, {338, 281, BLUE}, {338, 318, GREEN}, {259, 300, BLACK}, {341, 300, BLACK}}}),
+                 {{261, 281, RED}, {338, 281, BLUE}, {338, 318, GREEN}, {259, 300, IMAGE_BLACK}, {341, 300, IMAGE_BLACK}}}),
     [](const ::testing::TestParamInfo<DrawCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -160,10 +160,10 @@ TEST_F(ImageTest, RotationTruncatesOddSidesTowardZero)
     ASSERT_TRUE(image);
     const Picture frame =
         DrawFrame("rotated-odd", [&] { image->RenderRotated(10, 300, false, false, 1, 1, 1, 1, false, 0.0f, 1.0f); });
-    EXPECT_TRUE(PixelNear(frame, 7, 300, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 7, 300, IMAGE_BLACK, TOLERANCE));
     EXPECT_TRUE(PixelNear(frame, 8, 300, WHITE, TOLERANCE));
     EXPECT_TRUE(PixelNear(frame, 10, 300, WHITE, TOLERANCE));
-    EXPECT_TRUE(PixelNear(frame, 11, 300, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 11, 300, IMAGE_BLACK, TOLERANCE));
 }
 
 TEST_F(ImageTest, TilingRepeatsTheTextureWithItsPadding)
@@ -175,11 +175,11 @@ TEST_F(ImageTest, TilingRepeatsTheTextureWithItsPadding)
     ASSERT_TRUE(image);
     const Picture frame = DrawFrame("tiled", [&] { image->RenderTiled(0, 400, 200, 100, 1, 1, 1, 1); });
     EXPECT_TRUE(RegionNear(frame, 0, 400, 48, 48, WHITE, TOLERANCE));
-    EXPECT_TRUE(RegionNear(frame, 48, 400, 16, 100, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 48, 400, 16, 100, IMAGE_BLACK, TOLERANCE));
     EXPECT_TRUE(RegionNear(frame, 64, 400, 48, 48, WHITE, TOLERANCE));
-    EXPECT_TRUE(RegionNear(frame, 0, 448, 200, 16, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 0, 448, 200, 16, IMAGE_BLACK, TOLERANCE));
     EXPECT_TRUE(RegionNear(frame, 128, 464, 48, 36, WHITE, TOLERANCE));
-    EXPECT_TRUE(RegionNear(frame, 200, 400, 20, 100, BLACK, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 200, 400, 20, 100, IMAGE_BLACK, TOLERANCE));
 }
 
 TEST_F(ImageTest, TransparentTexelsLeaveTheScreenAlone)
@@ -211,6 +211,39 @@ TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
     ASSERT_TRUE(image);
     const Picture frame = DrawFrame("rgb", [&] { image->Render(10, 10, 1, 1, 1, 1, false); });
     EXPECT_TRUE(RegionNear(frame, 10, 10, 8, 8, GREEN, TOLERANCE));
+}
+
+TEST_F(ImageTest, APictureIsOpaqueOnlyWhenEveryTexelHasFullAlpha)
+{
+    struct Case
+    {
+        const char* label;
+        int alpha;
+        bool opaque;
+    };
+    // One texel of the 40 x 20 picture (beside its padding) decides, alone
+    // in its texture and in the atlas alike.
+    const Case cases[] = {{"full", 255, true}, {"nearly", 254, false}, {"clear", 0, false}};
+    TextureAtlas atlas;
+    for (const Case& c : cases)
+    {
+        Picture picture = Filled(40, 20, 200, 100, 50);
+        picture.SetPixel(39, 19, 200, 100, 50, c.alpha);
+        const std::string path = SavePicture(std::string(c.label) + ".png", picture);
+        std::unique_ptr<Image> alone(Image::Load(path));
+        std::unique_ptr<Image> placed(Image::Load(path, atlas));
+        ASSERT_TRUE(alone && placed) << c.label;
+        EXPECT_TRUE(placed->IsInAtlas()) << c.label;
+        EXPECT_EQ(c.opaque, alone->IsOpaque()) << c.label;
+        EXPECT_EQ(c.opaque, placed->IsOpaque()) << c.label;
+    }
+    // A picture without an alpha channel is opaque.
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 255, 0));
+    std::unique_ptr<Image> image(Image::Create(rgb));
+    SDL_FreeSurface(rgb);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->IsOpaque());
 }
 
 TEST_F(ImageTest, TheCacheTriesEachPathOnce)
@@ -383,7 +416,7 @@ TEST_F(ImageTest, AScreenshotIsTheLastFrameShownAndOpaque)
     const Picture frame = DrawFrame("screenshot-redrawn", [&] { shot->Render(0, 0, false, true, 1, 1, 1, 1, false); });
     EXPECT_TRUE(PixelNear(frame, 5, 5, RED, TOLERANCE));
     EXPECT_TRUE(PixelNear(frame, 25, 5, BLUE, TOLERANCE));
-    EXPECT_TRUE(PixelNear(frame, 500, 500, BLACK, TOLERANCE));
+    EXPECT_TRUE(PixelNear(frame, 500, 500, IMAGE_BLACK, TOLERANCE));
 }
 
 TEST_F(ImageTest, AScreenshotAfterAClearIsBlack)
@@ -392,7 +425,7 @@ TEST_F(ImageTest, AScreenshotAfterAClearIsBlack)
     render->Clear(0, 0, 0);
     render->Flip();
     const Picture frame = CaptureShownFrame();
-    EXPECT_TRUE(RegionNear(frame, 0, 0, 1024, 768, BLACK, 0));
+    EXPECT_TRUE(RegionNear(frame, 0, 0, 1024, 768, IMAGE_BLACK, 0));
 }
 
 TEST(RenderSysTest, StartsAndStopsSeveralTimes)

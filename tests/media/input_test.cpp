@@ -11,7 +11,7 @@
 
 namespace
 {
-    const int DEADLINE_MS = 20000;
+    const int INPUT_DEADLINE_MS = 20000;
 
     // Real input from xdotool on this process's server; the GUI grabs the
     // keyboard and pointer as in the game, so the window gets all of it.
@@ -49,7 +49,7 @@ namespace
                     }
                     return condition();
                 },
-                DEADLINE_MS, 5);
+                INPUT_DEADLINE_MS, 5);
         }
 
         static bool SdlKeyDown(SDLKey key) { return SDL_GetKeyState(nullptr)[key] != 0; }
@@ -148,7 +148,7 @@ TEST_F(InputTest, AKeyThatComesAndGoesBetweenSnapshotsIsNotSeen)
                 released = released || (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_b);
             return released;
         },
-        DEADLINE_MS, 5));
+        INPUT_DEADLINE_MS, 5));
     mKeyboard->Update();
     EXPECT_FALSE(mKeyboard->IsKeyDown(SDLK_b));
     EXPECT_FALSE(mKeyboard->IsKeyPressed(SDLK_b));
@@ -262,7 +262,7 @@ TEST_F(InputTest, AModifierHeldOverAFrameIsInThePreviousSnapshot)
             mKeyboard->Update();
             return pressed;
         },
-        DEADLINE_MS, 5);
+        INPUT_DEADLINE_MS, 5);
     ASSERT_TRUE(mInput.KeyUp("ctrl"));
     ASSERT_TRUE(PumpUntil([] { return !SdlKeyDown(SDLK_LCTRL); }));
     EXPECT_TRUE(seen);

@@ -24,10 +24,10 @@ namespace
     const Rgb YELLOW = {255, 255, 0};
     const Rgb BLACK = {0, 0, 0};
 
-    double gNow = 0.0;
-    double TestClock()
+    double gDrawingNow = 0.0;
+    double DrawingClock()
     {
-        return gNow;
+        return gDrawingNow;
     }
 
     // One picture that an object shows: 40 x 20, its quarters red (top
@@ -66,7 +66,7 @@ protected:
         : mFolder(TestPaths::MakeScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name())),
           mWorkingFolder(mFolder)
     {
-        Flag::SetClock(TestClock);
+        Flag::SetClock(DrawingClock);
     }
 
     ~SceneDrawingTest() override
@@ -223,7 +223,7 @@ TEST_F(SceneDrawingTest, LitFlagFillsTheScreenShadedByItsFoldsAndRestoresTheDraw
     // A white flag shows the light alone.
     WriteFlag(1024, 768, 255, 255, 255);
     MenuScene& scene = MakeScene();
-    gNow = 5000.0;
+    gDrawingNow = 5000.0;
     scene.Update(0.016f);
 
     // The GUI's state before: a culling left on elsewhere must not hide the

@@ -45,7 +45,7 @@ namespace
     }
 
     // One playable row, (0..9, 1).
-    const std::vector<std::string> CORRIDOR = {"...........", " ...........", "..........."};
+    const std::vector<std::string> DIJKSTRA_CORRIDOR = {"...........", " ...........", "..........."};
     const std::vector<std::string> ROAD = {"===========", " ===========", "==========="};
     const std::vector<std::string> GRASS = {
         ".........", " .........", ".........", " .........", ".........",
@@ -63,10 +63,10 @@ namespace
     // 3 for forest, 1 for road, and cannot climb mountains. An infantry
     // unit on grass sees 2 tiles, a tank 2.
     const ReachCase REACH_CASES[] = {
-        {"AFriendCanBePassedButNotStoppedOn", CORRIDOR,
+        {"AFriendCanBePassedButNotStoppedOn", DIJKSTRA_CORRIDOR,
          {{UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1}, {UNIT_TYPE_TRUCK, TEAM_ALLIES, 2, 1}}, 0, false, false,
          {{1, 1, 0}, {0, 1, 1}, {2, 1, -1}, {3, 1, 2}, {4, 1, 3}, {5, 1, -1}}},
-        {"AVisibleEnemyCannotBeEnteredNorPassed", CORRIDOR,
+        {"AVisibleEnemyCannotBeEnteredNorPassed", DIJKSTRA_CORRIDOR,
          {{UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1}, {UNIT_TYPE_TRUCK, TEAM_AXIS, 3, 1}}, 0, false, false,
          {{2, 1, 1}, {3, 1, -1}, {4, 1, -1}}},
         {"AnEnemyHiddenInFogIsTreatedAsAbsent", ROAD,
@@ -75,12 +75,12 @@ namespace
         {"TheSameEnemyInSightBlocks", ROAD,
          {{UNIT_TYPE_TANK, TEAM_ALLIES, 1, 1}, {UNIT_TYPE_TRUCK, TEAM_AXIS, 4, 1}}, 0, false, false,
          {{3, 1, 2}, {4, 1, -1}, {5, 1, -1}}},
-        {"TerrainCostsAddUpAndLakesStopInfantry", With(With(CORRIDOR, 3, 1, 'f'), 5, 1, '~'),
+        {"TerrainCostsAddUpAndLakesStopInfantry", With(With(DIJKSTRA_CORRIDOR, 3, 1, 'f'), 5, 1, '~'),
          {{UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1}}, 6, false, false,
          {{0, 1, 1}, {2, 1, 1}, {3, 1, 3}, {4, 1, 4}, {5, 1, -1}, {6, 1, -1}}},
-        {"TheRangeEndsTheReach", With(CORRIDOR, 3, 1, 'f'), {{UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1}}, 0, false, false,
+        {"TheRangeEndsTheReach", With(DIJKSTRA_CORRIDOR, 3, 1, 'f'), {{UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1}}, 0, false, false,
          {{3, 1, 3}, {4, 1, -1}}},
-        {"TanksCannotClimbMountains", With(CORRIDOR, 2, 1, 'm'), {{UNIT_TYPE_TANK, TEAM_ALLIES, 1, 1}}, 0, false, false,
+        {"TanksCannotClimbMountains", With(DIJKSTRA_CORRIDOR, 2, 1, 'm'), {{UNIT_TYPE_TANK, TEAM_ALLIES, 1, 1}}, 0, false, false,
          {{0, 1, 2}, {2, 1, -1}, {3, 1, -1}}},
         {"OffLimitsTilesAreNeverEntered", GRASS, {{UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 4}}, 0, false, false,
          {{0, 4, -1}, {0, 3, 1}, {0, 5, 1}, {0, 2, -1}, {1, 1, 3}, {1, 0, -1}}},
@@ -274,7 +274,7 @@ namespace
     TEST(Reach, APathAroundAFriendAvoidsNothingItMayPass)
     {
         // The cheapest way to (4, 1) runs through the friend on (2, 1).
-        MatchBuilder board(CORRIDOR);
+        MatchBuilder board(DIJKSTRA_CORRIDOR);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 1);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 2, 1);
         std::unique_ptr<Game> game = board.StartVersus(false);

@@ -8,7 +8,8 @@ target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvell
 # The places come in three parts, each a CTest test of its own so that each
 # stays short and they may run side by side: the program's own entry runs
 # the menus. The host's places listen on the game's port 5931, and the join
-# places count on nobody listening there.
+# places count on nobody listening there, so both parts keep the port from
+# the versus tests, which listen there too.
 if(NOT CORVELLAN_TEST_EACH_CASE)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;GTEST_FILTER=Places/QuitPlacesTest.*/menus")
@@ -18,3 +19,6 @@ if(NOT CORVELLAN_TEST_EACH_CASE)
   endforeach()
 endif()
 corvellan_lock_game_port(${target} ${target} ${target}_battle)
+# Xlib's Font type would meet the game's own Font in a batch of sources.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/quit_places/window_close.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -24,7 +24,7 @@ namespace
 {
     typedef std::vector<std::string> Lines;
 
-    ::testing::Environment* const shippedTables =
+    ::testing::Environment* const triggerTables =
         ::testing::AddGlobalTestEnvironment(new ShippedTablesEnvironment());
 
     // The lines that scripts produce, and the turn and mission events they

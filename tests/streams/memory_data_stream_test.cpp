@@ -90,7 +90,7 @@ namespace
         EXPECT_FALSE(stream.IsGood());
     }
 
-    struct DamagedLengthCase
+    struct MemoryDamagedLength
     {
         const char* name;
         std::string bytes;
@@ -101,14 +101,14 @@ namespace
     // bytes of the would-be string are consumed.
     TEST(MemoryDataStreamTest, DamagedStringLengthsFailTheStream)
     {
-        const DamagedLengthCase cases[] = {
+        const MemoryDamagedLength cases[] = {
             {"minus one", HexBytes("FF FF FF FF") + "abc"},
             {"most negative", HexBytes("80 00 00 00") + "abc"},
             {"largest int", HexBytes("7F FF FF FF") + "abc"},
             {"bound plus one", HexBytes("00 10 00 01") + "abc"},
             {"more than is left", HexBytes("00 00 00 04") + "abc"},
         };
-        for (const DamagedLengthCase& c : cases)
+        for (const MemoryDamagedLength& c : cases)
         {
             SCOPED_TRACE(c.name);
             MemoryDataStream stream(c.bytes);

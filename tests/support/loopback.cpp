@@ -1,58 +1,45 @@
 #include "support/loopback.h"
 
-#include <unistd.h>
+#include "data_stream/socket_data_stream.h"
+
+#include <SDL.h>
+#include <arpa/inet.h>
 
 namespace
 {
-    const Uint16 FIRST_PORT = 40000;
-    const int PORT_RANGE = 20000;
-    const int PORT_ATTEMPTS = 50;
-    const Uint32 ACCEPT_TIME_OUT_MS = 5000;
+    // Only a guard against a test that would otherwise hang: on the
+    // loopback everything here happens at once.
+    const int WAIT_MS = 5000;
 
-    // The listening socket of SDL_net 1.2 binds every interface, and tests
-    // of several programs run at once: start from a port that depends on the
-    // process and step on when one is taken.
-    TCPsocket Listen(Uint16* port)
+    // Pumps the stream until `arrived` says yes; false when it does not
+    // within the guard, or when nothing more can come.
+    template <typename Arrived>
+    bool PumpUntil(SocketDataStream& stream, Arrived arrived)
     {
-        const int start = static_cast<int>(getpid()) * 7919 % PORT_RANGE;
-        for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt)
+        const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(WAIT_MS);
+        for (;;)
         {
-            *port = static_cast<Uint16>(FIRST_PORT + (start + attempt * 97) % PORT_RANGE);
-            IPaddress address;
-            if (SDLNet_ResolveHost(&address, nullptr, *port) != 0)
-                continue;
-            TCPsocket server = SDLNet_TCP_Open(&address);
-            if (server)
-                return server;
+            stream.Pump();
+            if (arrived())
+                return true;
+            const int remainingMs = static_cast<int>(deadline - SDL_GetTicks());
+            if (!stream.IsGood() || stream.HasPeerClosed() || remainingMs <= 0)
+                return false;
+            stream.WaitForBytes(remainingMs);
         }
-        return nullptr;
-    }
-
-    TCPsocket AcceptFromLoopback(TCPsocket server)
-    {
-        SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
-        if (!set)
-            return nullptr;
-        TCPsocket accepted = nullptr;
-        if (SDLNet_TCP_AddSocket(set, server) == 1 && SDLNet_CheckSockets(set, ACCEPT_TIME_OUT_MS) > 0)
-            accepted = SDLNet_TCP_Accept(server);
-        SDLNet_FreeSocketSet(set);
-        if (!accepted)
-            return nullptr;
-        // Only our own guest may come in through the open port.
-        const IPaddress* peer = SDLNet_TCP_GetPeerAddress(accepted);
-        IPaddress loopback;
-        if (!peer || SDLNet_ResolveHost(&loopback, "127.0.0.1", 0) != 0 || peer->host != loopback.host)
-        {
-            SDLNet_TCP_Close(accepted);
-            return nullptr;
-        }
-        return accepted;
     }
 }
 
 namespace Loopback
 {
+    IPaddress Address(Uint16 port)
+    {
+        IPaddress address;
+        address.host = htonl(INADDR_LOOPBACK);
+        address.port = htons(port);
+        return address;
+    }
+
     NetSession::NetSession() : mUp(SDLNet_Init() == 0)
     {
     }
@@ -63,58 +50,70 @@ namespace Loopback
             SDLNet_Quit();
     }
 
-    SocketPair::SocketPair() : mHost(nullptr), mGuest(nullptr)
+    SocketPair::SocketPair()
     {
-        Uint16 port = 0;
-        TCPsocket server = Listen(&port);
-        if (!server)
-            return;
+        // Port 0: the system picks a free one, so that tests running at the
+        // same time never meet.
+        std::unique_ptr<TcpSocket> server = TcpSocket::Listen(Address(0));
         IPaddress address;
-        if (SDLNet_ResolveHost(&address, "127.0.0.1", port) == 0)
-            mGuest = SDLNet_TCP_Open(&address);
-        if (mGuest)
-            mHost = AcceptFromLoopback(server);
-        SDLNet_TCP_Close(server);
-        if (!mHost)
-            CloseGuest();
+        if (!server || !server->GetLocalAddress(address))
+            return;
+        std::unique_ptr<TcpSocket> guest = TcpSocket::Connect(address);
+        if (!guest || !server->WaitUntil(TcpSocket::READABLE, WAIT_MS))
+            return;
+        mHost = server->Accept();
+        if (!mHost || !guest->WaitUntil(TcpSocket::WRITABLE, WAIT_MS) ||
+            guest->GetConnectState() != TcpSocket::CONNECTED)
+        {
+            mHost.reset();
+            return;
+        }
+        mGuest = std::move(guest);
     }
 
-    SocketPair::~SocketPair()
+    SocketPair::~SocketPair() = default;
+
+    std::unique_ptr<TcpSocket> SocketPair::TakeHost()
     {
-        CloseHost();
-        CloseGuest();
+        return std::move(mHost);
     }
 
-    TCPsocket SocketPair::TakeHost()
+    std::unique_ptr<TcpSocket> SocketPair::TakeGuest()
     {
-        TCPsocket socket = mHost;
-        mHost = nullptr;
-        return socket;
-    }
-
-    TCPsocket SocketPair::TakeGuest()
-    {
-        TCPsocket socket = mGuest;
-        mGuest = nullptr;
-        return socket;
+        return std::move(mGuest);
     }
 
     void SocketPair::CloseHost()
     {
-        if (mHost)
-            SDLNet_TCP_Close(mHost);
-        mHost = nullptr;
+        mHost.reset();
     }
 
     void SocketPair::CloseGuest()
     {
-        if (mGuest)
-            SDLNet_TCP_Close(mGuest);
-        mGuest = nullptr;
+        mGuest.reset();
     }
 
-    bool SendAll(TCPsocket socket, const void* data, int length)
+    bool SendAll(TcpSocket* socket, const void* data, int length)
     {
-        return SDLNet_TCP_Send(socket, data, length) == length;
+        const char* bytes = static_cast<const char*>(data);
+        long sent = 0;
+        while (sent < length)
+        {
+            const long now = socket->Send(bytes + sent, static_cast<size_t>(length - sent));
+            if (now < 0 || (now == 0 && !socket->WaitUntil(TcpSocket::WRITABLE, WAIT_MS)))
+                return false;
+            sent += now;
+        }
+        return true;
+    }
+
+    bool AwaitUnread(SocketDataStream& stream, size_t count)
+    {
+        return PumpUntil(stream, [&] { return stream.GetUnreadCount() >= count; });
+    }
+
+    bool AwaitPeerClose(SocketDataStream& stream)
+    {
+        return PumpUntil(stream, [&] { return stream.HasPeerClosed(); });
     }
 }

@@ -1,5 +1,7 @@
 #include "support/raw_peer.h"
 
+#include "data_stream/tcp_socket.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,49 +22,36 @@ namespace RawPeer
                payload;
     }
 
-    bool Receive(TCPsocket socket, int length, std::string& bytes, int waitMs)
+    bool Receive(TcpSocket* socket, int length, std::string& bytes, int waitMs)
     {
         bytes.clear();
-        SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
-        SDLNet_TCP_AddSocket(set, socket);
         const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(waitMs);
-        bool ok = true;
         while (static_cast<int>(bytes.size()) < length)
         {
             const int remainingMs = static_cast<int>(deadline - SDL_GetTicks());
-            if (remainingMs <= 0 || SDLNet_CheckSockets(set, static_cast<Uint32>(remainingMs)) <= 0)
-            {
-                ok = false;
-                break;
-            }
+            if (remainingMs <= 0 || !socket->WaitUntil(TcpSocket::READABLE, remainingMs))
+                return false;
             char buffer[1024];
-            const int wanted = std::min(static_cast<int>(sizeof(buffer)), length - static_cast<int>(bytes.size()));
-            const int received = SDLNet_TCP_Recv(socket, buffer, wanted);
-            if (received <= 0)
-            {
-                ok = false;
-                break;
-            }
-            bytes.append(buffer, received);
+            const size_t wanted = std::min(sizeof(buffer), static_cast<size_t>(length) - bytes.size());
+            const long received = socket->Receive(buffer, wanted);
+            if (received < 0)
+                return false;
+            bytes.append(buffer, static_cast<size_t>(received));
         }
-        SDLNet_FreeSocketSet(set);
-        return ok;
+        return true;
     }
 
-    std::string Drain(TCPsocket socket, int quietMs)
+    std::string Drain(TcpSocket* socket, int quietMs)
     {
         std::string all;
-        SDLNet_SocketSet set = SDLNet_AllocSocketSet(1);
-        SDLNet_TCP_AddSocket(set, socket);
-        while (SDLNet_CheckSockets(set, static_cast<Uint32>(quietMs)) > 0)
+        while (socket->WaitUntil(TcpSocket::READABLE, quietMs))
         {
             char buffer[4096];
-            const int received = SDLNet_TCP_Recv(socket, buffer, sizeof(buffer));
-            if (received <= 0)
+            const long received = socket->Receive(buffer, sizeof(buffer));
+            if (received < 0)
                 break;
-            all.append(buffer, received);
+            all.append(buffer, static_cast<size_t>(received));
         }
-        SDLNet_FreeSocketSet(set);
         return all;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL/SDL_net.h>
-
 #include <string>
+
+class TcpSocket;
 
 // The other computer of a network match played by hand: the test writes
 // and reads the raw bytes of the connection.
@@ -17,10 +17,10 @@ namespace RawPeer
 
     // Reads exactly `length` bytes; false when they do not all arrive
     // within the wait (a lost or silent connection).
-    bool Receive(TCPsocket socket, int length, std::string& bytes, int waitMs = 2000);
+    bool Receive(TcpSocket* socket, int length, std::string& bytes, int waitMs = 2000);
 
     // Reads whatever arrives until the connection stays quiet for the wait.
-    std::string Drain(TCPsocket socket, int quietMs = 200);
+    std::string Drain(TcpSocket* socket, int quietMs = 200);
 }
 
 // Type ids of the records as they travel, from the table of the protocol.

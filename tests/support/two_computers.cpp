@@ -46,7 +46,7 @@ namespace
     // host's match) is torn down or reported twice.
     [[noreturn]] void RunGuest(Loopback::SocketPair& sockets, const TwoComputers::Side& side, int resultPipe)
     {
-        SDLNet_TCP_Close(sockets.TakeHost());
+        sockets.CloseHost();
         SocketDataStream* stream = new SocketDataStream(sockets.TakeGuest());
         Game* game = Game::ReceiveOverNetwork(stream);
         if (!game)

@@ -13,14 +13,14 @@ namespace
 {
     using namespace UnitTypeInfo;
 
-    const UnitType ALL_UNIT_TYPES[] = {
+    const UnitType INFO_UNIT_TYPES[] = {
         UNIT_TYPE_INFANTRY, UNIT_TYPE_TANK, UNIT_TYPE_ARTILLERY, UNIT_TYPE_SNIPER,
         UNIT_TYPE_TRUCK, UNIT_TYPE_FLAMETHROWER, UNIT_TYPE_ZEPPELIN, UNIT_TYPE_FIGHTER,
         UNIT_TYPE_ANTI_AIR, UNIT_TYPE_BATTLESHIP, UNIT_TYPE_CRUISER, UNIT_TYPE_TORPEDO_BOAT,
         UNIT_TYPE_TRANSPORT_SHIP, UNIT_TYPE_BOMBER, UNIT_TYPE_MACHINE_GUN,
     };
 
-    const TerrainType ALL_TERRAINS[] = {
+    const TerrainType INFO_TERRAINS[] = {
         TERRAIN_TYPE_GRASS, TERRAIN_TYPE_FOREST, TERRAIN_TYPE_MOUNTAINS, TERRAIN_TYPE_RIVER,
         TERRAIN_TYPE_LAKE, TERRAIN_TYPE_ROAD, TERRAIN_TYPE_CITY, TERRAIN_TYPE_FACTORY,
         TERRAIN_TYPE_CAPITAL_CITY, TERRAIN_TYPE_AIRPORT, TERRAIN_TYPE_SEAPORT, TERRAIN_TYPE_BRIDGE,
@@ -53,7 +53,7 @@ namespace
 
 TEST_F(UnitTypeInfoTables, PerTypeValuesComeFromTableOne)
 {
-    for (UnitType type : ALL_UNIT_TYPES)
+    for (UnitType type : INFO_UNIT_TYPES)
     {
         SCOPED_TRACE(GetUnitTypeText(type));
         EXPECT_EQ(GetMinRange(type, GUN_1), Code(1, 0, type, 0));
@@ -70,9 +70,9 @@ TEST_F(UnitTypeInfoTables, PerTypeValuesComeFromTableOne)
 
 TEST_F(UnitTypeInfoTables, PairValuesComeFromTableTwo)
 {
-    for (UnitType actor : ALL_UNIT_TYPES)
+    for (UnitType actor : INFO_UNIT_TYPES)
     {
-        for (UnitType target : ALL_UNIT_TYPES)
+        for (UnitType target : INFO_UNIT_TYPES)
         {
             EXPECT_EQ(GetDamage(actor, target, GUN_1, 1), Code(2, 0, actor, target));
             EXPECT_EQ(GetDamage(actor, target, GUN_2, 1), Code(2, 1, actor, target));
@@ -88,9 +88,9 @@ TEST_F(UnitTypeInfoTables, PairValuesComeFromTableTwo)
 
 TEST_F(UnitTypeInfoTables, TerrainValuesComeFromTableThree)
 {
-    for (UnitType type : ALL_UNIT_TYPES)
+    for (UnitType type : INFO_UNIT_TYPES)
     {
-        for (TerrainType terrain : ALL_TERRAINS)
+        for (TerrainType terrain : INFO_TERRAINS)
         {
             EXPECT_EQ(GetMovementCost(type, terrain), Code(3, 0, type, terrain));
             EXPECT_EQ(GetTerrainDefenseModifier(type, terrain), Code(3, 1, type, terrain));
@@ -226,9 +226,9 @@ TEST(UnitTypeNamesDeathTest, TypeOutsideTheEnumerationIsAProgrammingError)
 
 TEST(UnitTypeRules, OnlyInfantryCapturesAndOnlyBuildings)
 {
-    for (UnitType type : ALL_UNIT_TYPES)
+    for (UnitType type : INFO_UNIT_TYPES)
     {
-        for (TerrainType terrain : ALL_TERRAINS)
+        for (TerrainType terrain : INFO_TERRAINS)
         {
             const bool building = terrain >= TERRAIN_TYPE_CITY && terrain <= TERRAIN_TYPE_SEAPORT;
             EXPECT_EQ(CanCapture(type, terrain), type == UNIT_TYPE_INFANTRY && building)
@@ -239,12 +239,12 @@ TEST(UnitTypeRules, OnlyInfantryCapturesAndOnlyBuildings)
 
 TEST(UnitTypeRules, EachTravelTypeIsBuiltAtItsOwnBuilding)
 {
-    for (UnitType type : ALL_UNIT_TYPES)
+    for (UnitType type : INFO_UNIT_TYPES)
     {
         const TerrainType home = IsAir(type)   ? TERRAIN_TYPE_AIRPORT
                                  : IsSea(type) ? TERRAIN_TYPE_SEAPORT
                                                : TERRAIN_TYPE_FACTORY;
-        for (TerrainType terrain : ALL_TERRAINS)
+        for (TerrainType terrain : INFO_TERRAINS)
         {
             EXPECT_EQ(CanBeBuiltAt(type, terrain), terrain == home)
                 << GetUnitTypeText(type) << " at " << terrain;
@@ -283,9 +283,9 @@ TEST(UnitTypeRules, RepairHappensWhereBuiltAndForSoldiersInCities)
 
 TEST(UnitTypeRules, NoUnitPassesThroughAnEnemy)
 {
-    for (UnitType moving : ALL_UNIT_TYPES)
+    for (UnitType moving : INFO_UNIT_TYPES)
     {
-        for (UnitType standing : ALL_UNIT_TYPES)
+        for (UnitType standing : INFO_UNIT_TYPES)
         {
             EXPECT_FALSE(CanMoveThrough(moving, standing));
         }
@@ -298,7 +298,7 @@ TEST(TerrainNames, NamesAndTexts)
                                  "city", "factory", "capital_city", "airport", "seaport", "bridge"};
     const char* const texts[] = {"Grass", "Forest", "Mountains", "River", "Lake", "Road",
                                  "City", "Factory", "Capital", "Airport", "Sea Port", "Bridge"};
-    for (TerrainType terrain : ALL_TERRAINS)
+    for (TerrainType terrain : INFO_TERRAINS)
     {
         EXPECT_STREQ(GetTerrainName(terrain), names[terrain]);
         EXPECT_STREQ(GetTerrainText(terrain), texts[terrain]);

@@ -6,12 +6,10 @@
 #include "menu_fixture.h"
 
 #include "frontend/connect_screen2.h"
-#include "frontend/network_start_sender.h"
 #include "frontend/versus_menu_screen.h"
 #include "frontend/wait_for_connect.h"
 #include "frontend/wait_for_connect_listener.h"
 #include "data_stream/memory_data_stream.h"
-#include "data_stream/tcp_descriptor.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -20,6 +18,7 @@
 #include "gui/gui.h"
 #include "gui/widgets/popup_widget.h"
 #include "support/loopback.h"
+#include "support/step_clock.h"
 
 #include <SDL.h>
 
@@ -37,6 +36,8 @@
 namespace
 {
     const int PORT = 5931;
+    // How far the screens' network clock moves in each frame of a test.
+    const Uint32 FRAME_MS = 100;
 
     // A plain socket of the test's own, closed with it.
     class PeerSocket
@@ -189,6 +190,7 @@ protected:
     {
         ConnectScreen2* screen = new ConnectScreen2();
         screen->SetTimeOut(2000);
+        screen->SetClock(mClock.Get());
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(screen);
         RunFrames(2);
         return screen;
@@ -203,6 +205,7 @@ protected:
         EXPECT_TRUE(RunUntil(
             [&] {
                 eachFrame();
+                mClock.Advance(FRAME_MS);
                 return screen->GetState() == ConnectScreen2::FAILED;
             },
             15000));
@@ -211,6 +214,7 @@ protected:
 
     std::unique_ptr<Loopback::NetSession> mNet;
     WaitRecorder mRecorder;
+    StepClock mClock;
 };
 
 TEST_F(NetworkTest, TheHostSendsTheSeedAndTheMatchToTheFirstComputerOnly)
@@ -274,9 +278,13 @@ TEST_F(NetworkTest, ASendThatFailsIsTold)
     WaitForConnect* wait = Host(LoadVersusMission("skirmish", Player::TYPE_REMOTE_USER));
     ASSERT_TRUE(RunUntil([&] { return wait->GetState() == WaitForConnect::ACCEPT; }));
     {
-        // A computer that connects and vanishes at once, resetting the line.
+        // A computer that connects and vanishes, resetting the line, once
+        // the host has taken it and before the host sends: a reset that came
+        // before the host took the connection could leave nothing to take.
         PeerSocket client(ConnectToPort());
         ASSERT_GE(client.Get(), 0);
+        ASSERT_TRUE(RunUntil([&] { return wait->GetState() != WaitForConnect::ACCEPT; }));
+        ASSERT_EQ(WaitForConnect::SHOW_SENDING, wait->GetState());
         const linger abort = {1, 0};
         setsockopt(client.Get(), SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
     }
@@ -287,41 +295,6 @@ TEST_F(NetworkTest, ASendThatFailsIsTold)
     EXPECT_EQ("Could not send the game.", wait->GetPopupText());
     wait->GetPopup()->ActivateItem(0);
     EXPECT_EQ(1, mRecorder.cancelled);
-}
-
-TEST_F(NetworkTest, ASendTheJoiningSideStopsTakingGivesUpAfterItsTimeOut)
-{
-    // Far more than the connection's buffers hold, so that the send must
-    // stop for as long as the other side does not read.
-    const std::string start(16 * 1024 * 1024, 'x');
-    {
-        Loopback::SocketPair pair;
-        ASSERT_TRUE(pair.IsConnected());
-        NetworkStartSender sender(pair.Host(), start, 300);
-        // The first step passes what the connection takes and returns.
-        EXPECT_EQ(NetworkStartSender::SENDING, sender.Step());
-        ASSERT_TRUE(RunUntil([&] { return sender.Step() != NetworkStartSender::SENDING; }));
-        EXPECT_EQ(NetworkStartSender::FAILED, sender.GetResult());
-    }
-    {
-        // A side that reads as the start comes gets all of it, in order.
-        Loopback::SocketPair pair;
-        ASSERT_TRUE(pair.IsConnected());
-        const int guest = TcpDescriptor::Find(pair.Guest());
-        ASSERT_GE(guest, 0);
-        NetworkStartSender sender(pair.Host(), start, 2000);
-        std::string received;
-        bool closed = false;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const NetworkStartSender::Result result = sender.Step();
-                received += ReceiveWaiting(guest, closed);
-                return result != NetworkStartSender::SENDING && received.size() >= start.size();
-            },
-            15000));
-        EXPECT_EQ(NetworkStartSender::SENT, sender.GetResult());
-        EXPECT_TRUE(received == start) << received.size() << " bytes";
-    }
 }
 
 TEST_F(NetworkTest, AConnectNeitherTakenNorRefusedCanBeCancelledAndGivesUp)
@@ -349,17 +322,19 @@ TEST_F(NetworkTest, AConnectNeitherTakenNorRefusedCanBeCancelledAndGivesUp)
     EXPECT_TRUE(screen->IsVisible());
     EXPECT_EQ("127.0.0.1", screen->GetAddressField()->GetText());
 
-    // Left alone, the same connect is given up after the time-out.
+    // Left alone, the same connect is given up after the time-out, and
+    // frames go on meanwhile.
     PressKey("Return");
     int framesWaited = 0;
     EXPECT_TRUE(RunUntil(
         [&] {
             ++framesWaited;
+            mClock.Advance(FRAME_MS);
             return screen->GetState() == ConnectScreen2::FAILED;
         },
         15000));
     EXPECT_EQ("Could not connect to host.", screen->GetPopupText());
-    EXPECT_GT(framesWaited, 5) << "the connect waited inside a frame";
+    EXPECT_GE(framesWaited, 1500 / static_cast<int>(FRAME_MS)) << "the connect waited inside a frame";
 }
 
 TEST_F(NetworkTest, TheJoiningSideTellsEachFailureAndKeepsTheAddress)
@@ -451,6 +426,38 @@ TEST_F(NetworkTest, AHostileHostsStartsAreRefusedAndTheConnectionClosed)
         Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
         RunFrames(2);
     }
+}
+
+// A host that sends its start a byte a frame cannot keep the joining side
+// waiting: the start must come whole within the time-out, counted from the
+// connection, however its bytes keep coming; the frames go on meanwhile.
+TEST_F(NetworkTest, AStartThatTricklesInIsGivenUpAfterTheTimeOut)
+{
+    std::unique_ptr<Game> hosted(LoadVersusMission("skirmish", Player::TYPE_REMOTE_USER));
+    const std::string start = hosted->WriteNetworkStart(5);
+    PeerSocket host(ListenOnPort());
+    ASSERT_GE(host.Get(), 0);
+    ConnectScreen2* screen = OpenJoin();
+    PeerSocket joined;
+    size_t sent = 0;
+    int framesReceiving = 0;
+    const std::string message = JoinAndWaitForMessage(screen, "127.0.0.1", [&] {
+        if (joined.Get() < 0)
+        {
+            if (IsReadable(host.Get()))
+                joined.Reset(accept(host.Get(), nullptr, nullptr));
+            return;
+        }
+        if (screen->GetState() == ConnectScreen2::RECEIVING)
+            ++framesReceiving;
+        SendAll(joined.Get(), start.substr(sent, 1));
+        ++sent;
+    });
+    EXPECT_EQ("Invalid game data received.", message);
+    // 2000 ms at 100 ms a frame.
+    EXPECT_GE(framesReceiving, 18);
+    EXPECT_LE(framesReceiving, 22);
+    EXPECT_LT(sent, start.size());
 }
 
 TEST_F(NetworkTest, AGoodStartOpensTheBattleWithTheJoiningSideLocal)

@@ -220,8 +220,9 @@ def draw_opponent_button(kind):
 # The score screen starts its rows of stars 185 pixels right of its labels,
 # and "Technique" in the 36-point typewriter face reaches about 10 pixels
 # into the first star's square: the score stars stand at the right of their
-# squares, clear of the label, which also spaces each row out.
-SCORE_STAR_SIZE = 24
+# squares, small enough to leave a clear gap after the label (and, three in
+# a row, before the turns written at x 300), which also spaces each row out.
+SCORE_STAR_SIZE = 19
 
 
 def _draw_score_star(cr, size, on):
@@ -632,7 +633,9 @@ def _indicator(frame, colour, fill_alpha, ring_alpha, pulse=True, corners=False,
     cr.stroke()
     cr.set_dash([])
     if corners:
-        for i, (x, y) in enumerate(terrain_art.CORNERS):
+        # No dot on the top corner: the unit's health row stands there, and a
+        # dot beside its number reads as part of it.
+        for x, y in terrain_art.CORNERS[1:]:
             cx, cy = 39 + (x - 39) * 0.82, 42.5 + (y - 42.5) * 0.82
             ellipse(cr, cx, cy, 2.6, 2.6)
             fill_outlined(cr, with_alpha(WHITE, 0.9), 1.0)

@@ -107,6 +107,10 @@ def make_stars(out):
 # The Allied flag that waves behind the menus (the backdrop bends it).
 
 
+EMBLEM_CENTRE = (256, 384)
+BAND = (256, 256)     # top and height
+
+
 def make_allied_flag(out):
     canvas = Canvas(1024, 768)
     cr = canvas.cr
@@ -117,30 +121,36 @@ def make_allied_flag(out):
     paint_noise(cr, 1024, 768, 96, "flag-cloth", 0.18)
     # Three bands: the field, a deep blue band with the diamond, the field.
     # The band is dark, not white, because the menus write white text over
-    # the middle of the flag (the credits' names run across it).
-    cr.rectangle(0, 300, 1024, 168)
+    # the flag; it is as high as the credits' longest page, so that no white
+    # rule runs through their white letters.
+    band_top, band_height = BAND
+    cr.rectangle(0, band_top, 1024, band_height)
     set_colour(cr, colours["dark"])
     cr.fill()
     cr.save()
-    cr.rectangle(0, 300, 1024, 168)
+    cr.rectangle(0, band_top, 1024, band_height)
     cr.clip()
     paint_noise(cr, 1024, 768, 96, "flag-band", 0.18)
     cr.restore()
-    for y in (294, 470):
+    for y in (band_top - 6, band_top + band_height + 2):
         cr.rectangle(0, y, 1024, 4)
         set_colour(cr, hex_colour("#f2efe6"))
         cr.fill()
     # The diamond with a thin white rim: a wide white one would be as hard
-    # to read white text over as a white band.
-    diamond = [(512, 234), (632, 384), (512, 534), (392, 384)]
+    # to read white text over as a white band. It stands towards the pole,
+    # as the backdrop shows the flag (a little larger than the screen): the
+    # credits are written right of the screen's middle, from x 440 on, and
+    # stay clear of it.
+    cx, cy = EMBLEM_CENTRE
+    diamond = [(cx, cy - 150), (cx + 120, cy), (cx, cy + 150), (cx - 120, cy)]
     for colour, width in ((OUTLINE, 16), (hex_colour("#f2efe6"), 8)):
         polygon(cr, diamond)
         set_colour(cr, colour)
         cr.set_line_width(width)
         cr.set_line_join(cairo.LINE_JOIN_MITER)
         cr.stroke()
-    insignia(cr, "allies", 512, 384, 300, edge=False)
-    polygon(cr, star_points(512, 384, 40, 16))
+    insignia(cr, "allies", cx, cy, 300, edge=False)
+    polygon(cr, star_points(cx, cy, 40, 16))
     fill_outlined(cr, hex_colour("#f2efe6"), 3)
     return [save_png(canvas.surface, out, "flags/allies.png")]
 

@@ -40,13 +40,20 @@ EDGE_CORNERS = {"ur": (0, 1), "r": (1, 2), "dr": (2, 3), "dl": (3, 4), "l": (4, 
 
 # Road, river and bridge joins: the suffix of the picture for each mask of
 # neighbours (up-right 32, right 16, down-right 8, down-left 4, left 2,
-# up-left 1). Masks not listed have no picture; the map then shows the
-# terrain's own variation picture.
+# up-left 1). A suffix names the edges its picture leaves by, so each piece
+# meets exactly the neighbours of its mask; a way with one neighbour or none
+# runs straight on through the tile (off the map, into a lake, up to a
+# building) and shares the straight picture. Masks not listed (no shipped map
+# has them) have no picture; the map then shows the terrain's own variation
+# picture. tests/content/join_pictures_test.cpp holds every piece to its mask.
 SUFFIX = {
-    0: "l_r", 1: "ul_dr", 2: "l_r", 4: "ur_dl", 5: "ul_dl", 6: "l_r", 8: "ul_dr", 9: "ul_dr", 10: "l_dr",
-    12: "ul_dr", 13: "ul_dr", 16: "l_r", 17: "ul_r", 18: "l_r", 20: "r_dl", 21: "ul_dr_r", 22: "l_r", 24: "l_r",
-    32: "ur_dl", 33: "ul_dr", 34: "l_ur", 36: "ur_dl", 37: "ur_dl", 38: "ur_dl_l", 40: "ur_dr", 41: "ul_dr",
-    42: "ur_dr_l", 48: "l_r", 50: "l_r", 54: "l_r",
+    0: "l_r", 2: "l_r", 16: "l_r", 18: "l_r", 1: "ul_dr", 8: "ul_dr", 9: "ul_dr", 4: "ur_dl", 32: "ur_dl",
+    36: "ur_dl", 3: "l_ul", 5: "ul_dl", 6: "dl_l", 7: "dl_l_ul", 10: "l_dr", 12: "dr_dl", 13: "dr_dl_ul",
+    14: "dr_dl_l", 17: "ul_r", 19: "r_l_ul", 20: "r_dl", 21: "r_dl_ul", 22: "r_dl_l", 23: "r_dl_l_ul", 24: "r_dr",
+    26: "r_dr_l", 30: "r_dr_dl_l", 31: "r_dr_dl_l_ul", 33: "ur_ul", 34: "l_ur", 37: "ur_dl_ul", 38: "ur_dl_l",
+    40: "ur_dr", 41: "ur_dr_ul", 42: "ur_dr_l", 43: "ur_dr_l_ul", 44: "ur_dr_dl", 48: "ur_r", 49: "ur_r_ul",
+    50: "ur_r_l", 51: "ur_r_l_ul", 54: "ur_r_dl_l", 55: "ur_r_dl_l_ul", 56: "ur_r_dr", 58: "ur_r_dr_l",
+    59: "ur_r_dr_l_ul", 60: "ur_r_dr_dl", 62: "ur_r_dr_dl_l",
 }
 SUFFIXES = sorted(set(SUFFIX.values()))
 
@@ -320,10 +327,10 @@ def draw_road(canvas, directions, mini):
 
 
 def draw_road_hub(canvas, mini):
-    """The road picture for joins without a picture of their own (forks of
-    three or more ways, sharp bends): the roads of every edge meet at a
-    village square, cobbled round a well, so whichever of them arrive read
-    as meeting there."""
+    """The road picture for joins without a picture of their own (masks
+    that no shipped map has, such as a map editor's): the roads of every
+    edge meet at a village square, cobbled round a well, so whichever of
+    them arrive read as meeting there."""
     draw_road(canvas, DIRECTIONS, mini)
     cr = canvas.cr
     cx, cy = CENTRE
@@ -372,6 +379,21 @@ def _river_layers(mini):
             (RIVER_WIDTH, WATER_DARK), (RIVER_WIDTH - 3, WATER))
 
 
+def _river_wedges(directions):
+    """Where the river leaves by two neighbouring edges, those two
+    neighbours are river and neighbours of each other too: the three tiles
+    hold water round their shared corner, so each fills the wedge between
+    its two arms up to that corner. A river two tiles wide thus reads as
+    one broad stream, not as a lattice of channels round islands of grass."""
+    wedges = []
+    for index, d in enumerate(DIRECTIONS):
+        following = DIRECTIONS[(index + 1) % len(DIRECTIONS)]
+        if d in directions and following in directions:
+            corner = CORNERS[EDGE_CORNERS[d][1]]
+            wedges.append([CENTRE, EDGE_MIDPOINT[d], corner, EDGE_MIDPOINT[following]])
+    return wedges
+
+
 def draw_river(canvas, directions, frame, mini):
     cr = canvas.cr
     cr.save()
@@ -380,11 +402,17 @@ def draw_river(canvas, directions, frame, mini):
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
     layers = _river_layers(mini)
+    wedges = _river_wedges(directions)
     for width, colour in layers:
+        # Each band runs along the arms and round the wedges at the same
+        # width, so the banks go round the whole water.
         _arms_path(cr, directions)
+        for wedge in wedges:
+            polygon(cr, wedge)
         set_colour(cr, colour)
         cr.set_line_width(width)
-        cr.stroke()
+        cr.stroke_preserve()
+        cr.fill()
     if not mini:
         # The current: light streaks moving along each arm, towards the
         # centre from the first arm and away along the others.
@@ -408,10 +436,10 @@ def draw_river(canvas, directions, frame, mini):
 
 
 def draw_river_pool(canvas, frame, mini):
-    """The river picture for joins without a picture of their own (forks,
-    sharp bends, and the tiles of a river two tiles wide): open water over
-    the whole tile that every way out of it meets. Rows of such tiles read
-    as one broad stream without seams, not as a lattice of channels or a
+    """The river picture for joins without a picture of their own (masks
+    that no shipped map has, such as a map editor's): open water over the
+    whole tile that every way out of it meets. Rows of such tiles read as
+    one broad stream without seams, not as a lattice of channels or a
     honeycomb of separate pools."""
     cr = canvas.cr
     cr.save()
@@ -1181,13 +1209,15 @@ def make_roads(out, terrain_set):
 
 
 def make_rivers(out, terrain_set):
-    """river.anim's frames w0.png to w3.png are the river's own picture (for
-    joins without a picture) and their names are spliced into the join
-    pictures' names: river_<suffix>-w<k>.png.png."""
+    """river.anim's frames w0.png to w3.png (w0.png alone in the mini set)
+    are the river's own picture (for joins without a picture) and their
+    names are spliced into the join pictures' names:
+    river_<suffix>-w<k>.png.png."""
     mini = terrain_set == "terrain_mini"
     written = []
     frames = []
-    for frame in range(RIVER_FRAMES):
+    # The mini map's water is flat colour: nothing to animate.
+    for frame in range(1 if mini else RIVER_FRAMES):
         name = "w%d.png" % frame
         canvas = tile_canvas()
         draw_river_pool(canvas, frame, mini)

@@ -23,6 +23,12 @@ namespace
     const int SCROLL_BAR_X = 700;
     const int FIRST_UNIT_ROW = 7;
     const int INCOME_PER_CITY = 1000;
+    // Fifteen rows, the flags above them and the frame round them stand
+    // whole above the side bar only in a face whose line is at most 37
+    // pixels high; the typewriter face's line is 40 pixels at 30 points,
+    // 35 at 26, which leaves the frame 21 pixels clear of the screen's top
+    // and of the bar.
+    const int ROW_POINT_SIZE = 26;
 
     // The unit rows, in table order; the machine gun has none.
     struct UnitRow
@@ -55,7 +61,7 @@ namespace GameViewStates
     {
         RenderSys* renderSys = RenderSys::GetSingleton();
         ImageManager* images = renderSys->GetImageManager();
-        const Font* font = renderSys->GetFontManager()->GetFont("typewriter", 30);
+        const Font* font = renderSys->GetFontManager()->GetFont("typewriter", ROW_POINT_SIZE);
         const int lineHeight = font->GetHeight();
 
         GroupWidget* table = new GroupWidget(0, 0);

@@ -60,3 +60,9 @@ bool ImageWidget::IsVisible() const
 {
     return mVisible;
 }
+
+bool ImageWidget::IsOpaque() const
+{
+    return mVisible && mImage && mImage->IsOpaque() && mAlpha >= 1.0f && GetSizeX() == mImage->GetSizeX() &&
+           GetSizeY() == mImage->GetSizeY();
+}

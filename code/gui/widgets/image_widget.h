@@ -22,6 +22,9 @@ public:
     void SetAlpha(float a);
     void SetVisible(bool visible);
     bool IsVisible() const;
+    // Drawn, it hides everything below its rectangle: shown, at full
+    // alpha, an opaque picture at its own size.
+    bool IsOpaque() const;
 
 private:
     const Image* mImage;
