@@ -282,6 +282,9 @@ public:
     // is unloaded.
 
     bool CanMoveUnit(UnitId unitId) const;
+    // The unit may move and can reach the tile: the move's handler applies
+    // the same rule.
+    bool CanMoveUnit(const GameCommand::MoveUnit& command) const;
     // Whether the unit may fire at this distance now; a unit that has moved
     // may still fire at a neighbour. `counterattack` is set when the unit
     // would fire back, outside its own turn.

@@ -41,6 +41,14 @@ bool Game::CanMoveUnit(UnitId unitId) const
     return unit && !unit->IsDoneTurn() && !unit->HasMovedThisTurn();
 }
 
+bool Game::CanMoveUnit(const GameCommand::MoveUnit& command) const
+{
+    if (!CanMoveUnit(command.GetUnitId()))
+        return false;
+    const PathFinderDijkstra finder(GetUnit(command.GetUnitId()), *this, false);
+    return finder.CanReach(command.GetDestTileX(), command.GetDestTileY());
+}
+
 bool Game::CanUnitAttack(const Unit* unit, int distance, bool counterattack) const
 {
     if (unit->IsInTransport() || unit->IsDoneTurn())

@@ -61,7 +61,8 @@ namespace
 GameView::GameView(Game* game, bool addToGui)
     : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
       mNextStateHoldsPause(false), mScrollingEnabled(false), mSideBarWidget(nullptr), mSideBarStateOpener(nullptr), mChatWindow(nullptr), mSkipDialog(false),
-      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false)
+      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false),
+      mShownTeam(game->GetCurrentTeam())
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
     mMapView = new MapView(this, game->GetMap());
@@ -181,6 +182,10 @@ void GameView::Update(float dt)
     GroupWidget::Update(dt);
     // A paused match only reads the network and the chat.
     mGame->Update(true);
+    // The turn may have ended in this very frame: the frame drawn next
+    // already hides both sides.
+    if (IsHandingOver())
+        mMapView->UpdateFogOfWar();
     UpdateUnitViews(dt);
     mMapView->Update(dt);
     const float cameraX = mCamera->GetPosition().GetX();
@@ -305,6 +310,20 @@ Team GameView::GetViewTeam() const
 {
     const Team current = mGame->GetCurrentTeam();
     return mGame->IsCurrentTeamLocalUser() ? current : GetOppositeTeam(current);
+}
+
+bool GameView::IsHandingOver() const
+{
+    const bool hotseat = mGame->GetPlayer(TEAM_ALLIES)->IsLocalUser() && mGame->GetPlayer(TEAM_AXIS)->IsLocalUser();
+    return hotseat && mGame->GetGameOptions().GetFogOfWar() && mGame->GetCurrentTeam() != mShownTeam;
+}
+
+void GameView::EndHandOver()
+{
+    const bool wasHandingOver = IsHandingOver();
+    mShownTeam = mGame->GetCurrentTeam();
+    if (wasHandingOver)
+        mMapView->UpdateFogOfWar();
 }
 
 void GameView::SetUpdateGame(bool updateGame)

@@ -66,6 +66,14 @@ public:
     // The team whose knowledge the screen shows: the current team when a
     // person here plays it, else the other one.
     Team GetViewTeam() const;
+    // In a hotseat match with fog of war, from the end of a turn until the
+    // next side's banner has gone: the person who just played may still be
+    // at the screen, so the map shows neither side's knowledge, fully
+    // fogged and without units.
+    bool IsHandingOver() const;
+    // The side on turn has taken the screen (its banner has gone): its own
+    // view appears.
+    void EndHandOver();
 
     // The state becomes current at the start of the next Update; until then
     // the screen takes no input. One state may wait at a time.
@@ -171,6 +179,9 @@ private:
     Transition* mWipe;
     bool mMapVisible;
     bool mStartInEditor;
+    // The side whose view the screen shows since its banner; the one on
+    // turn when the screen was made.
+    Team mShownTeam;
     // Views whose death fade has ended: out of the drawing and the updates,
     // but a state may still hold one, so they are deleted with the screen.
     std::vector<UnitView*> mDeadUnitViews;

@@ -127,7 +127,8 @@ public:
 
     // --- Fog of war --------------------------------------------------------
 
-    // Every tile's fog as the view team sees it now.
+    // Every tile's fog as the view team sees it now; every tile fogged
+    // while a hotseat match is handed over.
     void UpdateFogOfWar();
     bool GetFogOfWar(int tileX, int tileY) const;
     void ShowFogOfWar() { mShowFogOfWar = true; }

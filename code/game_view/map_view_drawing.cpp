@@ -463,9 +463,10 @@ void MapView::UpdateFogOfWar()
 {
     const Game& game = mGameView->GetGame();
     const Team viewTeam = mGameView->GetViewTeam();
+    const bool handingOver = mGameView->IsHandingOver();
     for (int y = 0; y < mTileCountY; ++y)
         for (int x = 0; x < mTileCountX; ++x)
-            mTileInfos[GetIndex(x, y)].mFog = game.IsInFogOfWar(x, y, viewTeam);
+            mTileInfos[GetIndex(x, y)].mFog = handingOver || game.IsInFogOfWar(x, y, viewTeam);
 }
 
 bool MapView::GetFogOfWar(int tileX, int tileY) const

@@ -154,6 +154,9 @@ std::string UnitView::GetAnimationFile() const
 
 bool UnitView::CanBeSeen() const
 {
+    // Between the turns of a hotseat match neither side is shown.
+    if (mGameView->IsHandingOver())
+        return false;
     const Unit* unit = GetUnit();
     if (!unit)
         return true; // a dying unit finishes its fade in view

@@ -224,6 +224,32 @@ TEST_F(OrdersTest, UndoTakesTheMoveBackWhileTheMatchAllowsIt)
     EXPECT_TRUE(mLog->TakeNames().empty());
 }
 
+// The marks are made when the unit is selected; the match may have changed
+// since (here the unit was made to wait behind the screen's back). A move
+// the match would refuse is not given: the marks are made anew, and the
+// state still takes the player's next order.
+TEST_F(OrdersTest, AMoveTheMatchWouldRefuseLeavesTheUnitsOrdersOpen)
+{
+    Select(4, 3);
+    ASSERT_EQ(Mark(4, 4), MapView::ACTION_INDICATOR_MOVE);
+    mGame->AddCommand(GameCommand::Wait(mA));
+    ASSERT_TRUE(RunUntil([&] { return A()->IsDoneTurn(); }, 10));
+    ASSERT_EQ(Mark(4, 4), MapView::ACTION_INDICATOR_MOVE);
+    mLog->Clear();
+
+    ClickTile(4, 4);
+    Frames(5);
+    EXPECT_TRUE(CurrentState<UnitSelected>());
+    EXPECT_TRUE(mLog->TakeNames().empty());
+    EXPECT_EQ(A()->GetTileY(), 3);
+    // A done unit has nowhere to go.
+    EXPECT_EQ(Mark(4, 4), MapView::ACTION_INDICATOR_NONE);
+
+    // Escape still leaves the unit.
+    PressKey("Escape");
+    EXPECT_TRUE(RunUntilState<TurnInProgress>(10));
+}
+
 TEST_F(OrdersTest, MergeAsksFirstAndItsPopupGoesWithTheState)
 {
     Select(4, 3);

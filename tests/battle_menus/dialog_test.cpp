@@ -391,11 +391,14 @@ TEST_F(DialogTest, EscapeOrSpaceSkipsTheRestOfTheConversation)
 // Once the conversation has ended the panel leaves with the match stopped:
 // let go by a late key, the match's next event (here the turn's start)
 // would queue a state over the leaving panel, in the very frame in which
-// the panel may queue its own.
-TEST_F(DialogTest, AKeyWhileThePanelLeavesKeepsTheMatchStoppedUntilItHasGone)
+// the panel may queue its own. The key still skips: the script's next
+// conversation is not shown, and its end clears the skip.
+TEST_F(DialogTest, AKeyWhileThePanelLeavesKeepsTheMatchStoppedUntilItHasGoneAndSkipsTheNextConversation)
 {
     static const char* const SCRIPT = "trigger turn-1\n"
                                       "say general \"Short.\"\n"
+                                      "end-dialog\n"
+                                      "say colonel \"Later, never shown.\"\n"
                                       "end-dialog\n";
     for (const char* key : {"Escape", "space"})
     {
@@ -409,6 +412,7 @@ TEST_F(DialogTest, AKeyWhileThePanelLeavesKeepsTheMatchStoppedUntilItHasGone)
                                            SLOW_WAIT_MS));
         mDriver.PressKey(key);
         bool stopped = true;
+        bool skipping = false;
         int lastMode = dialog->GetMode();
         ASSERT_TRUE(mDriver.RunFramesUntil([&] {
             // The panel is deleted as the next state takes over.
@@ -417,13 +421,22 @@ TEST_F(DialogTest, AKeyWhileThePanelLeavesKeepsTheMatchStoppedUntilItHasGone)
             lastMode = dialog->GetMode();
             if (lastMode == Dialog::MODE_WAITING_FOR_SIDE_BAR || lastMode == Dialog::MODE_SLIDING_OUT)
                 stopped = stopped && !view->GetUpdateGame();
+            skipping = view->IsSkippingDialog();
             return false;
         }, SLOW_WAIT_MS));
         EXPECT_TRUE(stopped);
+        EXPECT_TRUE(skipping);
         // The panel went all the way and queued the turn; the turn's start
-        // followed.
+        // followed, and the later conversation was passed over on the way.
         EXPECT_EQ(Dialog::MODE_FINISHED, lastMode);
-        EXPECT_TRUE(RunUntilState<GameViewStates::TurnInProgress>(view));
-        EXPECT_EQ(Game::STATE_TURN_IN_PROGRESS, view->GetGame().GetCurrentState());
+        bool laterShown = false;
+        ASSERT_TRUE(mDriver.RunFramesUntil([&] {
+            if (const Dialog* later = dynamic_cast<const Dialog*>(view->GetState()))
+                laterShown = laterShown || Text(later) == "Later, never shown.";
+            return laterShown || (view->GetGame().GetCurrentState() == Game::STATE_TURN_IN_PROGRESS &&
+                                  dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()) &&
+                                  !view->IsStateQueued() && !view->IsSkippingDialog());
+        }, SLOW_WAIT_MS));
+        EXPECT_FALSE(laterShown);
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -117,6 +118,36 @@ TEST_F(ReachTilesTest, AUnitMovesToEveryFreeTileWithinItsRangeWithItsCost)
 
     mGame->GetListOfTilesThatUnitCanMoveTo(mGame->GetUnit(infantry), tiles, nullptr);
     EXPECT_EQ(ReachPairs(tiles), expected) << "without costs";
+}
+
+// The battle screen offers the reachable tiles and asks again before it
+// gives a move: the check and the list agree on every tile, on the board
+// and off it, and a unit that has moved may go nowhere.
+TEST_F(ReachTilesTest, AMoveIsAllowedToTheReachableTilesAlone)
+{
+    MatchBuilder match(WIDTH, HEIGHT);
+    const UnitId infantry = match.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 3);
+    match.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 5, 3);
+    mGame = StartCheckMatch(match);
+    ASSERT_TRUE(mGame);
+    TileList reachable;
+    mGame->GetListOfTilesThatUnitCanMoveTo(mGame->GetUnit(infantry), reachable, nullptr);
+    ASSERT_FALSE(reachable.empty());
+
+    for (bool moved : {false, true})
+    {
+        mGame->GetUnit(infantry)->SetHasMovedThisTurn(moved);
+        for (int y = -2; y < HEIGHT + 2; ++y)
+        {
+            for (int x = -2; x < WIDTH + 2; ++x)
+            {
+                EXPECT_EQ(mGame->CanMoveUnit(GameCommand::MoveUnit(infantry, x, y)), !moved && reachable.Contains(x, y))
+                    << x << ", " << y << (moved ? " after a move" : "");
+            }
+        }
+        EXPECT_FALSE(mGame->CanMoveUnit(GameCommand::MoveUnit(infantry, INT_MAX, INT_MIN)));
+    }
+    EXPECT_FALSE(mGame->CanMoveUnit(GameCommand::MoveUnit(INVALID_UNIT_ID, 4, 4)));
 }
 
 TEST_F(ReachTilesTest, UnitsThatCannotMoveHaveNowhereToGo)

@@ -246,16 +246,15 @@ namespace GameViewStates
     {
         if (key != ESCAPE_KEY && key != SPACE_KEY)
             return GameViewState::OnKeyDown(key, ascii);
+        // The battle screen drops the dialog events until the end of a
+        // conversation: this one's, or, once it has ended, the next one's.
+        mGameView->SkipDialog();
         // Once the conversation has ended the panel only leaves, with the
         // match stopped until it has gone: let go now, the match could
         // deliver an event that queues a state in the very frame in which
         // the panel queues the turn state.
-        if (mMode == MODE_WAITING_FOR_SIDE_BAR || mMode == MODE_SLIDING_OUT)
-            return true;
-        // The battle screen drops the conversation's further lines until
-        // its end.
-        mGameView->SkipDialog();
-        mGameView->SetUpdateGame(true);
+        if (mMode != MODE_WAITING_FOR_SIDE_BAR && mMode != MODE_SLIDING_OUT)
+            mGameView->SetUpdateGame(true);
         return true;
     }
 

@@ -88,6 +88,7 @@ namespace GameViewStates
 
     void TurnStart::StartTurn()
     {
+        mGameView->EndHandOver();
         mGameView->SetUpdateGame(true);
     }
 }

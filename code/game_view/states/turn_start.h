@@ -33,8 +33,9 @@ namespace GameViewStates
         const FrameWidget* GetFrame() const { return mFrame; }
 
     private:
-        // Lets the match go on; it answers with the turn's start, on which
-        // the screen leaves this state.
+        // The side on turn has the screen now, with its own view; the match
+        // goes on and answers with the turn's start, on which the screen
+        // leaves this state.
         void StartTurn();
 
         float mTime;

@@ -141,9 +141,20 @@ namespace GameViewStates
             Cancel();
             return false;
         case MapView::ACTION_INDICATOR_MOVE:
-            control.AddCommand(GameCommand::MoveUnit(id, tileX, tileY));
+        {
+            // The marks were made when the unit was selected; the match may
+            // have changed since. A move it would refuse is not given (the
+            // state would wait for it for good): the marks are made anew.
+            const GameCommand::MoveUnit move(id, tileX, tileY);
+            if (!game.CanMoveUnit(move))
+            {
+                SetActionIndicators();
+                return true;
+            }
+            control.AddCommand(move);
             mOrderSent = true;
             return true;
+        }
         case MapView::ACTION_INDICATOR_SELECT:
         {
             UnitView* targetView = target ? mGameView->GetUnitView(target->GetUnitId()) : nullptr;
