@@ -18,8 +18,8 @@
 // Whole matches, each played to the mission's end by the driver's test
 // player with real clicks and keys, on an X server of its own per program:
 // both sides at one computer and over the network between two programs on
-// the shipped "skirmish", and against the computer on the fixture
-// "holdout", where the allies win within a few turns.
+// the fixture "outpost", where the allies win in three turns, and against
+// the computer on the fixture "holdout", where they win within a few.
 namespace
 {
     std::map<std::string, int> ReadResult(const std::string& folder)
@@ -87,6 +87,8 @@ namespace
 TEST(BattleMatchTest, HotseatToTheMissionEnd)
 {
     const std::string folder = MakeDriverFolder("hotseat");
+    std::string message;
+    ASSERT_TRUE(AddFixtureVersusMission(folder, "outpost", message)) << message;
     std::unique_ptr<ScreenProgram> program = StartDriver(folder, {"hotseat", folder + "/out"});
     ASSERT_TRUE(program->IsStarted());
     const std::map<std::string, int> result = ExpectPlayedToTheEnd(*program, folder, "hotseat");
@@ -109,6 +111,9 @@ TEST(BattleMatchTest, OverTheNetworkBothEndAlike)
     const std::string hostFolder = MakeDriverFolder("host");
     const std::string guestFolder = MakeDriverFolder("guest");
     const std::string portFile = hostFolder + "/port.txt";
+    // The guest receives the whole match from the host.
+    std::string message;
+    ASSERT_TRUE(AddFixtureVersusMission(hostFolder, "outpost", message)) << message;
     std::unique_ptr<ScreenProgram> host = StartDriver(hostFolder, {"host", hostFolder + "/out", portFile});
     std::unique_ptr<ScreenProgram> guest = StartDriver(guestFolder, {"guest", guestFolder + "/out", portFile});
     ASSERT_TRUE(host->IsStarted());

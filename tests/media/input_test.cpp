@@ -7,9 +7,7 @@
 #include "rendering/render_sys.h"
 
 #include <SDL.h>
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
 namespace
 {
@@ -239,37 +237,34 @@ TEST_F(InputTest, DebugTextWithoutItsFontDrawsNothing)
     RenderSys::ShutDown();
 }
 
-TEST_F(InputTest, AModifierHeldOverTwoFramesIsInThePreviousSnapshot)
+TEST_F(InputTest, AModifierHeldOverAFrameIsInThePreviousSnapshot)
 {
     // Widgets read the modifiers of a key event from the snapshot taken at
-    // the start of the frame; the harness holds the modifier long enough
-    // for it to be there. Frames of 16 ms run here while xdotool types.
-    std::atomic<bool> done{false};
-    std::atomic<bool> sent{false};
-    std::thread typist([&] {
-        sent = mInput.KeyWithModifier("ctrl", "s");
-        done = true;
-    });
-    bool seen = false;
+    // the start of the frame before: a test holds the modifier down until
+    // a frame has it, then sends the key.
+    ASSERT_TRUE(mInput.KeyDown("ctrl"));
+    ASSERT_TRUE(PumpUntil([] { return SdlKeyDown(SDLK_LCTRL); }));
+    mKeyboard->Update();
+    ASSERT_TRUE(mInput.Key("s"));
     bool ctrlHeldAtThePress = false;
-    const bool finished = WaitUntil(
+    const bool seen = WaitUntil(
         [&] {
+            bool pressed = false;
             SDL_Event event;
             while (SDL_PollEvent(&event))
             {
                 if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_s)
                 {
-                    seen = true;
-                    ctrlHeldAtThePress = mKeyboard->IsKeyDown(static_cast<SDLKey>(306));
+                    pressed = true;
+                    ctrlHeldAtThePress = mKeyboard->IsKeyDown(SDLK_LCTRL);
                 }
             }
             mKeyboard->Update();
-            return done.load();
+            return pressed;
         },
-        INPUT_DEADLINE_MS, 16);
-    typist.join();
-    ASSERT_TRUE(finished);
-    EXPECT_TRUE(sent);
+        INPUT_DEADLINE_MS, 5);
+    ASSERT_TRUE(mInput.KeyUp("ctrl"));
+    ASSERT_TRUE(PumpUntil([] { return !SdlKeyDown(SDLK_LCTRL); }));
     EXPECT_TRUE(seen);
     EXPECT_TRUE(ctrlHeldAtThePress);
 }

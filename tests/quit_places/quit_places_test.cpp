@@ -91,6 +91,8 @@ namespace
     struct Step
     {
         std::string screen;
+        // The part of the screen that tells it apart, and the test on it.
+        Box part;
         std::function<bool(const Picture&)> shows;
         // Null at the place itself, where the program is quit.
         std::function<bool(ScreenProgram&)> act;
@@ -104,6 +106,9 @@ namespace
         // Lays out files in the game folder before the program starts.
         std::function<void(const std::string& folder)> prepare;
         std::vector<Step> steps;
+        // It listens on the game's port, which only one program at a time
+        // can: two such places never run side by side.
+        bool listens = false;
     };
 
     // A screen as drawn here, and the part of it that tells it apart.
@@ -500,7 +505,7 @@ namespace
     Step See(const std::string& screen, const Look& look, Act act = nullptr, double share = 0.97)
     {
         const Look* seen = &look;
-        return Step{screen, [seen, share](const Picture& shot) { return Shows(shot, *seen, share); }, act};
+        return Step{screen, look.box, [seen, share](const Picture& shot) { return Shows(shot, *seen, share); }, act};
     }
 
     Act Click(const std::vector<Box>& boxes)
@@ -611,10 +616,11 @@ std::vector<Place> QuitPlacesTest::MakePlaces(const Screens& s)
          Then(saveTable, Enter(s.newSaveRow, "Kept"), {See("Save complete.", s.saveCompletePopup)})},
         {"abandon_popup", BY_SIGNAL, {}, nullptr,
          Then(pauseMenu, Click({s.quitItem}), {See("Abandon mission?", s.abandonPopup)})},
-        {"host_waiting_popup", BY_CLOSING_THE_WINDOW, {}, nullptr, hostWaiting},
+        {"host_waiting_popup", BY_CLOSING_THE_WINDOW, {}, nullptr, hostWaiting, true},
         {"host_disconnected_popup", BY_SIGNAL, {}, nullptr,
          Then(Then(hostWaiting, arrive, {See("battle", s.battle)}), leave,
-              {See("The other player has disconnected.", s.disconnectedPopup)})},
+              {See("The other player has disconnected.", s.disconnectedPopup)}),
+         true},
         {"new_map_sizes", BY_SIGNAL, {"--map-editor"}, nullptr, sizeMenu},
         {"editor", BY_CLOSING_THE_WINDOW, {"--map-editor"}, nullptr,
          Then(sizeMenu, Click({s.smallItem}), {See("editor", s.editor)})},
@@ -709,15 +715,14 @@ namespace
             return;
         }
         const Step& step = run.place->steps[run.step];
-        const Picture shot = run.program->TakeScreenshot();
-        if (!step.shows(shot))
+        if (!step.shows(run.program->TakeScreenshot(step.part.x, step.part.y, step.part.w, step.part.h)))
         {
             RestPointer(run);
             return;
         }
         if (!step.act)
         {
-            shot.SavePng(ScreenshotPath("quit-places-" + run.place->name));
+            run.program->TakeScreenshot().SavePng(ScreenshotPath("quit-places-" + run.place->name));
             Quit(run);
             return;
         }
@@ -765,15 +770,24 @@ TEST_P(QuitPlacesTest, EveryPlaceQuitsWithStatusZeroAndNoErrorOutput)
         runs.push_back(std::move(run));
     }
 
-    // A few programs at a time: a new one starts as soon as one has ended.
+    // A few programs at a time: a new one starts as soon as one has ended,
+    // one that listens on the game's port once no other does.
     size_t next = 0;
     const bool finished = WaitUntil(
         [&] {
             size_t running = 0;
+            bool listening = false;
             for (size_t i = 0; i < next; ++i)
+            {
                 running += runs[i].done ? 0 : 1;
-            for (; next < runs.size() && running < PROGRAMS_AT_ONCE; ++next, ++running)
+                listening = listening || (!runs[i].done && runs[i].place->listens);
+            }
+            for (; next < runs.size() && running < PROGRAMS_AT_ONCE && !(listening && runs[next].place->listens);
+                 ++next, ++running)
+            {
+                listening = listening || runs[next].place->listens;
                 Start(runs[next]);
+            }
             bool allDone = next == runs.size();
             for (size_t i = 0; i < next; ++i)
             {

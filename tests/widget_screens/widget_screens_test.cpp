@@ -149,6 +149,23 @@ namespace
             return ::testing::AssertionFailure() << name << " never showed " << colour << "; it showed" << seen;
         }
 
+        // The key with Shift held, as a person presses it: Shift down
+        // until a frame of the program has it (widgets read it from the
+        // frame before), the key, then Shift up until a frame has seen it
+        // go.
+        ::testing::AssertionResult PressWithShift(const std::string& key) const
+        {
+            const int held = CountLines("shift: held");
+            const int up = CountLines("shift: up");
+            XInput& input = mProgram->GetInput();
+            if (!input.KeyDown("shift") || !WaitUntil([&] { return CountLines("shift: held") > held; }, DEADLINE_MS))
+                return ::testing::AssertionFailure() << "Shift never came down";
+            if (!input.Key(key) || !input.KeyUp("shift") ||
+                !WaitUntil([&] { return CountLines("shift: up") > up; }, DEADLINE_MS))
+                return ::testing::AssertionFailure() << "shift+" << key << " never went through";
+            return ::testing::AssertionSuccess();
+        }
+
         ::testing::AssertionResult WaitForLine(const std::string& line) const
         {
             if (WaitUntil([&] { return HasLine(line); }, DEADLINE_MS))
@@ -213,8 +230,8 @@ TEST_F(WidgetScreenTest, TheWidgetTestScreenDrivenByRealInput)
     // The field starts focused with "edit me" selected: typing replaces it.
     ASSERT_TRUE(input.Type("hi there"));
     ASSERT_TRUE(WaitForLine("field: hi there"));
-    ASSERT_TRUE(input.KeyWithModifier("shift", "Left"));
-    ASSERT_TRUE(input.KeyWithModifier("shift", "Left"));
+    ASSERT_TRUE(PressWithShift("Left"));
+    ASSERT_TRUE(PressWithShift("Left"));
     Screenshot("test-screen-selection");
     ASSERT_TRUE(input.Key("BackSpace"));
     ASSERT_TRUE(WaitForLine("field: hi the"));
@@ -284,7 +301,7 @@ TEST_F(WidgetScreenTest, TheWidgetsTheTestScreenLacksDrivenByRealInput)
     // is no shortcut (the check box's click after it shows it was heard).
     ASSERT_TRUE(input.ClickAt(110, 110));
     ASSERT_TRUE(WaitUntil([&] { return CountLines("image button") == 1; }, DEADLINE_MS));
-    ASSERT_TRUE(input.KeyWithModifier("shift", "b"));
+    ASSERT_TRUE(PressWithShift("b"));
     ASSERT_TRUE(WaitUntil([&] { return CountLines("image button") == 2; }, DEADLINE_MS));
     ASSERT_TRUE(input.Key("b"));
     ASSERT_TRUE(input.ClickAt(105, 205));

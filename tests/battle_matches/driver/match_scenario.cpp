@@ -21,7 +21,7 @@ void MatchScenario::WriteResult(std::ostream&) const
 std::unique_ptr<MatchScenario> MakeScenario(const std::string& mode)
 {
     if (mode == "hotseat")
-        return std::make_unique<LocalVersusScenario>("skirmish", Player::TYPE_LOCAL_USER);
+        return std::make_unique<LocalVersusScenario>("outpost", Player::TYPE_LOCAL_USER);
     if (mode == "cpu")
         return std::make_unique<LocalVersusScenario>("holdout", Player::TYPE_CPU);
     if (mode == "host" || mode == "guest")

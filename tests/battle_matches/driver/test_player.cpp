@@ -102,24 +102,29 @@ namespace
     }
 
     // The clicks and key presses that have reached the program, counted by
-    // their ends as SDL queues them, just before the GUI reads them.
+    // their ends as SDL queues them, just before the GUI reads them; and the
+    // keys pressed down.
     int gInputEndsSeen = 0;
+    int gKeyDownsSeen = 0;
 
     int CountInputEnds(const SDL_Event* event)
     {
         if (event->type == SDL_MOUSEBUTTONUP || event->type == SDL_KEYUP)
             ++gInputEndsSeen;
+        if (event->type == SDL_KEYDOWN)
+            ++gKeyDownsSeen;
         return 1;
     }
 }
 
 TestPlayer::TestPlayer(GameView& view, MatchScenario& scenario, const std::string& outputFolder)
     : mView(view), mScenario(scenario), mOutputFolder(outputFolder), mInput(DisplayName()), mDone(false),
-      mInputsGiven(0), mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0),
+      mInputsGiven(0), mKeyDownsGiven(0), mCooldown(0), mHasExpectation(false), mLastState(nullptr), mStateFrames(0),
       mStateSeconds(0.0f), mLastDt(0.0f), mRunSeconds(0.0f), mFrames(0), mActions(0), mOverFrames(0), mEndChecked(false),
       mIdleSeconds(0.0f), mStart(std::chrono::steady_clock::now())
 {
     gInputEndsSeen = 0;
+    gKeyDownsSeen = 0;
     SDL_SetEventFilter(CountInputEnds);
 }
 
@@ -159,6 +164,11 @@ void TestPlayer::FrameShown()
     {
         Fail("no input for " + std::to_string(static_cast<int>(STALL_SECONDS)) + " s");
         Finish();
+        return;
+    }
+    if (!mHeldKey.empty())
+    {
+        ReleaseHeldKey();
         return;
     }
     // The X server passes input on in its own time, which frames run back
@@ -315,12 +325,28 @@ void TestPlayer::ClickWidget(const Widget& widget)
     mCooldown = INPUT_GAP;
 }
 
+// Held down over a frame, as a person holds it: a press and its release
+// that reach the program together never show in the frame's key state,
+// which the banners read for Space.
 void TestPlayer::PressKey(const std::string& key)
 {
-    if (mInput.Key(key))
-        ++mInputsGiven;
+    if (mInput.KeyDown(key))
+    {
+        mHeldKey = key;
+        ++mKeyDownsGiven;
+    }
     mIdleSeconds = 0.0f;
     mCooldown = INPUT_GAP;
+}
+
+// Once a frame has run with the held key down.
+void TestPlayer::ReleaseHeldKey()
+{
+    if (gKeyDownsSeen < mKeyDownsGiven)
+        return;
+    if (mInput.KeyUp(mHeldKey))
+        ++mInputsGiven;
+    mHeldKey.clear();
 }
 
 void TestPlayer::Expect(const std::string& action, const std::function<bool()>& holds)

@@ -72,6 +72,7 @@ private:
         int frames = 0;
     };
 
+    void ReleaseHeldKey();
     void CountStateFrames();
     void ShootStateOnce();
     bool IsShotPending() const;
@@ -84,8 +85,11 @@ private:
     std::string mOutputFolder;
     XInput mInput;
     bool mDone;
-    // Clicks and key presses given so far.
+    // Clicks and key presses given so far, and the keys pressed down; the
+    // key held down until the program has had a frame with it.
     int mInputsGiven;
+    int mKeyDownsGiven;
+    std::string mHeldKey;
     int mCooldown;
     bool mHasExpectation;
     Expectation mExpectation;

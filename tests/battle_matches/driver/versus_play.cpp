@@ -26,9 +26,10 @@ using namespace GameViewStates;
 
 namespace
 {
-    // How long a banner is shown before Space skips it, so that it is seen
-    // (and photographed) whole.
-    const float BANNER_SECONDS = 0.4f;
+    // How long a banner is shown before Space skips it. The first banner of
+    // each kind is photographed before the player acts on it (TestPlayer);
+    // the others need only have come up.
+    const float BANNER_SECONDS = 0.1f;
 
     bool IsTurnScreen(const TestPlayer& player)
     {

@@ -12,8 +12,9 @@
 
 namespace
 {
-    // The network matches' mission.
-    const char* const MISSION = "skirmish";
+    // The network matches' mission, a fixture beside the host's shipped
+    // ones.
+    const char* const MISSION = "outpost";
     const unsigned int MATCH_SEED = 1;
 
     // The allies won: they hold the axis capital or the axis has no unit

@@ -12,8 +12,9 @@
 // on the test fixture "holdout", where the axis holds its capital with
 // three infantry: the allies buy a tank whenever they can, to win soon
 // against a side that fights back), or played here too and only ends its
-// turns ("hotseat", on the shipped "skirmish"). The match's draws are the
-// same at every run, so that a run plays the same match.
+// turns ("hotseat", on the test fixture "outpost", won in three turns
+// whatever the draws). The match's draws are the same at every run, so
+// that a run plays the same match.
 class LocalVersusScenario : public MatchScenario
 {
 public:
@@ -30,7 +31,7 @@ private:
     VersusPlay mPlay;
 };
 
-// One end of a network match on "skirmish": the host plays the allies as
+// One end of a network match on "outpost": the host plays the allies as
 // above, the guest the axis, ending its turns. Whichever end sees the
 // mission's end first must not close the connection before the other has
 // seen it too, so the guest, once over, leaves a mark beside the port file

@@ -66,6 +66,8 @@ public:
     const XvfbServer& GetServer() const { return *mServer; }
     // The screen as the X server shows it.
     Picture TakeScreenshot() const { return mServer->TakeScreenshot(); }
+    // Only a part of it, the rest black (XvfbServer::TakeScreenshot).
+    Picture TakeScreenshot(int x, int y, int w, int h) const { return mServer->TakeScreenshot(x, y, w, h); }
 
 private:
     ScreenProgram(const ScreenProgram&) = delete;

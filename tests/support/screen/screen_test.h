@@ -40,9 +40,9 @@
 // - One X server per program: two programs grabbing input on one server
 //   hang inside SDL. Every ScreenProgram and InProcessDisplay starts its own.
 // - Input is real (XInput, xdotool), since SDL_PushEvent updates neither
-//   SDL's key state nor its mouse state. Hold a modifier over two frames
-//   (XInput::KeyWithModifier): widgets read modifiers from the previous
-//   frame's snapshot.
+//   SDL's key state nor its mouse state. Hold a modifier down until a
+//   frame has it, then send its key: widgets read modifiers from the
+//   previous frame's snapshot.
 // - Wait on conditions (WaitUntil) with generous deadlines, never for fixed
 //   times; speed goals belong in benchmarks.
 // - Probe pixels and regions with a tolerance (PixelNear, RegionNear), never

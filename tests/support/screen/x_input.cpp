@@ -2,9 +2,6 @@
 
 #include "support/screen/child_process.h"
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
     const int XDOTOOL_TIMEOUT_MS = 10000;
@@ -65,14 +62,4 @@ bool XInput::Key(const std::string& key)
 bool XInput::Type(const std::string& text)
 {
     return Run("type", text);
-}
-
-bool XInput::KeyWithModifier(const std::string& modifier, const std::string& key, int frameWaitMs)
-{
-    if (!KeyDown(modifier))
-        return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(frameWaitMs));
-    const bool pressed = Key(key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(frameWaitMs));
-    return KeyUp(modifier) && pressed;
 }

@@ -27,13 +27,6 @@ public:
     bool Key(const std::string& key);
     bool Type(const std::string& text);
 
-    // Presses key while modifier is held over two frames: modifier down,
-    // a wait of frameWaitMs (let it be at least two frames, 40 ms or more),
-    // then the key, then modifier up. Widgets read modifiers from the
-    // previous frame's keyboard snapshot, so a modifier sent in the same
-    // instant as its key is not seen.
-    bool KeyWithModifier(const std::string& modifier, const std::string& key, int frameWaitMs = 80);
-
 private:
     bool Run(const std::string& command, const std::string& argument1, const std::string& argument2 = "");
 

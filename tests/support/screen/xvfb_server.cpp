@@ -6,21 +6,51 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace
 {
     const int START_TIMEOUT_MS = 20000;
 
-    // The byte of a pixel value under one of the visual's masks.
-    int Channel(unsigned long pixel, unsigned long mask)
+    // One of the visual's colour masks, taken apart once per screenshot:
+    // tests look at the screen many times a second, and a screenshot is
+    // most of a million pixels.
+    class ChannelMask
     {
-        if (!mask)
-            return 0;
-        int shift = 0;
-        while (!((mask >> shift) & 1))
-            ++shift;
-        const unsigned long value = (pixel & mask) >> shift;
-        const unsigned long maximum = mask >> shift;
-        return static_cast<int>(value * 255 / maximum);
+    public:
+        explicit ChannelMask(unsigned long mask)
+        {
+            if (!mask)
+                return;
+            while (!((mask >> mShift) & 1))
+                ++mShift;
+            mMaximum = mask >> mShift;
+        }
+
+        // The byte of a pixel value under the mask.
+        unsigned char Of(unsigned long pixel) const
+        {
+            const unsigned long value = (pixel >> mShift) & mMaximum;
+            if (mMaximum == 255 || mMaximum == 0)
+                return static_cast<unsigned char>(value);
+            return static_cast<unsigned char>(value * 255 / mMaximum);
+        }
+
+    private:
+        int mShift = 0;
+        unsigned long mMaximum = 0;
+    };
+
+    // The usual layout, 32 bits a pixel in this machine's byte order, is
+    // read straight from the image's bytes; any other through Xlib.
+    bool IsReadDirectly(const XImage& image)
+    {
+        const uint32_t one = 1;
+        const bool littleEndian = *reinterpret_cast<const unsigned char*>(&one) == 1;
+        return image.bits_per_pixel == 32 && image.byte_order == (littleEndian ? LSBFirst : MSBFirst);
     }
 }
 
@@ -61,28 +91,51 @@ XvfbServer::~XvfbServer()
 
 Picture XvfbServer::TakeScreenshot() const
 {
+    return TakeScreenshot(0, 0, WIDTH, HEIGHT);
+}
+
+Picture XvfbServer::TakeScreenshot(int x, int y, int w, int h) const
+{
+    const int left = std::max(0, x);
+    const int top = std::max(0, y);
+    const int right = std::min(WIDTH, x + w);
+    const int bottom = std::min(HEIGHT, y + h);
     if (mDisplay.empty())
         return Picture();
     Display* display = XOpenDisplay(mDisplay.c_str());
     if (!display)
         return Picture();
-    const Window root = DefaultRootWindow(display);
-    XImage* image = XGetImage(display, root, 0, 0, WIDTH, HEIGHT, AllPlanes, ZPixmap);
-    Picture picture;
+    // Opaque black, as the screen around the part.
+    Picture picture(WIDTH, HEIGHT);
+    std::vector<unsigned char>& bytes = picture.GetBytes();
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        bytes[alpha] = 255;
+    XImage* image = left < right && top < bottom ? XGetImage(display, DefaultRootWindow(display), left, top,
+                                                             right - left, bottom - top, AllPlanes, ZPixmap)
+                                                 : nullptr;
     if (image)
     {
-        picture = Picture(WIDTH, HEIGHT);
-        for (int y = 0; y < HEIGHT; ++y)
+        const ChannelMask red(image->red_mask);
+        const ChannelMask green(image->green_mask);
+        const ChannelMask blue(image->blue_mask);
+        const bool direct = IsReadDirectly(*image);
+        for (int row = 0; row < bottom - top; ++row)
         {
-            for (int x = 0; x < WIDTH; ++x)
+            const char* in = image->data + static_cast<long>(row) * image->bytes_per_line;
+            unsigned char* out = bytes.data() + (static_cast<size_t>(top + row) * WIDTH + left) * 4;
+            for (int column = 0; column < right - left; ++column, out += 4)
             {
-                const unsigned long pixel = XGetPixel(image, x, y);
-                picture.SetPixel(x, y, Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                                 Channel(pixel, image->blue_mask));
+                uint32_t word = 0;
+                if (direct)
+                    std::memcpy(&word, in + column * 4, sizeof word);
+                const unsigned long pixel = direct ? word : XGetPixel(image, column, row);
+                out[0] = red.Of(pixel);
+                out[1] = green.Of(pixel);
+                out[2] = blue.Of(pixel);
             }
         }
         XDestroyImage(image);
     }
     XCloseDisplay(display);
-    return picture;
+    return image ? picture : Picture();
 }

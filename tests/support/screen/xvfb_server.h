@@ -28,6 +28,10 @@ public:
 
     // The whole screen as the X server holds it; empty on failure.
     Picture TakeScreenshot() const;
+    // Only a part of it (clipped to the screen), at its place in a picture
+    // of the whole screen, the rest black: a part is quicker to fetch when
+    // a test looks at a screen many times a second.
+    Picture TakeScreenshot(int x, int y, int w, int h) const;
 
 private:
     XvfbServer(const XvfbServer&) = delete;

@@ -12,6 +12,7 @@
 #include "gui/gui.h"
 #include "gui/widgets/editable_text_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "input/keyboard.h"
 #include "rendering/render_sys.h"
 #include "second_test_screen.h"
 
@@ -63,8 +64,9 @@ namespace
     };
 
     // Reports the first frame shown, every change of the test screen's
-    // label and field, the main menu when it has come, and the probe of the
-    // second screen's transitions.
+    // label and field, the main menu when it has come, the probe of the
+    // second screen's transitions, and Shift as the frames see it, so that
+    // a test holds it down over a frame before the key it modifies.
     class Reporter : public FrameObserver
     {
     public:
@@ -82,6 +84,7 @@ namespace
                 mMainMenu = true;
                 Report("main menu");
             }
+            Follow("shift", Keyboard::GetSingleton()->IsKeyDown(SDLK_LSHIFT) ? "held" : "up", mShift);
             if (gTestScreen == nullptr)
                 return;
             Follow("label", gTestScreen->GetValueLabel()->GetText(), mLabel);
@@ -113,6 +116,7 @@ namespace
         // A text that no screen shows, so that the first one is reported.
         std::string mLabel = "\n";
         std::string mField = "\n";
+        std::string mShift = "\n";
     };
 }
 
