@@ -14,6 +14,7 @@
 namespace
 {
     const int START_TIMEOUT_MS = 20000;
+    const int START_ATTEMPTS = 3;
 
     // One of the visual's colour masks, taken apart once per screenshot:
     // tests look at the screen many times a second, and a screenshot is
@@ -55,6 +56,15 @@ namespace
 }
 
 XvfbServer::XvfbServer()
+{
+    // Servers started side by side may pick the same free display number;
+    // the one that then loses the display's lock gives up at once, and
+    // another try picks the next free number.
+    for (int attempt = 0; attempt < START_ATTEMPTS && mDisplay.empty(); ++attempt)
+        Start();
+}
+
+void XvfbServer::Start()
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)

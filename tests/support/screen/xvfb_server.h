@@ -36,6 +36,8 @@ public:
 private:
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
+    // One try: sets the display when the server takes connections.
+    void Start();
 
     ChildProcess mProcess;
     std::string mDisplay;
