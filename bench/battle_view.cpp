@@ -35,6 +35,7 @@
 #include "support/bench_display.h"
 
 #include <GL/gl.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,6 +62,10 @@ namespace
             Gui::CreateSingleton();
             Keyboard::CreateSingleton();
             Mouse::CreateSingleton();
+            // The pointer rests over the map, away from the screen edges
+            // that scroll the view.
+            SDL_WarpMouse(400, 300);
+            Mouse::GetSingleton()->Update();
             GameSettings::CreateSingleton();
             if (!GameTables::CreateSingleton())
                 std::exit(1);
