@@ -45,7 +45,8 @@ MapView::MapView(const GameView* gameView, const Map* map)
       mTileCountX(map->GetTileCountX()), mTileCountY(map->GetTileCountY()),
       mTerrain(new TerrainPictureSet("data/terrain/")), mTerrainMini(new TerrainPictureSet("data/terrain_mini/")),
       mLakeTransitionPlayer(new AnimationPlayer()), mRiverToLakePlayer(new AnimationPlayer()), mHovering(false),
-      mHoverTileX(0), mHoverTileY(0), mShowFogOfWar(true), mShowGridLines(false), mRenderingMini(false)
+      mHoverTileX(0), mHoverTileY(0), mShowFogOfWar(true), mShowGridLines(false), mRenderingMini(false),
+      mNextGroundCopy(0)
 {
     for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
     {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/game_types.h"
+#include "game_view/screen_picture_cache.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ class GameView;
 class Image;
 class Map;
 class MapCanvas;
+class ScreenMapCanvas;
 class TerrainPictureSet;
 class TextWidget;
 
@@ -103,7 +106,8 @@ public:
     // --- Drawing -----------------------------------------------------------
 
     // The ten passes: the full battle view, or the whole map from the mini
-    // picture set with unit markers (dimmed when `dim`).
+    // picture set with unit markers (dimmed when `dim`). The battle view's
+    // still ground is drawn again from a copy while the view stays put.
     void Render(bool mini, bool dim) const;
     void Render(bool mini, bool dim, MapCanvas& canvas) const;
     // The health rows of the units, over the whole map.
@@ -175,8 +179,29 @@ private:
     // pictures whose suffix has no picture by design are not logged.
     const Image* FindImage(const std::string& path, bool log) const;
     const Image* FindJoinImage(const std::string& path, const std::string& suffix) const;
-    void GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int& lastY) const;
+    // A block of tiles, both corners included.
+    struct TileRange
+    {
+        int firstX;
+        int firstY;
+        int lastX;
+        int lastY;
+    };
+
+    TileRange GetTileRange(bool mini) const;
     CommonPictures FindCommonPictures() const;
+    void RenderPasses(int firstPass, int lastPass, const TileRange& range, bool mini, bool dim,
+                      const CommonPictures& pictures, MapCanvas& canvas) const;
+    // The battle view with the ground passes (up to the grid) drawn from a
+    // copy when one holds this view at this moment, else drawn and copied
+    // once the view has stayed put for a frame.
+    void RenderWithGroundCopy(const TileRange& range, bool dim, const CommonPictures& pictures,
+                              ScreenMapCanvas& canvas) const;
+    // What places the ground passes' pictures in the range: the view's
+    // place and clip, the grid, every tile's terrain.
+    std::vector<long> GetGroundPlaceKey(const TileRange& range) const;
+    // Adds the frames the ground's pictures show now.
+    void AddGroundMomentKey(std::vector<long>& key) const;
     void RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
                     MapCanvas& canvas) const;
     void RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const;
@@ -214,4 +239,11 @@ private:
     bool mShowGridLines;
     // Set while Render draws the mini map: the mini picture set serves then.
     mutable bool mRenderingMini;
+    // The ground passes of the battle view at the last moments of its
+    // flowing water (a lake's and a river's frames take turns in a cycle
+    // of sixteen), filled in turn, and the place of the last frame's view.
+    static const int GROUND_COPY_COUNT = 20;
+    mutable std::array<ScreenPictureCache, GROUND_COPY_COUNT> mGroundCopies;
+    mutable int mNextGroundCopy;
+    mutable std::vector<long> mLastGroundPlace;
 };

@@ -24,6 +24,11 @@
 #include "utils/assert.h"
 #include "utils/math.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <utility>
+
 namespace
 {
     const char* const GRID_OUTLINE = "data/gui/hex_outline.png";
@@ -231,22 +236,60 @@ void MapView::RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const
 
 // --- The render passes -----------------------------------------------------------
 
+namespace
+{
+    // The terrains the ground passes draw: grass under every tile but a
+    // lake, and the rivers, lakes (with their shores and river mouths) and
+    // roads. Their water flows, so a copy of the ground shows one moment of
+    // it; the copies of the last few moments are kept.
+    const TerrainType GROUND_TERRAINS[] = {TERRAIN_TYPE_GRASS, TERRAIN_TYPE_LAKE, TERRAIN_TYPE_RIVER,
+                                           TERRAIN_TYPE_ROAD};
+
+    // A copy of the screen is drawn back pixel for pixel only while the
+    // window shows the logical screen unscaled.
+    bool CanCopyGround()
+    {
+        const RenderSys* renderSys = RenderSys::GetSingleton();
+        return renderSys->GetActualScreenSizeX() == renderSys->GetScreenSizeX() &&
+               renderSys->GetActualScreenSizeY() == renderSys->GetScreenSizeY();
+    }
+
+    // The scissor box drawing is cut to now (window pixels, from the
+    // bottom): the whole screen when nothing clips.
+    void GetClip(GLint clip[4])
+    {
+        if (glIsEnabled(GL_SCISSOR_TEST))
+        {
+            glGetIntegerv(GL_SCISSOR_BOX, clip);
+            return;
+        }
+        const RenderSys* renderSys = RenderSys::GetSingleton();
+        clip[0] = 0;
+        clip[1] = 0;
+        clip[2] = renderSys->GetScreenSizeX();
+        clip[3] = renderSys->GetScreenSizeY();
+    }
+}
+
 void MapView::Render(bool mini, bool dim) const
 {
     ScreenMapCanvas canvas;
-    Render(mini, dim, canvas);
+    if (mini || !CanCopyGround())
+    {
+        Render(mini, dim, canvas);
+        return;
+    }
+    mRenderingMini = false;
+    RenderWithGroundCopy(GetTileRange(false), dim, FindCommonPictures(), canvas);
 }
 
-void MapView::GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int& lastY) const
+MapView::TileRange MapView::GetTileRange(bool mini) const
 {
-    firstX = 0;
-    firstY = 0;
-    lastX = mTileCountX - 1;
-    lastY = mTileCountY - 1;
+    TileRange range = {0, 0, mTileCountX - 1, mTileCountY - 1};
     int tileX = 0;
     int tileY = 0;
     if (mini || !Pick(0, 0, tileX, tileY))
-        return;
+        return range;
     // Only the tiles that can touch the screen. A picture reaches at most
     // half a sprite (48 px) beyond its tile's centre, so one tile more on
     // every side covers all that shows.
@@ -255,10 +298,11 @@ void MapView::GetTileRange(bool mini, int& firstX, int& firstY, int& lastX, int&
     const int startY = tileY - 1;
     const int endX = startX + (renderSys->GetScreenSizeX() - 1) / mTileSizeX + 2;
     const int endY = startY + (renderSys->GetScreenSizeY() - 1) / HexLayout::ROW_PITCH + 3;
-    firstX = Clamped(0, startX, mTileCountX - 1);
-    firstY = Clamped(0, startY, mTileCountY - 1);
-    lastX = Clamped(0, endX, mTileCountX - 1);
-    lastY = Clamped(0, endY, mTileCountY - 1);
+    range.firstX = Clamped(0, startX, mTileCountX - 1);
+    range.firstY = Clamped(0, startY, mTileCountY - 1);
+    range.lastX = Clamped(0, endX, mTileCountX - 1);
+    range.lastY = Clamped(0, endY, mTileCountY - 1);
+    return range;
 }
 
 MapView::CommonPictures MapView::FindCommonPictures() const
@@ -278,19 +322,78 @@ MapView::CommonPictures MapView::FindCommonPictures() const
 void MapView::Render(bool mini, bool dim, MapCanvas& canvas) const
 {
     mRenderingMini = mini;
-    const CommonPictures pictures = FindCommonPictures();
-    int firstX = 0;
-    int firstY = 0;
-    int lastX = 0;
-    int lastY = 0;
-    GetTileRange(mini, firstX, firstY, lastX, lastY);
+    RenderPasses(0, RENDER_PASS_COUNT - 1, GetTileRange(mini), mini, dim, FindCommonPictures(), canvas);
+    mRenderingMini = false;
+}
+
+void MapView::RenderPasses(int firstPass, int lastPass, const TileRange& range, bool mini, bool dim,
+                           const CommonPictures& pictures, MapCanvas& canvas) const
+{
     // Rows top-down and each row right to left: a lower row covers the one
     // above, a left neighbour its right one.
-    for (int pass = 0; pass < RENDER_PASS_COUNT; ++pass)
-        for (int y = firstY; y <= lastY; ++y)
-            for (int x = lastX; x >= firstX; --x)
+    for (int pass = firstPass; pass <= lastPass; ++pass)
+        for (int y = range.firstY; y <= range.lastY; ++y)
+            for (int x = range.lastX; x >= range.firstX; --x)
                 RenderTile(pass, x, y, mini, dim, pictures, canvas);
-    mRenderingMini = false;
+}
+
+void MapView::RenderWithGroundCopy(const TileRange& range, bool dim, const CommonPictures& pictures,
+                                   ScreenMapCanvas& canvas) const
+{
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    const int sizeX = renderSys->GetScreenSizeX();
+    const int sizeY = renderSys->GetScreenSizeY();
+    std::vector<long> place = GetGroundPlaceKey(range);
+    std::vector<long> key = place;
+    AddGroundMomentKey(key);
+    const auto held = std::find_if(mGroundCopies.begin(), mGroundCopies.end(),
+                                   [&](const ScreenPictureCache& copy) { return copy.Holds(key, sizeX, sizeY); });
+    if (held != mGroundCopies.end())
+    {
+        held->Draw(0, 0);
+    }
+    else
+    {
+        RenderPasses(0, GRID_PASS, range, false, dim, pictures, canvas);
+        // A view that moves every frame (the camera gliding) is not copied
+        // at each step.
+        if (place == mLastGroundPlace)
+        {
+            canvas.Flush();
+            mGroundCopies[mNextGroundCopy].Store(key, 0, 0, sizeX, sizeY);
+            mNextGroundCopy = (mNextGroundCopy + 1) % GROUND_COPY_COUNT;
+        }
+    }
+    mLastGroundPlace = std::move(place);
+    RenderPasses(GRID_PASS + 1, RENDER_PASS_COUNT - 1, range, false, dim, pictures, canvas);
+}
+
+std::vector<long> MapView::GetGroundPlaceKey(const TileRange& range) const
+{
+    GLint clip[4] = {0, 0, 0, 0};
+    GetClip(clip);
+    // The copy holds the ground the frame was cleared to where no tile is.
+    GLfloat ground[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, ground);
+    const Camera* camera = mGameView->GetCamera();
+    std::vector<long> key = {camera->GetScrollOffsetX(), camera->GetScrollOffsetY(), clip[0], clip[1], clip[2],
+                             clip[3], mShowGridLines ? 1 : 0, range.firstX, range.firstY, range.lastX, range.lastY};
+    for (GLfloat channel : ground)
+        key.push_back(static_cast<long>(channel * 255.0f + 0.5f));
+    for (int y = range.firstY; y <= range.lastY; ++y)
+        for (int x = range.firstX; x <= range.lastX; ++x)
+            key.push_back(mMap->GetTerrainType(x, y));
+    return key;
+}
+
+void MapView::AddGroundMomentKey(std::vector<long>& key) const
+{
+    // Each frame of an animation has a name of its own.
+    for (TerrainType terrain : GROUND_TERRAINS)
+        for (int variation = 0; variation < mTerrain->GetNumVariations(terrain, TEAM_NOBODY); ++variation)
+            key.push_back(reinterpret_cast<long>(&mTerrain->GetFrameName(terrain, TEAM_NOBODY, variation)));
+    key.push_back(reinterpret_cast<long>(&mLakeTransitionPlayer->GetImageName()));
+    key.push_back(reinterpret_cast<long>(&mRiverToLakePlayer->GetImageName()));
 }
 
 void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,

@@ -20,7 +20,8 @@ void MiniMapView2::Render() const
         return;
     const MapView* mapView = mGameView->GetMapView();
     const std::vector<long> key = mapView->GetMiniPictureKey(mFlash.IsDim());
-    if (mCache.Holds(key, GetSizeX(), GetSizeY()) && MiniMapCache::IsOnScreen(GetX(), GetY(), GetSizeX(), GetSizeY()))
+    if (mCache.Holds(key, GetSizeX(), GetSizeY()) &&
+        ScreenPictureCache::IsOnScreen(GetX(), GetY(), GetSizeX(), GetSizeY()))
         mCache.Draw(GetX(), GetY());
     else
         RenderMap(key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_view/mini_map_cache.h"
+#include "game_view/screen_picture_cache.h"
 #include "game_view/mini_map_widget.h"
 
 #include <vector>
@@ -19,5 +19,5 @@ private:
     // The black ground and the map, kept under the key.
     void RenderMap(const std::vector<long>& key) const;
 
-    mutable MiniMapCache mCache;
+    mutable ScreenPictureCache mCache;
 };

@@ -2,17 +2,19 @@
 
 #include <vector>
 
-// The mini map's picture of the whole battle map, kept in a texture and drawn
-// again from it while nothing it shows has changed: drawing twelve hundred
-// tiles and their units, even scaled down, costs the software renderer more
-// than the rest of the side bar. The picture is copied from the screen
-// right after it was drawn there, so a mini map partly off the screen (the
-// side bar sliding) is drawn afresh each frame instead.
-class MiniMapCache
+// A picture drawn on the screen, kept in a texture and drawn again from it
+// while nothing it shows has changed: the software renderer pays for every
+// picture drawn and every pixel blended, a copy costs one opaque quad. The
+// mini map keeps its whole battle map so (twelve hundred tiles and their
+// units, even scaled down, cost more than the rest of the side bar), the
+// battle map its still ground. The picture is copied from the screen right
+// after it was drawn there, so a rectangle partly off the screen (the side
+// bar sliding) is drawn afresh each frame instead.
+class ScreenPictureCache
 {
 public:
-    MiniMapCache();
-    ~MiniMapCache();
+    ScreenPictureCache();
+    ~ScreenPictureCache();
 
     // True when a picture of this key is kept for a widget of this size.
     bool Holds(const std::vector<long>& key, int sizeX, int sizeY) const;
@@ -25,8 +27,8 @@ public:
     static bool IsOnScreen(int x, int y, int sizeX, int sizeY);
 
 private:
-    MiniMapCache(const MiniMapCache&) = delete;
-    MiniMapCache& operator=(const MiniMapCache&) = delete;
+    ScreenPictureCache(const ScreenPictureCache&) = delete;
+    ScreenPictureCache& operator=(const ScreenPictureCache&) = delete;
 
     unsigned int mTexture;
     int mTextureSizeX;

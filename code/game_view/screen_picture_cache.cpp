@@ -1,4 +1,4 @@
-#include "game_view/mini_map_cache.h"
+#include "game_view/screen_picture_cache.h"
 
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
@@ -6,29 +6,29 @@
 
 #include <GL/gl.h>
 
-MiniMapCache::MiniMapCache()
+ScreenPictureCache::ScreenPictureCache()
     : mTexture(0), mTextureSizeX(0), mTextureSizeY(0), mSizeX(0), mSizeY(0), mValid(false)
 {
 }
 
-MiniMapCache::~MiniMapCache()
+ScreenPictureCache::~ScreenPictureCache()
 {
     if (mTexture)
         glDeleteTextures(1, &mTexture);
 }
 
-bool MiniMapCache::IsOnScreen(int x, int y, int sizeX, int sizeY)
+bool ScreenPictureCache::IsOnScreen(int x, int y, int sizeX, int sizeY)
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
     return x >= 0 && y >= 0 && x + sizeX <= renderSys->GetScreenSizeX() && y + sizeY <= renderSys->GetScreenSizeY();
 }
 
-bool MiniMapCache::Holds(const std::vector<long>& key, int sizeX, int sizeY) const
+bool ScreenPictureCache::Holds(const std::vector<long>& key, int sizeX, int sizeY) const
 {
     return mValid && sizeX == mSizeX && sizeY == mSizeY && key == mKey;
 }
 
-void MiniMapCache::Store(const std::vector<long>& key, int x, int y, int sizeX, int sizeY)
+void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int sizeX, int sizeY)
 {
     mValid = false;
     if (sizeX <= 0 || sizeY <= 0 || !IsOnScreen(x, y, sizeX, sizeY))
@@ -60,7 +60,7 @@ void MiniMapCache::Store(const std::vector<long>& key, int x, int y, int sizeX, 
     mValid = true;
 }
 
-void MiniMapCache::Draw(int x, int y) const
+void ScreenPictureCache::Draw(int x, int y) const
 {
     const float right = static_cast<float>(mSizeX) / static_cast<float>(mTextureSizeX);
     const float top = static_cast<float>(mSizeY) / static_cast<float>(mTextureSizeY);
