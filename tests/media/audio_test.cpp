@@ -189,7 +189,7 @@ TEST_F(AudioTest, AQueuedSoundPlaysOnceItsDelayHasPassed)
     // Played once: the queue is empty now.
     for (int frame = 0; frame < 40; ++frame)
         mAudio->Update(0.016f);
-    EXPECT_EQ(1, Mix_Playing(-1));
+    EXPECT_EQ(1, mAudio->GetTimesStarted(sound));
 }
 
 TEST_F(AudioTest, SoundsDueTogetherPlayInQueueOrder)
