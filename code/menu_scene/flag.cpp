@@ -145,7 +145,27 @@ void Flag::Render() const
     glBindTexture(GL_TEXTURE_2D, mImage->GetGLHandle());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glEnable(GL_DEPTH_TEST);
+    // The flag's edges lie beyond the screen, so what the sampler does there
+    // never shows, and the software renderer samples much faster without a
+    // border colour.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The ripples are far too shallow for the cloth to fold over itself on
+    // screen, so no depth test is needed; and an opaque flag replaces what
+    // is below it, so blending and the alpha test would change nothing. The
+    // software renderer then only samples and lights each pixel.
+    if (mImage->IsOpaque())
+    {
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+    }
+    else
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.0f);
+    }
     // The quads wind clockwise as seen; culling would drop them.
     glDisable(GL_CULL_FACE);
 
@@ -182,8 +202,9 @@ void Flag::Render() const
     glEnd();
 
     glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
     ASSERT(glGetError() == GL_NO_ERROR);
-    glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);

@@ -35,7 +35,8 @@ public:
 
     void Update(float dt);
     // Expects the caller to have set up the light; leaves lighting and the
-    // depth test off, and the matrices and matrix mode as it found them.
+    // depth test off, blending and the alpha test on (as pictures leave
+    // them), and the matrices and matrix mode as it found them.
     void Render() const;
 
     bool HasImage() const { return mImage != nullptr; }
