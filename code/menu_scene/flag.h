@@ -64,4 +64,6 @@ private:
     // per column, and this frame's displacement per column.
     std::vector<double> mColumnWeights;
     std::vector<double> mColumnWaves;
+    // The points' indices, four for each quad of the grid.
+    std::vector<unsigned int> mQuadCorners;
 };
