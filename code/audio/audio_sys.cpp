@@ -121,7 +121,14 @@ int AudioSys::PlaySound(const std::string& file, bool loop)
     if (channel < 0)
         return -1;
     Mix_Volume(channel, mSoundVolume);
+    ++mTimesStarted[file];
     return channel;
+}
+
+int AudioSys::GetTimesStarted(const std::string& file) const
+{
+    const auto found = mTimesStarted.find(file);
+    return found == mTimesStarted.end() ? 0 : found->second;
 }
 
 bool AudioSys::IsPlayingSound(int channel, const std::string& file) const

@@ -52,6 +52,10 @@ public:
     // ends, the mixer hands its channel to the next sound, so whoever
     // started it asks before stopping it. False for a negative channel.
     bool IsPlayingSound(int channel, const std::string& file) const;
+    // How many times this file's sound has started since the audio opened:
+    // what was asked to be heard, whatever the mixer, which plays in real
+    // time beside the frames, has played of it by now.
+    int GetTimesStarted(const std::string& file) const;
 
     // Once per frame: plays the delayed sounds that are due, in the order
     // they were queued, and starts a waiting track once the fade has ended.
@@ -90,6 +94,7 @@ private:
     std::string mNextMusicName;
     bool mNextMusicLoops;
     std::map<std::string, Mix_Chunk*> mSounds;
+    std::map<std::string, int> mTimesStarted;
     std::list<DelayedSound> mDelayedSounds;
     bool mAudioStarted;
     bool mMixerOpen;

@@ -17,6 +17,14 @@ namespace
     // rounding within its range.
     const int LARGEST_SIDE = 1 << 24;
 
+    // Sampled at the nearest texel, clamping to the edge texels shows exactly
+    // what clamping to the (never sampled) border does, and the software
+    // renderer has a much faster sampler for it than for a border.
+    GLint Clamping(GLint filter)
+    {
+        return filter == GL_NEAREST ? GL_CLAMP_TO_EDGE : GL_CLAMP;
+    }
+
     void SetDrawState(unsigned int texture, GLint filter, GLint wrap)
     {
         glEnable(GL_TEXTURE_2D);
@@ -221,7 +229,16 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
     }
     // Unscaled and unsmoothed, each pixel shows one texel: the transparent
     // ones would be dropped anyway.
-    SetDrawState(mTexture, GL_NEAREST, GL_CLAMP);
+    SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
+    // An opaque picture drawn at full alpha replaces what is below it:
+    // blending and the alpha test would change nothing, and without them
+    // the software renderer copies the texels instead of shading each pixel.
+    const bool replaces = mOpaque && a >= 1.0f;
+    if (replaces)
+    {
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+    }
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     for (const DrawnAreas::Area& area : mDrawnAreas)
@@ -237,6 +254,11 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glVertex2f(quad.left, quad.bottom);
     }
     glEnd();
+    if (replaces)
+    {
+        glEnable(GL_BLEND);
+        glEnable(GL_ALPHA_TEST);
+    }
     ASSERT(glGetError() == GL_NO_ERROR);
 }
 
@@ -286,7 +308,8 @@ void Image::RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g
 void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, bool flipX, bool flipY, float r,
                    float g, float b, float a, bool smooth, float left, float top, float right, float bottom) const
 {
-    SetDrawState(mTexture, smooth ? GL_LINEAR : GL_NEAREST, GL_CLAMP);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    SetDrawState(mTexture, filter, Clamping(filter));
     if (flipX)
     {
         left = 1.0f - left;
@@ -347,7 +370,7 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
 
 void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float b, float a) const
 {
-    SetDrawState(mTexture, GL_NEAREST, GL_CLAMP);
+    SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
     // The repeating texture of a picture alone repeats every power of two
     // with transparent padding between the copies: so do the quads.
     const int pitchX = NearestPowerOf2RoundUp(mSizeX);

@@ -79,6 +79,7 @@ bool RenderSys::OpenDisplay()
     mFontsStarted = true;
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     mScreen = SDL_SetVideoMode(mActualScreenSizeX, mActualScreenSizeY, 0, SDL_OPENGL | SDL_FULLSCREEN);
     return mScreen != nullptr;
 }
@@ -105,7 +106,7 @@ RenderSys::~RenderSys()
 void RenderSys::Clear(float r, float g, float b)
 {
     glClearColor(r, g, b, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RenderSys::Flip()

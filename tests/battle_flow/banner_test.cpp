@@ -85,6 +85,7 @@ TEST_F(BannerTest, CaptureShowsTheTakenPartOrTheCapture)
         const UnitId infantry = board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 4, 2);
         board.GetUnit(infantry).SetHealth(c.health);
         board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 8, 3);
+        const int soundsBefore = TimesStarted(c.sound);
         StartView(AtTurnSetUp(board, TEAM_ALLIES));
         SkipTurnBanner();
         BuildingCaptured* banner = RunUntilState<BuildingCaptured>(30);
@@ -97,7 +98,7 @@ TEST_F(BannerTest, CaptureShowsTheTakenPartOrTheCapture)
         EXPECT_EQ(banner->GetText()->GetColour().r + banner->GetText()->GetColour().g, 0.0f);
         EXPECT_EQ(banner->GetText()->GetX(), banner->GetImage()->GetX() + 74);
         EXPECT_EQ(banner->GetText()->GetY(), banner->GetImage()->GetY() + 26);
-        EXPECT_EQ(CountPlaying(c.sound), 1);
+        EXPECT_EQ(TimesStarted(c.sound), soundsBefore + 1);
         // A building that changed hands flies its new flag at once.
         const bool taken = c.health == 10;
         EXPECT_EQ(mView->GetMapView()->GetOwner(4, 2), taken ? TEAM_ALLIES : TEAM_AXIS);
@@ -161,16 +162,11 @@ TEST_F(BannerTest, RepairCountsItsPointsUpAndEscapeShowsThemAll)
     EXPECT_TRUE(mView->GetUpdateGame());
 
     // No point gained: the sound once, the match goes on after a step.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            SDL_Delay(10);
-            return CountPlaying(REPAIR_SOUND) == 0;
-        },
-        300));
+    const int soundsBefore = TimesStarted(REPAIR_SOUND);
     mView->SetUpdateGame(false);
     mView->SetState(new UnitRepaired(mView, GameEvent::UnitRepaired(tank, 0, 0)));
     Frames(2);
-    EXPECT_EQ(CountPlaying(REPAIR_SOUND), 1);
+    EXPECT_EQ(TimesStarted(REPAIR_SOUND), soundsBefore + 1);
     const int start = mFrameCount;
     ASSERT_TRUE(RunUntil([&] { return mView->GetUpdateGame(); }, 60));
     EXPECT_NEAR((mFrameCount - start) * FRAME, 0.5f, 3 * FRAME);

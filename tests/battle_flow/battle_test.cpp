@@ -71,6 +71,11 @@ TEST_F(BattleTest, FlashThenStrokeAndCounterStrokeWithRisingDamage)
     UnitView* infantryView = mView->GetUnitView(infantry);
     EXPECT_FALSE(mView->GetUpdateGame());
 
+    const std::string attackSound = DoBattle::DetermineAttackSound(UNIT_TYPE_TANK, result.GetAttackerGun());
+    const std::string counterSound = "data/sounds/attack/rifle.wav";
+    const int attacksBefore = TimesStarted(attackSound);
+    const int countersBefore = TimesStarted(counterSound);
+
     // Two flashes of both tiles.
     std::string flashes;
     const int prepareStart = mFrameCount;
@@ -104,7 +109,8 @@ TEST_F(BattleTest, FlashThenStrokeAndCounterStrokeWithRisingDamage)
     EXPECT_EQ(infantryView->GetDisplayHealth(), result.GetDefenderEndHealth());
     EXPECT_EQ(tankView->GetDisplayHealth(), 10);
     EXPECT_EQ(counter->GetColour().a, 0.0f);
-    EXPECT_GE(PlayingChannel(DoBattle::DetermineAttackSound(UNIT_TYPE_TANK, result.GetAttackerGun())), 0);
+    EXPECT_EQ(TimesStarted(attackSound), attacksBefore + 1);
+    EXPECT_EQ(TimesStarted(counterSound), countersBefore);
     int screenX = 0;
     int screenY = 0;
     infantryView->GetScreenPos(screenX, screenY);
@@ -124,7 +130,7 @@ TEST_F(BattleTest, FlashThenStrokeAndCounterStrokeWithRisingDamage)
     ASSERT_TRUE(RunUntil([&] { return counter->GetColour().a > 0.0f; }, 20));
     EXPECT_NEAR((mFrameCount - battleStart) * FRAME, 0.5f, 2 * FRAME);
     EXPECT_EQ(tankView->GetDisplayHealth(), result.GetAttackerEndHealth());
-    EXPECT_GE(PlayingChannel("data/sounds/attack/rifle.wav"), 0);
+    EXPECT_EQ(TimesStarted(counterSound), countersBefore + 1);
     Shot("battle-counter-stroke");
 
     // Clicks do nothing meanwhile.

@@ -162,8 +162,9 @@ TEST_F(BuyTest, BuyPlaysItsSoundAndTheUnitStandsBeforeTheNextMarks)
     ASSERT_TRUE(buy);
     ClickWidget(buy->GetRows()[1].mName);
     ASSERT_EQ(buy->GetRows()[1].mType, UNIT_TYPE_SNIPER);
+    const int soundsBefore = TimesStarted("data/sounds/buy.wav");
     ClickWidget(buy->GetBuyButton());
-    EXPECT_GE(PlayingChannel("data/sounds/buy.wav"), 0);
+    EXPECT_EQ(TimesStarted("data/sounds/buy.wav"), soundsBefore + 1);
     // At once: the sniper stands there, so the tile is not offered again.
     ASSERT_TRUE(RunUntilState<TurnInProgress>(1));
     const Unit* sniper = mGame->GetUnit(2, 2);

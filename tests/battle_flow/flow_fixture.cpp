@@ -194,13 +194,9 @@ Picture BattleFlowTest::Shot(const std::string& name)
     return frame;
 }
 
-int BattleFlowTest::CountPlaying(const std::string& sound)
+int BattleFlowTest::TimesStarted(const std::string& sound)
 {
-    int count = 0;
-    for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
-        if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
-            ++count;
-    return count;
+    return AudioSys::GetSingleton()->GetTimesStarted(sound);
 }
 
 int BattleFlowTest::PlayingChannel(const std::string& sound)

@@ -75,8 +75,11 @@ protected:
     // The left button while the modifier is held (over two frames).
     void ClickTileWith(const std::string& modifier, int tileX, int tileY);
 
-    // The channels playing the sound, and one of them (-1 for none).
-    static int CountPlaying(const std::string& sound);
+    // How many times the sound has started: what the match asked to be
+    // heard, which the mixer may already have played out in real time.
+    static int TimesStarted(const std::string& sound);
+    // A channel playing the sound (-1 for none): only for a looped sound,
+    // which plays until stopped, however long the frames take.
     static int PlayingChannel(const std::string& sound);
 
     // Draws the frame, saves it to look at and returns it.

@@ -61,12 +61,11 @@ namespace
         {"editor match", "", false, Player::TYPE_CPU, TEAM_AXIS, "Central Army Wins!", false, MAIN_MENU},
     };
 
-    bool IsSoundPlaying(const std::string& file)
+    // What the match asked to be heard, which the mixer may already have
+    // played out in real time.
+    int TimesStarted(const std::string& file)
     {
-        for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
-            if (AudioSys::GetSingleton()->IsPlayingSound(channel, file))
-                return true;
-        return false;
+        return AudioSys::GetSingleton()->GetTimesStarted(file);
     }
 }
 
@@ -88,6 +87,7 @@ TEST_F(MissionOverTest, TitleSoundAndNextScreenFollowTheMatchAndTheWinner)
                          : Game::CreateNewMap(14, 10);
         ASSERT_TRUE(game);
         game->EndMission(end.winner);
+        const int victorySoundsBefore = TimesStarted(VICTORY_SOUND);
         GameView* view = ShowBattle(game);
 
         GameViewStates::MissionOver* over = RunUntilState<GameViewStates::MissionOver>(view);
@@ -95,7 +95,7 @@ TEST_F(MissionOverTest, TitleSoundAndNextScreenFollowTheMatchAndTheWinner)
         EXPECT_FALSE(view->GetUpdateGame());
         EXPECT_TRUE(Gui::GetSingleton()->IsMousePointerVisible());
         EXPECT_EQ(end.title, PopupText(over));
-        EXPECT_EQ(end.victorySound, IsSoundPlaying(VICTORY_SOUND));
+        EXPECT_EQ(victorySoundsBefore + (end.victorySound ? 1 : 0), TimesStarted(VICTORY_SOUND));
         if (!end.victorySound)
             EXPECT_TRUE(mDriver.RunFramesUntil(
                 [] { return AudioSys::GetSingleton()->GetCurrentMusicName() == DEFEAT_JINGLE; }, 5000));

@@ -94,6 +94,7 @@ TEST_P(AwardsTest, CaptureStarsRankThenLetterOrSave)
     CampaignProgress* progress = Setup(c);
     const int rankBefore = progress->GetCampaignRank();
     const int cardsBefore = progress->GetCardCount();
+    const int promotionSoundsBefore = TimesStarted("data/sounds/captured.wav");
     const bool hasFlag = std::string(c.mission) != "Lost Mission";
     OpenAfterWin(progress, c.mission, c.earned);
     Frame(DT);
@@ -198,7 +199,7 @@ TEST_P(AwardsTest, CaptureStarsRankThenLetterOrSave)
     {
         ASSERT_NE(nullptr, StateAs<CampaignViewStates::AwardRank>());
         EXPECT_EQ(PopupLinesFor(promotion), PopupLines());
-        EXPECT_GE(ChannelsPlaying("data/sounds/captured.wav"), 1);
+        EXPECT_EQ(promotionSoundsBefore + 1, TimesStarted("data/sounds/captured.wav"));
         EXPECT_GT(progress->GetCampaignRank(), rankBefore);
         Show(std::string("promotion-") + c.label);
         const std::string rankTitle = progress->GetCampaignRankString(progress->GetCampaignRank());

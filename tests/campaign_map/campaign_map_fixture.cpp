@@ -16,8 +16,6 @@
 
 namespace
 {
-    const int SOUND_CHANNELS = 32;
-
     void WriteMission(const std::string& fileName, int number, const std::string& name, const std::string& map,
                       bool startsUnlocked, int flagX, int flagY, const std::string& story,
                       const std::string& unlocks)
@@ -179,15 +177,9 @@ std::vector<std::string> CampaignMapTest::PopupLinesFor(const std::string& text)
     return message ? LinesFor(message, text, POPUP_TEXT_WIDTH) : std::vector<std::string>{"(no popup)"};
 }
 
-int CampaignMapTest::ChannelsPlaying(const std::string& sound)
+int CampaignMapTest::TimesStarted(const std::string& sound)
 {
-    int playing = 0;
-    for (int channel = 0; channel < SOUND_CHANNELS; ++channel)
-    {
-        if (AudioSys::GetSingleton()->IsPlayingSound(channel, sound))
-            ++playing;
-    }
-    return playing;
+    return AudioSys::GetSingleton()->GetTimesStarted(sound);
 }
 
 std::string CampaignMapTest::SavedBytes(const CampaignProgress& progress)

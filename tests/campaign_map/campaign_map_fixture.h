@@ -80,8 +80,9 @@ protected:
     std::vector<std::string> PopupLines() const;
     std::vector<std::string> PopupLinesFor(const std::string& text) const;
 
-    // The channels that play the sound now.
-    static int ChannelsPlaying(const std::string& sound);
+    // How many times the sound has started: what the map asked to be heard,
+    // which the mixer may already have played out in real time.
+    static int TimesStarted(const std::string& sound);
 
     // The bytes of the save file of the progress; empty when there is none.
     static std::string SavedBytes(const CampaignProgress& progress);

@@ -98,7 +98,7 @@ TEST_F(MissionFlagTest, AddedStarsLightUpOneAtATimeEachWithTheSound)
 {
     MissionFlag flag(0, TEAM_ALLIES, 3);
     flag.Update(FLAG_DT);
-    const int soundsBefore = ChannelsPlaying(STAR_SOUND);
+    const int soundsBefore = TimesStarted(STAR_SOUND);
     flag.AddStars(2);
     EXPECT_EQ(3, flag.GetNumStars());
     EXPECT_EQ(MissionFlag::STAR_OFF, flag.GetStar(3).action);
@@ -108,7 +108,7 @@ TEST_F(MissionFlagTest, AddedStarsLightUpOneAtATimeEachWithTheSound)
     EXPECT_EQ(MissionFlag::STAR_SHOW, flag.GetStar(3).action);
     EXPECT_EQ("data/gui/campaign_map/flag/star/show.anim", StarAnimation(flag, 3));
     EXPECT_EQ(MissionFlag::STAR_OFF, flag.GetStar(4).action);
-    EXPECT_EQ(soundsBefore + 1, ChannelsPlaying(STAR_SOUND));
+    EXPECT_EQ(soundsBefore + 1, TimesStarted(STAR_SOUND));
 
     // When it ends, it turns on, the count rises and star 4 starts in the
     // same update, with the sound again.
@@ -117,12 +117,12 @@ TEST_F(MissionFlagTest, AddedStarsLightUpOneAtATimeEachWithTheSound)
     {
         EXPECT_EQ(3, flag.GetNumStars());
         EXPECT_EQ(MissionFlag::STAR_OFF, flag.GetStar(4).action);
-        const int sounds = ChannelsPlaying(STAR_SOUND);
+        const int sounds = TimesStarted(STAR_SOUND);
         flag.Update(FLAG_DT);
         ++updates;
         if (flag.GetStar(3).action != MissionFlag::STAR_SHOW)
         {
-            EXPECT_EQ(sounds + 1, ChannelsPlaying(STAR_SOUND));
+            EXPECT_EQ(sounds + 1, TimesStarted(STAR_SOUND));
         }
     }
     EXPECT_GT(updates, 1);

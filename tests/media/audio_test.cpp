@@ -111,6 +111,9 @@ TEST_F(AudioTest, ASoundStartsAtTheVolumeOfTheMoment)
     EXPECT_EQ(0, Mix_Volume(second, -1));
     // What already plays keeps its volume.
     EXPECT_EQ(50, Mix_Volume(first, -1));
+    // Both starts are counted, for the file that was played only.
+    EXPECT_EQ(2, mAudio->GetTimesStarted(sound));
+    EXPECT_EQ(0, mAudio->GetTimesStarted(mFolder + "/other.wav"));
 }
 
 TEST_F(AudioTest, AMissingSoundPlaysNothingAndIsTriedOnce)
@@ -120,6 +123,7 @@ TEST_F(AudioTest, AMissingSoundPlaysNothingAndIsTriedOnce)
     WriteConstantWav(missing, 1.0f, 1000);
     EXPECT_EQ(-1, mAudio->PlaySound(missing, false));
     EXPECT_EQ(0, Mix_Playing(-1));
+    EXPECT_EQ(0, mAudio->GetTimesStarted(missing));
 }
 
 TEST_F(AudioTest, WithEveryChannelBusyNothingChanges)
@@ -139,6 +143,8 @@ TEST_F(AudioTest, WithEveryChannelBusyNothingChanges)
     for (int channel = 0; channel < AudioSys::CHANNEL_COUNT; ++channel)
         EXPECT_EQ(100, Mix_Volume(channel, -1)) << channel;
     EXPECT_EQ(AudioSys::CHANNEL_COUNT, Mix_Playing(-1));
+    // A sound that found no channel did not start.
+    EXPECT_EQ(AudioSys::CHANNEL_COUNT, mAudio->GetTimesStarted(sound));
 }
 
 TEST_F(AudioTest, TheChannelOfASoundThatDidNotPlayStopsNothing)
@@ -183,7 +189,7 @@ TEST_F(AudioTest, AQueuedSoundPlaysOnceItsDelayHasPassed)
     // Played once: the queue is empty now.
     for (int frame = 0; frame < 40; ++frame)
         mAudio->Update(0.016f);
-    EXPECT_EQ(1, Mix_Playing(-1));
+    EXPECT_EQ(1, mAudio->GetTimesStarted(sound));
 }
 
 TEST_F(AudioTest, SoundsDueTogetherPlayInQueueOrder)

@@ -50,6 +50,7 @@
 #include "support/screen/screen_test.h"
 #include "support/screen/widget_box.h"
 #include "support/screen/widget_search.h"
+#include "support/game_port_lock.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 #include "support/versus_mission.h"
@@ -62,6 +63,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace
@@ -106,9 +108,10 @@ namespace
         // Lays out files in the game folder before the program starts.
         std::function<void(const std::string& folder)> prepare;
         std::vector<Step> steps;
-        // It listens on the game's port, which only one program at a time
-        // can: two such places never run side by side.
-        bool listens = false;
+        // It listens on the game's port, which only one program on the
+        // machine can, or counts on nobody listening there: it runs only
+        // while it holds the port's lock.
+        bool usesPort = false;
     };
 
     // A screen as drawn here, and the part of it that tells it apart.
@@ -214,11 +217,23 @@ namespace
     };
 }
 
+// The screens that a part's ways pass, drawn here before its places run
+// (the main menu and the popups of the front always are).
+enum Drawing
+{
+    DRAW_VERSUS = 1,
+    DRAW_SPLASH_AND_EDITOR = 2,
+    DRAW_CAMPAIGN_MENUS = 4,
+    DRAW_CAMPAIGN_MAP = 8,
+    DRAW_BATTLE = 16
+};
+
 // The places are run in parts, each of which a CTest entry of its own runs.
 struct Part
 {
     const char* name;
     std::vector<std::string> places;
+    int drawings;
 };
 
 void PrintTo(const Part& part, std::ostream* out)
@@ -228,6 +243,10 @@ void PrintTo(const Part& part, std::ostream* out)
 
 class QuitPlacesTest : public ::testing::TestWithParam<Part>
 {
+public:
+    // Every place, its way through the screens as drawn into s.
+    static std::vector<Place> MakePlaces(const Screens& s);
+
 protected:
     static void SetUpTestSuite()
     {
@@ -391,23 +410,20 @@ protected:
         Clear();
     }
 
-    // What each part's places need.
-    static void DrawScreens(const std::string& part, Screens& s)
+    // What a part's places need.
+    static void DrawScreens(int drawings, Screens& s)
     {
         DrawFront(s);
-        if (part == "menus")
-        {
+        if (drawings & DRAW_VERSUS)
             DrawVersus(s);
+        if (drawings & DRAW_SPLASH_AND_EDITOR)
             DrawSplashAndEditor(s);
-        }
-        if (part == "campaign")
-        {
+        if (drawings & DRAW_CAMPAIGN_MENUS)
             DrawCampaignMenus(s);
+        if (drawings & DRAW_CAMPAIGN_MAP)
             DrawCampaign(s);
-        }
-        if (part == "battle")
+        if (drawings & DRAW_BATTLE)
         {
-            DrawVersus(s);
             DrawBattle(s);
             s.saveCompletePopup = DrawPopup("Save complete.", {"Ok"}, "save-complete");
             s.abandonPopup = DrawPopup("Abandon mission?", {"Yes", "No"}, "abandon");
@@ -484,8 +500,6 @@ protected:
         s.saveTable.picture = Draw(nullptr, "save-table");
         Clear();
     }
-
-    static std::vector<Place> MakePlaces(const Screens& s);
 
     static std::string* msFolder;
     static ScopedWorkingFolder* msWorkingFolder;
@@ -599,7 +613,8 @@ std::vector<Place> QuitPlacesTest::MakePlaces(const Screens& s)
         {"join", BY_SIGNAL, {}, nullptr, join},
         // Nobody listens on the port here.
         {"join_not_connected", BY_SIGNAL, {}, nullptr,
-         Then(join, Enter(s.addressField, "127.0.0.1"), {See("Could not connect to host.", s.notConnectedPopup)})},
+         Then(join, Enter(s.addressField, "127.0.0.1"), {See("Could not connect to host.", s.notConnectedPopup)}),
+         true},
         {"campaign_menu", BY_CLOSING_THE_WINDOW, {}, nullptr, campaignMenu},
         {"load_campaign", BY_SIGNAL, {}, nullptr, loadCampaign},
         {"load_campaign_refused", BY_SIGNAL, {}, damagedSave("campaign"),
@@ -635,6 +650,7 @@ namespace
     struct PlaceRun
     {
         const Place* place = nullptr;
+        std::unique_ptr<GamePortLock> portLock;
         std::unique_ptr<ScreenProgram> program;
         size_t step = 0;
         bool quitting = false;
@@ -658,6 +674,15 @@ namespace
         run.program.reset(new ScreenProgram({folder + "/corvellan", place.arguments, {}, ""}));
         if (!run.program->IsStarted())
             run.failure = "the program did not start";
+    }
+
+    bool HoldPortIfUsed(PlaceRun& run)
+    {
+        if (!run.place->usesPort)
+            return true;
+        if (!run.portLock)
+            run.portLock.reset(new GamePortLock());
+        return run.portLock->TryHold();
     }
 
     // The program takes the pointer to be in the middle of its window until
@@ -688,6 +713,14 @@ namespace
     {
         run.done = true;
         run.ended = Clock::now();
+        // A program that failed may still hold the port: it ends before the
+        // next one may have it.
+        if (run.portLock && run.program && run.program->IsRunning())
+        {
+            run.program->Kill();
+            run.program->WaitForExit(EXIT_DEADLINE_MS);
+        }
+        run.portLock.reset();
     }
 
     // One look at the program: the next step when it shows what the way
@@ -752,7 +785,7 @@ TEST_P(QuitPlacesTest, EveryPlaceQuitsWithStatusZeroAndNoErrorOutput)
     ASSERT_NE(nullptr, msDriver);
     const Clock::time_point drawing = Clock::now();
     const std::unique_ptr<Screens> screens(new Screens());
-    DrawScreens(GetParam().name, *screens);
+    DrawScreens(GetParam().drawings, *screens);
     ASSERT_FALSE(HasFailure());
     std::printf("screens drawn in %.1f s\n",
                 std::chrono::duration<double>(Clock::now() - drawing).count());
@@ -771,28 +804,25 @@ TEST_P(QuitPlacesTest, EveryPlaceQuitsWithStatusZeroAndNoErrorOutput)
     }
 
     // A few programs at a time: a new one starts as soon as one has ended,
-    // one that listens on the game's port once no other does.
-    size_t next = 0;
+    // in their order, except that one that uses the game's port waits for
+    // its lock (held by another place here, or by another test on the
+    // machine) while the places after it go first.
     const bool finished = WaitUntil(
         [&] {
             size_t running = 0;
-            bool listening = false;
-            for (size_t i = 0; i < next; ++i)
+            for (const PlaceRun& run : runs)
+                running += run.program && !run.done ? 1 : 0;
+            bool allDone = true;
+            for (PlaceRun& run : runs)
             {
-                running += runs[i].done ? 0 : 1;
-                listening = listening || (!runs[i].done && runs[i].place->listens);
-            }
-            for (; next < runs.size() && running < PROGRAMS_AT_ONCE && !(listening && runs[next].place->listens);
-                 ++next, ++running)
-            {
-                listening = listening || runs[next].place->listens;
-                Start(runs[next]);
-            }
-            bool allDone = next == runs.size();
-            for (size_t i = 0; i < next; ++i)
-            {
-                Advance(runs[i]);
-                allDone = allDone && runs[i].done;
+                if (!run.program && running < PROGRAMS_AT_ONCE && HoldPortIfUsed(run))
+                {
+                    Start(run);
+                    ++running;
+                }
+                if (run.program)
+                    Advance(run);
+                allDone = allDone && run.done;
             }
             return allDone;
         },
@@ -813,16 +843,36 @@ TEST_P(QuitPlacesTest, EveryPlaceQuitsWithStatusZeroAndNoErrorOutput)
     std::printf("%s", table.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, QuitPlacesTest,
-    ::testing::Values(
-        Part{"menus",
-             {"splash", "main_menu", "exit_popup", "versus_menu", "chooser", "load_versus", "load_versus_refused", "join",
-              "join_not_connected", "new_map_sizes", "editor"}},
-        Part{"campaign",
-             {"campaign_menu", "load_campaign", "load_campaign_refused", "new_campaign", "campaign_map", "briefing",
-              "exit_campaign_popup"}},
-        Part{"battle",
-             {"battle", "pause_menu", "save_table", "save_complete_popup", "abandon_popup", "host_waiting_popup",
-              "host_disconnected_popup"}}),
-    [](const ::testing::TestParamInfo<Part>& info) { return std::string(info.param.name); });
+// Each part takes well under two minutes on a two-core machine beside
+// another test: every place starts the program, and all but the map
+// editor's go through its splash, so a part holds three or four places
+// (five when two of them are the editor's, which start without it), and
+// two or three of those that play a battle.
+const std::vector<Part> PARTS = {
+        Part{"menus", {"splash", "main_menu", "exit_popup", "new_map_sizes", "editor"}, DRAW_SPLASH_AND_EDITOR},
+        Part{"versus", {"versus_menu", "chooser", "load_versus"}, DRAW_VERSUS},
+        Part{"versus_join", {"load_versus_refused", "join", "join_not_connected"}, DRAW_VERSUS},
+        Part{"campaign", {"campaign_menu", "load_campaign", "load_campaign_refused", "new_campaign"},
+             DRAW_CAMPAIGN_MENUS},
+        Part{"campaign_map", {"campaign_map", "briefing", "exit_campaign_popup"},
+             DRAW_CAMPAIGN_MENUS | DRAW_CAMPAIGN_MAP},
+        Part{"battle", {"battle", "pause_menu"}, DRAW_VERSUS | DRAW_BATTLE},
+        Part{"battle_save", {"save_table", "save_complete_popup"}, DRAW_VERSUS | DRAW_BATTLE},
+        Part{"battle_host", {"abandon_popup", "host_waiting_popup", "host_disconnected_popup"},
+             DRAW_VERSUS | DRAW_BATTLE}};
+
+INSTANTIATE_TEST_SUITE_P(Places, QuitPlacesTest, ::testing::ValuesIn(PARTS),
+                         [](const ::testing::TestParamInfo<Part>& info) { return std::string(info.param.name); });
+
+// A place left out of the parts would never be run.
+TEST(QuitPlacesPartsTest, EveryPlaceIsInExactlyOnePart)
+{
+    std::multiset<std::string> inParts;
+    for (const Part& part : PARTS)
+        inParts.insert(part.places.begin(), part.places.end());
+    const Screens screens{};
+    std::multiset<std::string> places;
+    for (const Place& place : QuitPlacesTest::MakePlaces(screens))
+        places.insert(place.name);
+    EXPECT_EQ(places, inParts);
+}

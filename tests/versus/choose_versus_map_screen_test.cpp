@@ -145,6 +145,7 @@ TEST_F(ChooseVersusMapTest, HotseatHidesTheSidesWhichKeepTheirValue)
 
 TEST_F(ChooseVersusMapTest, CancelLeadsBackAndANetworkMatchWaitsBehindTheHost)
 {
+    ASSERT_NO_FATAL_FAILURE(HoldGamePort());
     Loopback::NetSession net;
     ChooseVersusMapScreen* screen = Open(false);
     const ButtonGroupWidget* opponents = screen->GetOpponentGroup();

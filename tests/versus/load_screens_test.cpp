@@ -100,6 +100,7 @@ TEST_F(LoadScreensTest, AVersusSaveAgainstTheComputerOrHotseatStartsItsBattle)
 
 TEST_F(LoadScreensTest, ANetworkSaveIsHostedAndTheWaitCanBeCancelled)
 {
+    ASSERT_NO_FATAL_FAILURE(HoldGamePort());
     Loopback::NetSession net;
     Save(Player::TYPE_REMOTE_USER, VERSUS + "game-0.sav");
     LoadVersusScreen* screen = Open<LoadVersusScreen>();

@@ -6,6 +6,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "support/game_port_lock.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "support/versus_mission.h"
@@ -29,6 +30,16 @@ Widget* GetTopLevelChild(unsigned index)
 unsigned MenuTest::GetScreenCount() const
 {
     return Gui::GetSingleton()->GetTopLevelGroupWidget()->GetChildCount();
+}
+
+MenuTest::MenuTest() = default;
+
+MenuTest::~MenuTest() = default;
+
+void MenuTest::HoldGamePort()
+{
+    mPortLock.reset(new GamePortLock());
+    ASSERT_TRUE(mPortLock->Hold()) << "the lock on the game's port at " << GamePortLock::PATH;
 }
 
 void MenuTest::SetUp()
@@ -60,6 +71,7 @@ void MenuTest::SetUp()
 void MenuTest::TearDown()
 {
     ScreenServices::StopAll();
+    mPortLock.reset();
     std::error_code error;
     std::filesystem::current_path(mPreviousFolder, error);
 }

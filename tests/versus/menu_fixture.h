@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class Game;
+class GamePortLock;
 class Widget;
 
 // The front end's services, opened for one test in the test's own process
@@ -18,8 +20,15 @@ class Widget;
 class MenuTest : public ::testing::Test
 {
 protected:
+    MenuTest();
+    ~MenuTest() override;
     void SetUp() override;
     void TearDown() override;
+
+    // For a test that listens on the game's port or connects to it (or
+    // counts on nobody listening there): waits for the machine-wide lock on
+    // the port, held until the test's screens and programs are gone.
+    void HoldGamePort();
 
     // One frame of the program's loop: events, input snapshots, update, draw.
     void RunFrame();
@@ -51,6 +60,7 @@ protected:
 
 private:
     std::string mPreviousFolder;
+    std::unique_ptr<GamePortLock> mPortLock;
 };
 
 Widget* GetTopLevelChild(unsigned index);

@@ -166,6 +166,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(HoldGamePort());
         mNet.reset(new Loopback::NetSession());
         ASSERT_TRUE(mNet->IsUp());
     }

@@ -596,6 +596,7 @@ TEST_F(ProgramRunTest, TwoProgramsStartANetworkMatchFromTheMenus)
     const std::string hostFolder = MakeGameFolder("versus-run-host", GAME_PROGRAM);
     ASSERT_TRUE(AddFixtureVersusMission(hostFolder, CLOSE_QUARTERS, message)) << message;
     const std::string joinerFolder = MakeGameFolder("versus-run-joiner", GAME_PROGRAM);
+    ASSERT_NO_FATAL_FAILURE(HoldGamePort());
     ScreenProgram host({hostFolder + "/corvellan", {}, {}, hostFolder});
     ScreenProgram joiner({joinerFolder + "/corvellan", {}, {}, joinerFolder});
     for (ScreenProgram* program : {&host, &joiner})

@@ -59,6 +59,11 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
+        const std::string name = GetParam().name;
+        if (name == "load_versus_hosting" || name == "join_refused")
+        {
+            ASSERT_NO_FATAL_FAILURE(HoldGamePort());
+        }
         mNet.reset(new Loopback::NetSession());
         ASSERT_TRUE(mNet->IsUp());
     }

@@ -5,6 +5,6 @@
 target_link_libraries(${target} PRIVATE corvellan_screen_test_support corvellan_app)
 add_dependencies(${target} maps art_content corvellan)
 target_compile_definitions(${target} PRIVATE GAME_PROGRAM="$<TARGET_FILE:corvellan>")
-
-# The network cases listen on the game's port 5931.
-corvellan_lock_game_port(${target} ${group_tests})
+# The network cases listen on the game's port 5931 or connect to it: each
+# holds the machine's lock on the port while it does (support/game_port_lock.h),
+# so the shares run side by side, and beside another ctest run.
