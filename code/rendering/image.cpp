@@ -1,5 +1,6 @@
 #include "rendering/image.h"
 
+#include "rendering/rgba_masks.h"
 #include "rendering/rotate_2d.h"
 #include "rendering/texture_atlas.h"
 #include "rendering/texture_limits.h"
@@ -12,14 +13,6 @@
 
 namespace
 {
-    // The byte order red, green, blue, alpha in memory, whatever the
-    // machine's word order, which is what GL_RGBA with unsigned bytes reads.
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-    const Uint32 RED_MASK = 0xFF000000, GREEN_MASK = 0x00FF0000, BLUE_MASK = 0x0000FF00, ALPHA_MASK = 0x000000FF;
-#else
-    const Uint32 RED_MASK = 0x000000FF, GREEN_MASK = 0x0000FF00, BLUE_MASK = 0x00FF0000, ALPHA_MASK = 0xFF000000;
-#endif
-
     // Beyond any texture an implementation takes; keeps the power-of-two
     // rounding within its range.
     const int LARGEST_SIDE = 1 << 24;
@@ -113,8 +106,8 @@ bool Image::PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas)
     if (surface->w <= 0 || surface->h <= 0 || surface->w > TextureAtlas::LARGEST_SIDE ||
         surface->h > TextureAtlas::LARGEST_SIDE)
         return false;
-    SDL_Surface* copy =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, RED_MASK, GREEN_MASK, BLUE_MASK, ALPHA_MASK);
+    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, RgbaMasks::RED,
+                                             RgbaMasks::GREEN, RgbaMasks::BLUE, RgbaMasks::ALPHA);
     if (!copy)
         return false;
     // As for a texture of its own: the source's alpha copied, not blended.
@@ -156,8 +149,8 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     if (!TextureLimits::Fits(textureSizeX, textureSizeY))
         return false;
 
-    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, RED_MASK, GREEN_MASK,
-                                               BLUE_MASK, ALPHA_MASK);
+    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, RgbaMasks::RED, RgbaMasks::GREEN,
+                                               RgbaMasks::BLUE, RgbaMasks::ALPHA);
     if (!padded)
         return false;
     SDL_FillRect(padded, nullptr, 0);
