@@ -16,15 +16,14 @@ sh tools/install-deps.sh
 python3 tools/make_tables.py --check
 JOBS=$(nproc)
 
-# CTEST_EXCLUDE, when set, names CTest tests this build leaves out. No test
-# takes two minutes on a two-core machine (the long test programs run as
-# several tests, tests/CMakeLists.txt), so the time-out only ends a test
-# that hangs.
+# No test takes two minutes on a two-core machine (the long test programs
+# run as several tests, tests/CMakeLists.txt), so the time-out only ends a
+# test that hangs.
 build_and_test() {
   dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCORVELLAN_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
-  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 300 ${CTEST_EXCLUDE:+-E "$CTEST_EXCLUDE"})
+  (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 300)
 }
 
 # The tests are compiled with light optimisation and without debug
@@ -39,15 +38,21 @@ if [ "$1" != "--quick" ]; then
   # The whole-program runs (matches played to their end, the menus driven by
   # mouse, the program quit on each screen) run only in the normal build:
   # they go through the code that the in-process screen tests check under
-  # the sanitizers. Their frames run
-  # back to back, but they need thousands (the match against the computer
-  # 2100, a network match more), and a frame there takes about a second.
-  CTEST_EXCLUDE='^(test_battle_matches|test_quit_places)' GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*' \
+  # the sanitizers. Their frames run back to back, but they need thousands
+  # (the match against the computer 1700, a network match more), and a frame
+  # there is many times slower. Their test programs are not even built, and
+  # the in-process tests that play a whole match on a screen (the battle
+  # screen and its side bar in the program's own loop, the matches shown
+  # with every view setting) are left out too; the model's own whole matches
+  # (the soak, every mission played) stay, as they need no screen.
+  GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*:BattleProgramTest.*:BattlePanelsProgramTest.*:SharedGeneratorTest.*' \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
       -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF \
+      -DCORVELLAN_PROGRAM_RUN_TESTS=OFF \
       -DCORVELLAN_CONTENT_FROM="$(pwd)/build-test"
   # A few seconds of every fuzz target, so that a reader that starts to
   # crash on damaged input shows up here.
-  sh tools/fuzz.sh 3
+  # They run side by side, one on each core.
+  FUZZ_JOBS=$JOBS sh tools/fuzz.sh 3
 fi

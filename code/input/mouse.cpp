@@ -31,7 +31,7 @@ void Mouse::Update()
 
 bool Mouse::IsHeld(unsigned char buttons, Button button)
 {
-    return button >= 1 && button <= 8 && (buttons & (1u << (button - 1))) != 0;
+    return button >= LEFT && button <= RIGHT && (buttons & (1u << (button - 1))) != 0;
 }
 
 bool Mouse::IsButtonDown(Button button) const

@@ -13,7 +13,7 @@
 namespace
 {
     const char* const FOLDER = "data/menu_scene/fighter/";
-    const float SPEED = 200.0f;        // pixels per second
+    const float BIPLANE_SPEED = 200.0f;        // pixels per second
     const float TURN_RATE = 1.0f;      // radians per second
     const float RANGE = 500.0f;        // pixels
     const int HITS_TO_DESTROY = 20;
@@ -53,8 +53,8 @@ void Biplane::Update(float dt)
     if (!mDestroyed)
         Attack();
     TurnTowards(mTargetAngle, TURN_RATE * dt);
-    mX += Cos(mAngle) * SPEED * dt;
-    mY += Sin(mAngle) * SPEED * dt;
+    mX += Cos(mAngle) * BIPLANE_SPEED * dt;
+    mY += Sin(mAngle) * BIPLANE_SPEED * dt;
     ReturnWhenGone();
     mShakeOffset = mDestroyed ? MenuSceneOffset(2) : 0.0f;
 }

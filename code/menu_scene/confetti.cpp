@@ -6,7 +6,6 @@
 
 namespace
 {
-    const float GRAVITY = 100.0f;     // pixels per second per second
     const float FLUTTER = 850.0f;     // largest change of speed, pixels per second per second
     const float MAX_SPEED = 50.0f;    // pixels per second, along each axis
     const float MARGIN = 100.0f;      // pixels beyond the screen's top and bottom

@@ -1,10 +1,5 @@
 #include "menu_scene/fireworks_particle.h"
 
-namespace
-{
-    const float GRAVITY = 100.0f; // pixels per second per second
-}
-
 FireworksParticle::FireworksParticle(MenuScene* scene, float x, float y, float velocityX, float velocityY,
                                      const std::string& folder, const std::string& animation)
     : MenuSceneObject(scene, folder, TEAM_NOBODY), mVelocityX(velocityX), mVelocityY(velocityY)

@@ -8,7 +8,6 @@
 
 namespace
 {
-    const float GRAVITY = 100.0f;        // pixels per second per second
     const float START_BELOW = 100.0f;    // pixels below the screen's bottom
     // It reaches its burst height still rising at this speed.
     const float SPARE_SPEED = 20.0f;

@@ -58,6 +58,16 @@ Flag::Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, 
             point.position = point.restPosition;
         }
     }
+    // Each quad's corners from its top-left, clockwise as seen.
+    for (int j = 0; j + 1 < numPointsY; ++j)
+    {
+        for (int i = 0; i + 1 < numPointsX; ++i)
+        {
+            const unsigned int topLeft = static_cast<unsigned int>(j * numPointsX + i);
+            const unsigned int bottomLeft = topLeft + static_cast<unsigned int>(numPointsX);
+            mQuadCorners.insert(mQuadCorners.end(), {topLeft, topLeft + 1, bottomLeft + 1, bottomLeft});
+        }
+    }
 }
 
 Flag::Point& Flag::GetPoint(int i, int j)
@@ -145,7 +155,27 @@ void Flag::Render() const
     glBindTexture(GL_TEXTURE_2D, mImage->GetGLHandle());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glEnable(GL_DEPTH_TEST);
+    // The flag's edges lie beyond the screen, so what the sampler does there
+    // never shows, and the software renderer samples much faster without a
+    // border colour.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The ripples are far too shallow for the cloth to fold over itself on
+    // screen, so no depth test is needed; and an opaque flag replaces what
+    // is below it, so blending and the alpha test would change nothing. The
+    // software renderer then only samples and lights each pixel.
+    if (mImage->IsOpaque())
+    {
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+    }
+    else
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.0f);
+    }
     // The quads wind clockwise as seen; culling would drop them.
     glDisable(GL_CULL_FACE);
 
@@ -163,27 +193,26 @@ void Flag::Render() const
     glTranslatef(-sizeX / 2.0f, sizeY / 2.0f, -EYE_DISTANCE);
     ASSERT(glGetError() == GL_NO_ERROR);
 
+    // Each point is sent and lit once, not once for each of the up to four
+    // quads around it.
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "the points' vectors are read as three floats");
+    const GLsizei stride = sizeof(Point);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glBegin(GL_QUADS);
-    for (int j = 0; j + 1 < mNumPointsY; ++j)
-    {
-        for (int i = 0; i + 1 < mNumPointsX; ++i)
-        {
-            const Point* corners[] = {&GetPoint(i, j), &GetPoint(i + 1, j), &GetPoint(i + 1, j + 1),
-                                      &GetPoint(i, j + 1)};
-            for (const Point* corner : corners)
-            {
-                glTexCoord2f(corner->u, corner->v);
-                glNormal3f(corner->normal.GetX(), corner->normal.GetY(), corner->normal.GetZ());
-                glVertex3f(corner->position.GetX(), corner->position.GetY(), corner->position.GetZ());
-            }
-        }
-    }
-    glEnd();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, &mPoints[0].position);
+    glNormalPointer(GL_FLOAT, stride, &mPoints[0].normal);
+    glTexCoordPointer(2, GL_FLOAT, stride, &mPoints[0].u);
+    glDrawElements(GL_QUADS, static_cast<GLsizei>(mQuadCorners.size()), GL_UNSIGNED_INT, mQuadCorners.data());
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 
     glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
     ASSERT(glGetError() == GL_NO_ERROR);
-    glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);

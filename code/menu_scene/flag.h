@@ -35,7 +35,8 @@ public:
 
     void Update(float dt);
     // Expects the caller to have set up the light; leaves lighting and the
-    // depth test off, and the matrices and matrix mode as it found them.
+    // depth test off, blending and the alpha test on (as pictures leave
+    // them), and the matrices and matrix mode as it found them.
     void Render() const;
 
     bool HasImage() const { return mImage != nullptr; }
@@ -63,4 +64,6 @@ private:
     // per column, and this frame's displacement per column.
     std::vector<double> mColumnWeights;
     std::vector<double> mColumnWaves;
+    // The points' indices, four for each quad of the grid.
+    std::vector<unsigned int> mQuadCorners;
 };

@@ -9,7 +9,7 @@
 
 namespace
 {
-    const float SPEED = 5000.0f; // pixels per second
+    const float BULLET_SPEED = 5000.0f; // pixels per second
 }
 
 MachineGunBullets::MachineGunBullets(MenuScene* scene, Team team, float fromX, float fromY, float toX, float toY)
@@ -34,15 +34,15 @@ void MachineGunBullets::Update(float dt)
         const float y = mY + MenuSceneOffset(5);
         mScene->AddMenuSceneObject(new Explosion(mScene, x, y), false);
     }
-    if (distance <= SPEED * dt)
+    if (distance <= BULLET_SPEED * dt)
     {
         mX = mTargetX;
         mY = mTargetY;
     }
     else
     {
-        mX += dx / distance * SPEED * dt;
-        mY += dy / distance * SPEED * dt;
+        mX += dx / distance * BULLET_SPEED * dt;
+        mY += dy / distance * BULLET_SPEED * dt;
     }
 }
 

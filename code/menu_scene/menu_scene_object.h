@@ -44,6 +44,10 @@ public:
     const Animation* GetAnimation() const { return mAnimationPlayer.GetAnimation(); }
 
 protected:
+    // Pixels per second per second: everything that falls in the backdrop
+    // falls alike.
+    static constexpr float GRAVITY = 100.0f;
+
     // True when the animation played once has ended, or when there is no
     // frame to play at all (a missing or empty animation would never end).
     bool IsAnimationOver() const;

@@ -10,7 +10,7 @@
 namespace
 {
     const char* const FOLDER = "data/menu_scene/zeppelin/";
-    const float SPEED = 50.0f;      // pixels per second, along its heading
+    const float ZEPPELIN_SPEED = 50.0f;      // pixels per second, along its heading
     const float SINK_SPEED = 50.0f; // pixels per second, further down while falling
     const float DIVE_TURN_RATE = 0.1f; // radians per second
     const int HITS_TO_DESTROY = 20;
@@ -42,8 +42,8 @@ void Zeppelin::Update(float dt)
     }
     else
     {
-        mX += Cos(mAngle) * SPEED * dt;
-        mY += Sin(mAngle) * SPEED * dt;
+        mX += Cos(mAngle) * ZEPPELIN_SPEED * dt;
+        mY += Sin(mAngle) * ZEPPELIN_SPEED * dt;
         mShakeOffset = 3.0f * Sin(mPhase);
     }
     const bool gone = (mTeam == TEAM_ALLIES && mX > mScene->GetScreenSizeX() + 100) ||
@@ -70,8 +70,8 @@ void Zeppelin::Burn()
 
 void Zeppelin::Sink(float dt)
 {
-    mX += Cos(mAngle) * SPEED * dt;
-    mY += Sin(mAngle) * SPEED * dt + SINK_SPEED * dt;
+    mX += Cos(mAngle) * ZEPPELIN_SPEED * dt;
+    mY += Sin(mAngle) * ZEPPELIN_SPEED * dt + SINK_SPEED * dt;
     // It noses down to 30 degrees below the horizontal, on the side it flies.
     const float down = PI / 2.0f;
     const float offVertical = DegreesToRadians(60.0f);

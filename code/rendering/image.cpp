@@ -1,5 +1,6 @@
 #include "rendering/image.h"
 
+#include "rendering/rgba_masks.h"
 #include "rendering/rotate_2d.h"
 #include "rendering/texture_atlas.h"
 #include "rendering/texture_limits.h"
@@ -12,17 +13,17 @@
 
 namespace
 {
-    // The byte order red, green, blue, alpha in memory, whatever the
-    // machine's word order, which is what GL_RGBA with unsigned bytes reads.
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-    const Uint32 RED_MASK = 0xFF000000, GREEN_MASK = 0x00FF0000, BLUE_MASK = 0x0000FF00, ALPHA_MASK = 0x000000FF;
-#else
-    const Uint32 RED_MASK = 0x000000FF, GREEN_MASK = 0x0000FF00, BLUE_MASK = 0x00FF0000, ALPHA_MASK = 0xFF000000;
-#endif
-
     // Beyond any texture an implementation takes; keeps the power-of-two
     // rounding within its range.
     const int LARGEST_SIDE = 1 << 24;
+
+    // Sampled at the nearest texel, clamping to the edge texels shows exactly
+    // what clamping to the (never sampled) border does, and the software
+    // renderer has a much faster sampler for it than for a border.
+    GLint Clamping(GLint filter)
+    {
+        return filter == GL_NEAREST ? GL_CLAMP_TO_EDGE : GL_CLAMP;
+    }
 
     void SetDrawState(unsigned int texture, GLint filter, GLint wrap)
     {
@@ -105,8 +106,8 @@ bool Image::PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas)
     if (surface->w <= 0 || surface->h <= 0 || surface->w > TextureAtlas::LARGEST_SIDE ||
         surface->h > TextureAtlas::LARGEST_SIDE)
         return false;
-    SDL_Surface* copy =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, RED_MASK, GREEN_MASK, BLUE_MASK, ALPHA_MASK);
+    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, RgbaMasks::RED,
+                                             RgbaMasks::GREEN, RgbaMasks::BLUE, RgbaMasks::ALPHA);
     if (!copy)
         return false;
     // As for a texture of its own: the source's alpha copied, not blended.
@@ -148,8 +149,8 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     if (!TextureLimits::Fits(textureSizeX, textureSizeY))
         return false;
 
-    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, RED_MASK, GREEN_MASK,
-                                               BLUE_MASK, ALPHA_MASK);
+    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, RgbaMasks::RED, RgbaMasks::GREEN,
+                                               RgbaMasks::BLUE, RgbaMasks::ALPHA);
     if (!padded)
         return false;
     SDL_FillRect(padded, nullptr, 0);
@@ -228,7 +229,16 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
     }
     // Unscaled and unsmoothed, each pixel shows one texel: the transparent
     // ones would be dropped anyway.
-    SetDrawState(mTexture, GL_NEAREST, GL_CLAMP);
+    SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
+    // An opaque picture drawn at full alpha replaces what is below it:
+    // blending and the alpha test would change nothing, and without them
+    // the software renderer copies the texels instead of shading each pixel.
+    const bool replaces = mOpaque && a >= 1.0f;
+    if (replaces)
+    {
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+    }
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     for (const DrawnAreas::Area& area : mDrawnAreas)
@@ -244,6 +254,11 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glVertex2f(quad.left, quad.bottom);
     }
     glEnd();
+    if (replaces)
+    {
+        glEnable(GL_BLEND);
+        glEnable(GL_ALPHA_TEST);
+    }
     ASSERT(glGetError() == GL_NO_ERROR);
 }
 
@@ -293,7 +308,8 @@ void Image::RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g
 void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, bool flipX, bool flipY, float r,
                    float g, float b, float a, bool smooth, float left, float top, float right, float bottom) const
 {
-    SetDrawState(mTexture, smooth ? GL_LINEAR : GL_NEAREST, GL_CLAMP);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    SetDrawState(mTexture, filter, Clamping(filter));
     if (flipX)
     {
         left = 1.0f - left;
@@ -354,7 +370,7 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
 
 void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float b, float a) const
 {
-    SetDrawState(mTexture, GL_NEAREST, GL_CLAMP);
+    SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
     // The repeating texture of a picture alone repeats every power of two
     // with transparent padding between the copies: so do the quads.
     const int pitchX = NearestPowerOf2RoundUp(mSizeX);

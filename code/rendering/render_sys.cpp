@@ -4,6 +4,7 @@
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
+#include "rendering/rgba_masks.h"
 #include "rendering/shown_picture.h"
 #include "utils/assert.h"
 
@@ -16,12 +17,6 @@ namespace
 {
     const int SCREEN_SIZE_X = 1024;
     const int SCREEN_SIZE_Y = 768;
-
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-    const Uint32 RED_MASK = 0xFF000000, GREEN_MASK = 0x00FF0000, BLUE_MASK = 0x0000FF00, ALPHA_MASK = 0x000000FF;
-#else
-    const Uint32 RED_MASK = 0x000000FF, GREEN_MASK = 0x0000FF00, BLUE_MASK = 0x00FF0000, ALPHA_MASK = 0xFF000000;
-#endif
 }
 
 RenderSys* RenderSys::msSingleton = nullptr;
@@ -84,6 +79,7 @@ bool RenderSys::OpenDisplay()
     mFontsStarted = true;
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     mScreen = SDL_SetVideoMode(mActualScreenSizeX, mActualScreenSizeY, 0, SDL_OPENGL | SDL_FULLSCREEN);
     return mScreen != nullptr;
 }
@@ -110,7 +106,7 @@ RenderSys::~RenderSys()
 void RenderSys::Clear(float r, float g, float b)
 {
     glClearColor(r, g, b, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RenderSys::Flip()
@@ -146,6 +142,6 @@ void RenderSys::TakeScreenshot(SDL_Surface*& surface, unsigned char*& pixels) co
         for (size_t i = 0; i < size; ++i)
             pixels[i] = (i % 4 == 3) ? 255 : 0;
     }
-    surface = SDL_CreateRGBSurfaceFrom(pixels, mScreenSizeX, mScreenSizeY, 32, static_cast<int>(rowBytes), RED_MASK,
-                                       GREEN_MASK, BLUE_MASK, ALPHA_MASK);
+    surface = SDL_CreateRGBSurfaceFrom(pixels, mScreenSizeX, mScreenSizeY, 32, static_cast<int>(rowBytes), RgbaMasks::RED,
+                                       RgbaMasks::GREEN, RgbaMasks::BLUE, RgbaMasks::ALPHA);
 }

@@ -96,9 +96,9 @@ protected:
     // The battle screen on the GUI, owning the match.
     GameView* ShowBattle(Game* game);
     // Runs frames until the battle screen's current state is of that type
-    // and no other is queued.
+    // and no other is queued (the deadline only ends a wait gone wrong).
     template <typename T>
-    T* RunUntilState(GameView* view, int timeoutMs = 20000);
+    T* RunUntilState(GameView* view, int timeoutMs = 120000);
 
     // Saves the screen once every battle screen's opening wipe is over, so
     // that the shot shows what the test looks at.

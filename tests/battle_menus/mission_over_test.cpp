@@ -69,58 +69,63 @@ namespace
     }
 }
 
-class MissionOverTest : public BattleMenusTest
+// Each end on a fresh screen of its own, as a case of its own, so that the
+// long list is shared out among the program's shares.
+class MissionOverTest : public BattleMenusTest, public ::testing::WithParamInterface<EndCase>
 {
 };
 
-TEST_F(MissionOverTest, TitleSoundAndNextScreenFollowTheMatchAndTheWinner)
+TEST_P(MissionOverTest, TitleSoundAndNextScreenFollowTheMatchAndTheWinner)
 {
-    for (const EndCase& end : END_CASES)
+    const EndCase& end = GetParam();
+    CampaignProgress* campaign = end.campaign ? MakeCampaign({}) : nullptr;
+    Game* game = *end.missionLines
+                     ? StartMatch({end.missionLines, ""}, Player::TYPE_LOCAL_USER, end.axisType, false, nullptr,
+                                  campaign)
+                     : Game::CreateNewMap(14, 10);
+    ASSERT_TRUE(game);
+    game->EndMission(end.winner);
+    const int victorySoundsBefore = TimesStarted(VICTORY_SOUND);
+    GameView* view = ShowBattle(game);
+
+    GameViewStates::MissionOver* over = RunUntilState<GameViewStates::MissionOver>(view);
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(view->GetUpdateGame());
+    EXPECT_TRUE(Gui::GetSingleton()->IsMousePointerVisible());
+    EXPECT_EQ(end.title, PopupText(over));
+    EXPECT_EQ(victorySoundsBefore + (end.victorySound ? 1 : 0), TimesStarted(VICTORY_SOUND));
+    if (!end.victorySound)
+        EXPECT_TRUE(mDriver.RunFramesUntil(
+            [] { return AudioSys::GetSingleton()->GetCurrentMusicName() == DEFEAT_JINGLE; }, 5000));
+    else
+        EXPECT_NE(DEFEAT_JINGLE, AudioSys::GetSingleton()->GetCurrentMusicName());
+    if (end.next == SCORE)
+        Shoot(std::string("battle-mission-over-") + (end.winner == TEAM_ALLIES ? "won" : "lost"));
+
+    AnswerPopup("Ok", over);
+    mDriver.RunFrame();
+    EXPECT_FALSE(FindScreen<GameView>());
+    EXPECT_EQ(end.next == TUTORIAL_CHOOSER ? 1 : 0, mHandOvers.tutorialChoosers);
+    EXPECT_EQ(end.next == CAMPAIGN_MAP ? 1 : 0, mHandOvers.campaignMaps);
+    if (end.next == CAMPAIGN_MAP)
     {
-        SCOPED_TRACE(end.name);
-        TearDown();
-        SetUp();
-        CampaignProgress* campaign = end.campaign ? MakeCampaign({}) : nullptr;
-        Game* game = *end.missionLines
-                         ? StartMatch({end.missionLines, ""}, Player::TYPE_LOCAL_USER, end.axisType, false, nullptr,
-                                      campaign)
-                         : Game::CreateNewMap(14, 10);
-        ASSERT_TRUE(game);
-        game->EndMission(end.winner);
-        const int victorySoundsBefore = TimesStarted(VICTORY_SOUND);
-        GameView* view = ShowBattle(game);
-
-        GameViewStates::MissionOver* over = RunUntilState<GameViewStates::MissionOver>(view);
-        ASSERT_TRUE(over);
-        EXPECT_FALSE(view->GetUpdateGame());
-        EXPECT_TRUE(Gui::GetSingleton()->IsMousePointerVisible());
-        EXPECT_EQ(end.title, PopupText(over));
-        EXPECT_EQ(victorySoundsBefore + (end.victorySound ? 1 : 0), TimesStarted(VICTORY_SOUND));
-        if (!end.victorySound)
-            EXPECT_TRUE(mDriver.RunFramesUntil(
-                [] { return AudioSys::GetSingleton()->GetCurrentMusicName() == DEFEAT_JINGLE; }, 5000));
-        else
-            EXPECT_NE(DEFEAT_JINGLE, AudioSys::GetSingleton()->GetCurrentMusicName());
-        if (end.next == SCORE)
-            Shoot(std::string("battle-mission-over-") + (end.winner == TEAM_ALLIES ? "won" : "lost"));
-
-        AnswerPopup("Ok", over);
-        mDriver.RunFrame();
-        EXPECT_FALSE(FindScreen<GameView>());
-        EXPECT_EQ(end.next == TUTORIAL_CHOOSER ? 1 : 0, mHandOvers.tutorialChoosers);
-        EXPECT_EQ(end.next == CAMPAIGN_MAP ? 1 : 0, mHandOvers.campaignMaps);
-        if (end.next == CAMPAIGN_MAP)
-        {
-            EXPECT_EQ(campaign, mHandOvers.progress);
-            EXPECT_EQ("", mHandOvers.missionName);
-            EXPECT_FALSE(mHandOvers.hasResult);
-        }
-        switch (end.next)
-        {
-        case MAIN_MENU: EXPECT_TRUE(FindScreen<MainMenuScreen>()); break;
-        case TUTORIAL_CHOOSER: EXPECT_TRUE(FindScreen<ChooseVersusMapScreen>()); break;
-        case CAMPAIGN_MAP: EXPECT_TRUE(FindScreen<CampaignView>()); break;
-        case SCORE: EXPECT_TRUE(FindScreen<MissionScore>()); break;
-        }
+        EXPECT_EQ(campaign, mHandOvers.progress);
+        EXPECT_EQ("", mHandOvers.missionName);
+        EXPECT_FALSE(mHandOvers.hasResult);
+    }
+    switch (end.next)
+    {
+    case MAIN_MENU: EXPECT_TRUE(FindScreen<MainMenuScreen>()); break;
+    case TUTORIAL_CHOOSER: EXPECT_TRUE(FindScreen<ChooseVersusMapScreen>()); break;
+    case CAMPAIGN_MAP: EXPECT_TRUE(FindScreen<CampaignView>()); break;
+    case SCORE: EXPECT_TRUE(FindScreen<MissionScore>()); break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, MissionOverTest, ::testing::ValuesIn(END_CASES),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 c = c == ' ' ? '_' : c;
+                             return name;
+                         });

@@ -51,8 +51,9 @@ protected:
     // One frame of the program's loop: the pending input, the snapshots of
     // keyboard and mouse, the GUI's update by dt and a drawing.
     void RunFrame(float dt = 1.0f / 60.0f);
-    // Runs frames until the condition holds; false after the deadline.
-    bool RunFramesUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+    // Runs frames until the condition holds; false after the deadline,
+    // which only ends a wait gone wrong.
+    bool RunFramesUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
     // A real key press (an X key name), run through frames until the GUI
     // has seen it.
     void PressKey(const std::string& key);

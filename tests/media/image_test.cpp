@@ -200,6 +200,29 @@ TEST_F(ImageTest, TransparentTexelsLeaveTheScreenAlone)
     EXPECT_TRUE(RegionNear(frame, 120, 100, 20, 20, WHITE, TOLERANCE));
 }
 
+TEST_F(ImageTest, AnOpaquePictureReplacesOnlyAtFullAlphaAndLeavesBlendingOn)
+{
+    // Over red: an opaque blue picture at full alpha, the same at half alpha
+    // beside it, then a half-transparent white picture over the first.
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const Image* red = images->GetImage(SavePicture("red-under.png", Filled(80, 20, 255, 0, 0)));
+    const Image* blue = images->GetImage(SavePicture("blue-opaque.png", Filled(40, 20, 0, 0, 255)));
+    const Image* white = images->GetImage(SavePicture("white-half.png", Filled(20, 20, 255, 255, 255, 128)));
+    ASSERT_TRUE(red && blue && white);
+    ASSERT_TRUE(blue->IsOpaque());
+    const Picture frame = DrawFrame("opaque-then-blended", [&] {
+        red->Render(100, 100, 1, 1, 1, 1, false);
+        blue->Render(100, 100, 1, 1, 1, 1, false);
+        blue->Render(140, 100, 1, 1, 1, 0.5f, false);
+        white->Render(100, 100, 1, 1, 1, 1, false);
+    });
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 20, 20, Rgb{128, 128, 255}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 120, 100, 20, 20, BLUE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 140, 100, 40, 20, Rgb{128, 0, 128}, TOLERANCE));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+}
+
 TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
 {
     // A surface without an alpha channel (a PNG of colour type RGB) must not

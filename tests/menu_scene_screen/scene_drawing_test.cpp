@@ -248,6 +248,10 @@ TEST_F(SceneDrawingTest, LitFlagFillsTheScreenShadedByItsFoldsAndRestoresTheDraw
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    // What is drawn over the flag (the planes, the bullets' fading trails)
+    // blends as after any picture.
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
     GLint modeAfter = 0;
     glGetIntegerv(GL_MATRIX_MODE, &modeAfter);
     EXPECT_EQ(modeAfter, modeBefore);

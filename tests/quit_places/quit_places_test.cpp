@@ -112,6 +112,11 @@ namespace
         // machine can, or counts on nobody listening there: it runs only
         // while it holds the port's lock.
         bool usesPort = false;
+        // Its place shows only for a while (the splash, which goes on to
+        // the main menu by itself): it runs alone, watched at every look,
+        // so that starting the others does not keep the test from seeing
+        // it in time.
+        bool fleeting = false;
     };
 
     // A screen as drawn here, and the part of it that tells it apart.
@@ -602,7 +607,7 @@ std::vector<Place> QuitPlacesTest::MakePlaces(const Screens& s)
     };
 
     return {
-        {"splash", BY_SIGNAL, {}, nullptr, {See("splash", s.splash)}},
+        {"splash", BY_SIGNAL, {}, nullptr, {See("splash", s.splash)}, false, true},
         {"main_menu", BY_CLOSING_THE_WINDOW, {}, nullptr, mainMenu},
         {"exit_popup", BY_SIGNAL, {}, nullptr, Then(mainMenu, Click({s.exitItem}), {See("Exit game?", s.exitPopup)})},
         {"versus_menu", BY_SIGNAL, {}, nullptr, versusMenu},
@@ -803,22 +808,31 @@ TEST_P(QuitPlacesTest, EveryPlaceQuitsWithStatusZeroAndNoErrorOutput)
         runs.push_back(std::move(run));
     }
 
-    // A few programs at a time: a new one starts as soon as one has ended,
-    // in their order, except that one that uses the game's port waits for
-    // its lock (held by another place here, or by another test on the
-    // machine) while the places after it go first.
+    // A few programs at a time, one more at each look: a new one starts as
+    // soon as one has ended, in their order, except that one that uses the
+    // game's port waits for its lock (held by another place here, or by
+    // another test on the machine) while the places after it go first, and
+    // nothing starts beside a fleeting place.
     const bool finished = WaitUntil(
         [&] {
             size_t running = 0;
+            bool watching = false;
             for (const PlaceRun& run : runs)
+            {
                 running += run.program && !run.done ? 1 : 0;
+                watching = watching || (run.program && !run.done && run.place->fleeting);
+            }
+            bool started = false;
             bool allDone = true;
             for (PlaceRun& run : runs)
             {
-                if (!run.program && running < PROGRAMS_AT_ONCE && HoldPortIfUsed(run))
+                if (!run.program && !started && !watching && running < PROGRAMS_AT_ONCE &&
+                    (!run.place->fleeting || running == 0) && HoldPortIfUsed(run))
                 {
                     Start(run);
                     ++running;
+                    started = true;
+                    watching = run.place->fleeting;
                 }
                 if (run.program)
                     Advance(run);

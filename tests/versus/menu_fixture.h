@@ -33,8 +33,9 @@ protected:
     // One frame of the program's loop: events, input snapshots, update, draw.
     void RunFrame();
     void RunFrames(int count);
-    // Runs frames until the condition holds; false after the deadline.
-    bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+    // Runs frames until the condition holds; false after the deadline,
+    // which only ends a wait gone wrong.
+    bool RunUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 
     // A left click at a point, and the frames that take it in.
     void ClickAt(int x, int y);

@@ -12,7 +12,6 @@ namespace CampaignViewStates
 {
     namespace
     {
-        const int RETURN_KEY = 13;
 
         // The promotion text for the rank reached. Several ranks passed at
         // once are all given, but the text speaks of the last one only.
@@ -48,7 +47,7 @@ namespace CampaignViewStates
         }
 
         AudioSys::GetSingleton()->PlaySound("data/sounds/captured.wav", false);
-        const std::vector<PopupWidget::Item> items = {PopupWidget::Item("Ok", 0, RETURN_KEY)};
+        const std::vector<PopupWidget::Item> items = {PopupWidget::Item("Ok", 0, SDLK_RETURN)};
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new PopupWidget(PromotionText(*progress), items, this),
                                                                 ADD_AT_END);
     }

@@ -3,6 +3,7 @@
 #include "campaign_view/campaign_view.h"
 #include "campaign_view/mission_flag.h"
 #include "campaign_view/states/award_rank.h"
+#include "campaign_view/states/capture.h"
 #include "game/campaign_progress.h"
 #include "gui/transitions/circle_wipe.h"
 
@@ -10,8 +11,6 @@ namespace CampaignViewStates
 {
     namespace
     {
-        // Where the capture's circle stopped.
-        const float WIPE_RADIUS = 100.0f;
         const float MINIMUM_SECONDS = 1.0f;
     }
 
@@ -21,7 +20,7 @@ namespace CampaignViewStates
           mWipe(nullptr), mTimer(0.0f)
     {
         mWipe = new CircleWipe(flag->GetX() + flag->GetSizeX() / 2, flag->GetY() + flag->GetSizeY() / 2,
-                               CircleWipe::OPENING, WIPE_RADIUS);
+                               CircleWipe::OPENING, Capture::WIPE_RADIUS);
     }
 
     AwardStars::~AwardStars()

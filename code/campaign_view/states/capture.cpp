@@ -8,8 +8,6 @@ namespace CampaignViewStates
 {
     namespace
     {
-        // The circle opens to this radius in a third of a second.
-        const float WIPE_RADIUS = 100.0f;
         const float WIPE_SPEED = 300.0f;
     }
 

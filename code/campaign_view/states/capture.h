@@ -14,6 +14,10 @@ namespace CampaignViewStates
     class Capture : public CampaignViewState
     {
     public:
+        // The circle opens to this radius in a third of a second; the stars
+        // are awarded inside it.
+        static constexpr float WIPE_RADIUS = 100.0f;
+
         // The flag is the map's and outlives the state.
         Capture(CampaignView* campaignView, const std::string& missionName, MissionFlag* flag, int stars);
         ~Capture() override;

@@ -36,7 +36,6 @@ namespace CampaignViewStates
     {
         const char* const METAL_FRAME = "data/gui/frames/metal";
         const char* const CANVAS_FRAME = "data/gui/frames/canvas";
-        const int ESCAPE_KEY = 27;
 
         const int OBJECTIVE_FRAME_WIDTH = 320;
         const int OBJECTIVE_FRAME_HEIGHT = 270;
@@ -96,7 +95,7 @@ namespace CampaignViewStates
 
         mQuitButton = new ImageButtonWidget(
             0, 0, renderSys->GetImageManager()->GetImage("data/gui/campaign_map/quit.png"));
-        mQuitButton->SetKeyboardShortcut(ESCAPE_KEY, false, false, false);
+        mQuitButton->SetKeyboardShortcut(SDLK_ESCAPE, false, false, false);
         mQuitButton->SetX(screenWidth - mQuitButton->GetSizeX() - 8);
         mQuitButton->SetY(8);
         mQuitButton->SetListener(this);
@@ -165,7 +164,7 @@ namespace CampaignViewStates
     bool ChooseMission::OnKeyDown(int key, char ascii)
     {
         // Escape closes a briefing; without one it reaches the quit button.
-        if (IsBriefingShown() && key == ESCAPE_KEY)
+        if (IsBriefingShown() && key == SDLK_ESCAPE)
         {
             Cancel();
             return true;

@@ -20,8 +20,6 @@ namespace
     const float TIME_TO_HIDE = 0.3f;
     const float TIME_BETWEEN_LETTERS = 0.05f;
     const float TIME_BETWEEN_NEXT_PAGE_BLINKS = 0.25f;
-    const int ESCAPE_KEY = 27;
-    const int SPACE_KEY = 32;
 
     const Font* GetFont()
     {
@@ -244,7 +242,7 @@ namespace GameViewStates
 
     bool Dialog::OnKeyDown(int key, char ascii)
     {
-        if (key != ESCAPE_KEY && key != SPACE_KEY)
+        if (key != SDLK_ESCAPE && key != SDLK_SPACE)
             return GameViewState::OnKeyDown(key, ascii);
         // The battle screen drops the dialog events until the end of a
         // conversation: this one's, or, once it has ended, the next one's.

@@ -27,8 +27,6 @@ namespace
     // The palette is laid out for buttons of this width.
     const int paletteIconWidth = 64;
 
-    const int ESCAPE_KEY = 27;
-    const int M_KEY = 109;
 
     const char* const TOOL_IMAGES[GameViewStates::Editor::TOOL_COUNT] = {
         "data/gui/editor/paint_icon.png", "data/gui/editor/erase_icon.png", "data/gui/editor/eyedropper_icon.png",
@@ -357,7 +355,7 @@ namespace GameViewStates
 
     bool Editor::OnKeyDown(int key, char ascii)
     {
-        if (key == ESCAPE_KEY)
+        if (key == SDLK_ESCAPE)
         {
             for (GroupWidget* group : {mToolBar, mPalette})
             {
@@ -367,7 +365,7 @@ namespace GameViewStates
             }
             return true;
         }
-        if (key == M_KEY)
+        if (key == SDLK_m)
             MirrorLeftOnRight();
         return GameViewState::OnKeyDown(key, ascii);
     }

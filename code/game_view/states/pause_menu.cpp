@@ -18,10 +18,6 @@
 #include "rendering/font_manager.h"
 #include "rendering/render_sys.h"
 
-namespace
-{
-    const int ESCAPE_KEY = 27;
-}
 
 namespace GameViewStates
 {
@@ -73,7 +69,7 @@ namespace GameViewStates
 
     bool PauseMenu::OnKeyDown(int key, char)
     {
-        if (IsDisabled() || key != ESCAPE_KEY)
+        if (IsDisabled() || key != SDLK_ESCAPE)
             return false;
         Continue();
         return true;

@@ -15,7 +15,6 @@
 
 namespace
 {
-    const int ESCAPE_KEY = 27;
 
     bool IsComputersTurn(const Game& game)
     {
@@ -191,7 +190,7 @@ namespace GameViewStates
     {
         // Escape works whenever the Menu button does: not in the
         // computer's turn.
-        if (key != ESCAPE_KEY || !mGameView->GetSideBarWidget()->IsMenuButtonEnabled())
+        if (key != SDLK_ESCAPE || !mGameView->GetSideBarWidget()->IsMenuButtonEnabled())
             return GameViewState::OnKeyDown(key, ascii);
         GoToPauseMenu(false);
         return true;

@@ -18,10 +18,11 @@
 #include "utils/assert.h"
 #include "utils/math.h"
 
+#include <SDL.h>
+
 namespace
 {
     const int LIST_WIDTH = 250;
-    const int ESCAPE_KEY = 27;
     const Colour HIGHLIGHT_COLOUR(0.35f, 0.41f, 0.22f, 1.0f);
     const Colour WHITE(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -118,7 +119,7 @@ namespace GameViewStates
             0, 0, RenderSys::GetSingleton()->GetImageManager()->GetImage("data/gui/close.png"));
         mCloseButton->SetTooltip("Close");
         mCloseButton->SetListener(this);
-        mCloseButton->SetKeyboardShortcut(ESCAPE_KEY, false, false, false);
+        mCloseButton->SetKeyboardShortcut(SDLK_ESCAPE, false, false, false);
         mCloseButton->SetX(background->GetX() + background->GetSizeX() - mCloseButton->GetSizeX() - 16);
         mCloseButton->SetY(background->GetY() + 16);
         AddChild(mCloseButton, ADD_AT_END);
@@ -203,7 +204,7 @@ namespace GameViewStates
 
     bool ViewDeck::OnKeyDown(int key, char ascii)
     {
-        if (key == ESCAPE_KEY)
+        if (key == SDLK_ESCAPE)
         {
             Back();
             return true;

@@ -34,8 +34,10 @@ public:
 
     void RunFrame(float dt = 1.0f / 60.0f);
     void RunFrames(int count, float dt = 1.0f / 60.0f);
-    // Runs frames until the condition holds; false after the deadline.
-    bool RunFramesUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+    // Runs frames until the condition holds; false after the deadline,
+    // which only ends a wait gone wrong: a loaded two-core machine runs the
+    // sanitizer build's frames many times slower than a quiet one.
+    bool RunFramesUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 
     // A key as xdotool names it ("Escape", "Return", "m").
     void PressKey(const std::string& key);
