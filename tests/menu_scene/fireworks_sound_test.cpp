@@ -2,7 +2,6 @@
 #include "staged_objects.h"
 
 #include "audio/audio_sys.h"
-#include "support/screen/wait_until.h"
 
 #include <SDL_mixer.h>
 
@@ -22,10 +21,15 @@ namespace
         return channels;
     }
 
-    // The sound ends in real time.
-    bool WaitForTheEnd(int channel)
+    // Long enough that no stall of the machine lets a sound end while a
+    // case looks at it: the mixer plays in real time.
+    const int SOUND_MS = 60000;
+
+    // Ends the sound on the channel as one that has played out ends: the
+    // mixer stops it and frees the channel, behind the game's back.
+    void EndTheSound(int channel)
     {
-        return WaitUntil([channel] { return !Mix_Playing(channel); }, 10000);
+        Mix_HaltChannel(channel);
     }
 }
 
@@ -36,9 +40,9 @@ class FireworksSoundTest : public SceneContentTest
 protected:
     FireworksSoundTest() : SceneContentTest("menu-scene-fireworks-sound")
     {
-        WriteSound(WHISTLE, 2000);
-        WriteSound(BANG, 2000);
-        WriteSound(OTHER, 2000);
+        WriteSound(WHISTLE, SOUND_MS);
+        WriteSound(BANG, SOUND_MS);
+        WriteSound(OTHER, SOUND_MS);
     }
 
     void SetUp() override { ASSERT_TRUE(AudioSys::Initialize()); }
@@ -94,12 +98,11 @@ TEST_F(FireworksSoundTest, RocketWithoutItsWhistleHoldsNoChannelAndStopsNothing)
 
 TEST_F(FireworksSoundTest, EndedWhistleLeavesItsChannelToWhoeverTakesItNext)
 {
-    WriteSound(WHISTLE, 60);
     auto scene = MakeEmptyScene();
     StagedRocket* first = new StagedRocket(scene.get(), 100.0f, 0.0f);
     const int channel = first->mWhistleChannel;
     ASSERT_GE(channel, 0);
-    ASSERT_TRUE(WaitForTheEnd(channel));
+    EndTheSound(channel);
     // The mixer hands out the first free channel: the next whistle lands on
     // the same one.
     StagedRocket* second = new StagedRocket(scene.get(), 200.0f, 0.0f);
@@ -109,7 +112,7 @@ TEST_F(FireworksSoundTest, EndedWhistleLeavesItsChannelToWhoeverTakesItNext)
     EXPECT_TRUE(AudioSys::GetSingleton()->IsPlayingSound(channel, WHISTLE));
 
     // Another sound on the channel is left alone too.
-    ASSERT_TRUE(WaitForTheEnd(channel));
+    EndTheSound(channel);
     const int other = AudioSys::GetSingleton()->PlaySound(OTHER, true);
     ASSERT_EQ(other, channel);
     scene.reset();
