@@ -7,7 +7,6 @@
 #include "game_view/map_view.h"
 #include "game_view/screen_map_canvas.h"
 #include "game/unit.h"
-#include "game_view/states/turn_in_progress.h"
 #include "game_view/unit_view.h"
 #include "rendering/render_sys.h"
 #include "rendering/screen_clip.h"
@@ -106,13 +105,7 @@ namespace
             Game* game = LoadMission("skirmish", true);
             mGame = game;
             mView.reset(new GameView(game, false));
-            auto resting = [&] {
-                return game->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS &&
-                       dynamic_cast<GameViewStates::TurnInProgress*>(mView->GetState()) && !mView->IsStateQueued();
-            };
-            for (int frame = 0; frame < 600 && !resting(); ++frame)
-                mView->Update(0.016f);
-            EXPECT_TRUE(resting());
+            EXPECT_TRUE(RunUntilTurnRests(*game, *mView));
             return mView.get();
         }
 
