@@ -107,8 +107,9 @@ public:
     // --- Drawing -----------------------------------------------------------
 
     // The ten passes: the full battle view, or the whole map from the mini
-    // picture set with unit markers (dimmed when `dim`). The battle view's
-    // still ground is drawn again from a copy while the view stays put.
+    // picture set with unit markers (dimmed when `dim`). What stands still
+    // in the battle view is drawn again from a copy while the view stays
+    // put; only around units and indicators is it drawn afresh.
     void Render(bool mini, bool dim) const;
     void Render(bool mini, bool dim, MapCanvas& canvas) const;
     // The health rows of the units, over the whole map.
