@@ -25,6 +25,33 @@ namespace
         return filter == GL_NEAREST ? GL_CLAMP_TO_EDGE : GL_CLAMP;
     }
 
+    // Untinted, a draw shows the texels as they are: replacing the colour by
+    // the texel's instead of multiplying it by white shows the same and
+    // spares the software renderer that work for every pixel. Other drawing
+    // (per-vertex colours over a texture) finds modulation back afterwards.
+    class TextureEnvironment
+    {
+    public:
+        TextureEnvironment(float r, float g, float b, float a)
+            : mReplaces(r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f)
+        {
+            if (mReplaces)
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        }
+
+        ~TextureEnvironment()
+        {
+            if (mReplaces)
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        }
+
+        TextureEnvironment(const TextureEnvironment&) = delete;
+        TextureEnvironment& operator=(const TextureEnvironment&) = delete;
+
+    private:
+        bool mReplaces;
+    };
+
     void SetDrawState(unsigned int texture, GLint filter, GLint wrap)
     {
         glEnable(GL_TEXTURE_2D);
@@ -239,6 +266,7 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glDisable(GL_BLEND);
         glDisable(GL_ALPHA_TEST);
     }
+    const TextureEnvironment environment(r, g, b, a);
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     for (const DrawnAreas::Area& area : mDrawnAreas)
@@ -325,6 +353,7 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
     top = GetTexCoordTop() + top * GetScaleV();
     bottom = GetTexCoordTop() + bottom * GetScaleV();
 
+    const TextureEnvironment environment(r, g, b, a);
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     glTexCoord2f(left, top);
@@ -354,6 +383,7 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
     const float right = static_cast<float>(x + w);
     const float bottom = static_cast<float>(y + h);
 
+    const TextureEnvironment environment(r, g, b, a);
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
@@ -377,6 +407,7 @@ void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float
     const int pitchY = NearestPowerOf2RoundUp(mSizeY);
     const float texelU = 1.0f / static_cast<float>(mTextureSizeX);
     const float texelV = 1.0f / static_cast<float>(mTextureSizeY);
+    const TextureEnvironment environment(r, g, b, a);
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     for (int top = y; top < y + h; top += pitchY)

@@ -78,7 +78,8 @@ public:
     // linearly, else the nearest texel is taken. Texels of alpha 0 are never
     // drawn; the rest blend over what is there. Each draw leaves texturing,
     // blending (source alpha, one minus source alpha) and the alpha test
-    // (alpha above 0) switched on.
+    // (alpha above 0) switched on, and the texture environment at its
+    // default, modulation.
 
     // Top-left corner at (x, y). Unsmoothed, only the drawn areas are sent.
     void Render(int x, int y, float r, float g, float b, float a, bool smooth) const;

@@ -223,6 +223,40 @@ TEST_F(ImageTest, AnOpaquePictureReplacesOnlyAtFullAlphaAndLeavesBlendingOn)
     EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
 }
 
+TEST_F(ImageTest, AnUntintedDrawLeavesTheTextureColourModulated)
+{
+    // An untinted draw of each kind, then a raw textured quad whose vertex
+    // colour is red, as drawing with per-vertex colours does: the quad must
+    // come out red, not the texture's white.
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const Image* white = images->GetImage(SavePicture("white-modulated.png", Filled(20, 20, 255, 255, 255)));
+    ASSERT_TRUE(white);
+    const Picture frame = DrawFrame("untinted-then-coloured", [&] {
+        white->Render(100, 100, 1, 1, 1, 1, false);
+        white->Render(130, 100, 150, 100, 150, 120, 130, 120, false, false, 1, 1, 1, 1, true, 0, 0, 1, 1);
+        white->RenderTiled(160, 100, 20, 20, 1, 1, 1, 1);
+        glBindTexture(GL_TEXTURE_2D, white->GetGLHandle());
+        glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+        glBegin(GL_QUADS);
+        glTexCoord2f(white->GetTexCoordLeft(), white->GetTexCoordTop());
+        glVertex2i(200, 100);
+        glTexCoord2f(white->GetTexCoordLeft() + white->GetScaleU(), white->GetTexCoordTop());
+        glVertex2i(220, 100);
+        glTexCoord2f(white->GetTexCoordLeft() + white->GetScaleU(), white->GetTexCoordTop() + white->GetScaleV());
+        glVertex2i(220, 120);
+        glTexCoord2f(white->GetTexCoordLeft(), white->GetTexCoordTop() + white->GetScaleV());
+        glVertex2i(200, 120);
+        glEnd();
+    });
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 20, 20, WHITE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 132, 102, 16, 16, WHITE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 160, 100, 20, 20, WHITE, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 202, 102, 16, 16, RED, TOLERANCE));
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    EXPECT_EQ(GL_MODULATE, mode);
+}
+
 TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
 {
     // A surface without an alpha channel (a PNG of colour type RGB) must not
