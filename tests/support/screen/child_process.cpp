@@ -96,10 +96,14 @@ bool ChildProcess::Start(const Options& options)
     const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
     const pid_t parent = getpid();
 
-    const pid_t pid = fork();
+    // vfork: the child borrows this process's memory until it execs, so
+    // that starting a tool does not copy the page tables of a large test
+    // process (under the sanitizers, copying them and undoing the copy on
+    // exec took half of a screen test's time). Until exec the child only
+    // makes system calls on what was prepared above.
+    const pid_t pid = vfork();
     if (pid == 0)
     {
-        // Only async-signal-safe calls from here to exec.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
