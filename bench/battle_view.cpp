@@ -5,10 +5,10 @@
 // fog of war and every unit of the mission, under everything a busy turn
 // shows at once: the side bar with its turn, terrain, unit and battle-odds
 // panels, the turns-remaining banner and a chat window holding five lines.
-// Three views: the camera on the map's centre; at the bottom right with the
-// grid shown; and the side bar's 175 x 84 mini map drawn alone (the whole
-// map, scaled down). The frame loop paces frames 16 ms apart; the goal is
-// under 8 ms a frame.
+// Four views: the camera on the map's centre; at the bottom right with the
+// grid shown; on the first allied unit, among its army; and the side bar's
+// 175 x 84 mini map drawn alone (the whole map, scaled down). The frame
+// loop paces frames 16 ms apart; the goal is under 8 ms a frame.
 //
 // Each frame is timed by itself, so the counters give the median and the
 // 99th percentile besides the mean; the CPU column is the time of all the
@@ -222,6 +222,28 @@ namespace
         battle.GetView().GetMapView()->SetShowGridLines(false);
     }
     BENCHMARK(BM_BattleFrameBottomRightWithGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+
+    // The allies' army, where units stand among the terrain and fog.
+    void BM_BattleFrameOnAlliedUnits(benchmark::State& state)
+    {
+        Battle& battle = GetBattle();
+        GameView& view = battle.GetView();
+        const Game& game = view.GetGame();
+        view.GetMapView()->SetShowGridLines(false);
+        for (int i = 0; i < game.GetUnitCount(); ++i)
+        {
+            const Unit* unit = game.GetUnitByIndex(i);
+            if (unit->GetTeam() != TEAM_ALLIES)
+                continue;
+            int x = 0;
+            int y = 0;
+            view.GetMapView()->GetTileCenter(unit->GetTileX(), unit->GetTileY(), x, y);
+            battle.LookAt(static_cast<float>(x), static_cast<float>(y));
+            break;
+        }
+        TimeFrames(state, BattleFrame);
+    }
+    BENCHMARK(BM_BattleFrameOnAlliedUnits)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
 
     void BM_MiniMap2Alone(benchmark::State& state)
     {

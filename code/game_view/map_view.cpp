@@ -46,7 +46,7 @@ MapView::MapView(const GameView* gameView, const Map* map)
       mTerrain(new TerrainPictureSet("data/terrain/")), mTerrainMini(new TerrainPictureSet("data/terrain_mini/")),
       mLakeTransitionPlayer(new AnimationPlayer()), mRiverToLakePlayer(new AnimationPlayer()), mHovering(false),
       mHoverTileX(0), mHoverTileY(0), mShowFogOfWar(true), mShowGridLines(false), mRenderingMini(false),
-      mNextGroundCopy(0)
+      mNextStillCopy(0)
 {
     for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
     {

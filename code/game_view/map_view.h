@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_types.h"
+#include "game_view/bounds_map_canvas.h"
 #include "game_view/screen_picture_cache.h"
 
 #include <array>
@@ -106,8 +107,9 @@ public:
     // --- Drawing -----------------------------------------------------------
 
     // The ten passes: the full battle view, or the whole map from the mini
-    // picture set with unit markers (dimmed when `dim`). The battle view's
-    // still ground is drawn again from a copy while the view stays put.
+    // picture set with unit markers (dimmed when `dim`). What stands still
+    // in the battle view is drawn again from a copy while the view stays
+    // put; only around units and indicators is it drawn afresh.
     void Render(bool mini, bool dim) const;
     void Render(bool mini, bool dim, MapCanvas& canvas) const;
     // The health rows of the units, over the whole map.
@@ -190,20 +192,34 @@ private:
 
     TileRange GetTileRange(bool mini) const;
     CommonPictures FindCommonPictures() const;
+    // The passes in order over the tiles of the range; without `moving`,
+    // units and tile indicators are left out.
     void RenderPasses(int firstPass, int lastPass, const TileRange& range, bool mini, bool dim,
-                      const CommonPictures& pictures, MapCanvas& canvas) const;
-    // The battle view with the ground passes (up to the grid) drawn from a
-    // copy when one holds this view at this moment, else drawn and copied
-    // once the view has stayed put for a frame.
-    void RenderWithGroundCopy(const TileRange& range, bool dim, const CommonPictures& pictures,
-                              ScreenMapCanvas& canvas) const;
-    // What places the ground passes' pictures in the range: the view's
-    // place and clip, the grid, every tile's terrain.
-    std::vector<long> GetGroundPlaceKey(const TileRange& range) const;
-    // Adds the frames the ground's pictures show now.
-    void AddGroundMomentKey(std::vector<long>& key) const;
+                      const CommonPictures& pictures, bool moving, MapCanvas& canvas) const;
+    // The battle view with all that stands still (terrain, flags, fog, the
+    // grid) drawn from a copy when one holds this view at this moment, else
+    // drawn and copied once the view has stayed put for a frame; then drawn
+    // afresh where units and indicators are.
+    void RenderWithStillCopy(const TileRange& range, bool dim, const CommonPictures& pictures,
+                             ScreenMapCanvas& canvas) const;
+    // What places the still pictures in the range: the view's place and
+    // clip, the grid, every tile's terrain.
+    std::vector<long> GetStillPlaceKey(const TileRange& range) const;
+    // Adds what the still pictures show: the frames of every terrain now,
+    // and every tile's owners, capture mark and fog.
+    void AddStillLooksKey(const TileRange& range, std::vector<long>& key) const;
+    // Every pass up to the fog drawn again, in full, in the screen areas
+    // that units and indicators cover.
+    void RenderMovingAreas(const TileRange& range, bool dim, const CommonPictures& pictures,
+                           ScreenMapCanvas& canvas) const;
+    // The screen areas the units and indicators of the range cover, those
+    // that overlap joined into one.
+    std::vector<BoundsMapCanvas::Area> FindMovingAreas(const TileRange& range, bool dim,
+                                                       const CommonPictures& pictures) const;
+    // The tiles of the range whose pictures can reach into the area.
+    TileRange GetTilesReaching(const BoundsMapCanvas::Area& area, const TileRange& range) const;
     void RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
-                    MapCanvas& canvas) const;
+                    bool moving, MapCanvas& canvas) const;
     void RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderTerrainImage(const Image* image, int tileX, int tileY, bool flipX, bool flipY,
                             MapCanvas& canvas) const;
@@ -239,11 +255,11 @@ private:
     bool mShowGridLines;
     // Set while Render draws the mini map: the mini picture set serves then.
     mutable bool mRenderingMini;
-    // The ground passes of the battle view at the last moments of its
+    // The still pictures of the battle view at the last moments of its
     // flowing water (a lake's and a river's frames take turns in a cycle
     // of sixteen), filled in turn, and the place of the last frame's view.
-    static const int GROUND_COPY_COUNT = 20;
-    mutable std::array<ScreenPictureCache, GROUND_COPY_COUNT> mGroundCopies;
-    mutable int mNextGroundCopy;
-    mutable std::vector<long> mLastGroundPlace;
+    static const int STILL_COPY_COUNT = 20;
+    mutable std::array<ScreenPictureCache, STILL_COPY_COUNT> mStillCopies;
+    mutable int mNextStillCopy;
+    mutable std::vector<long> mLastStillPlace;
 };

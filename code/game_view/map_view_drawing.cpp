@@ -27,6 +27,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace
@@ -238,16 +239,9 @@ void MapView::RenderTerrainImage(int tileX, int tileY, MapCanvas& canvas) const
 
 namespace
 {
-    // The terrains the ground passes draw: grass under every tile but a
-    // lake, and the rivers, lakes (with their shores and river mouths) and
-    // roads. Their water flows, so a copy of the ground shows one moment of
-    // it; the copies of the last few moments are kept.
-    const TerrainType GROUND_TERRAINS[] = {TERRAIN_TYPE_GRASS, TERRAIN_TYPE_LAKE, TERRAIN_TYPE_RIVER,
-                                           TERRAIN_TYPE_ROAD};
-
     // A copy of the screen is drawn back pixel for pixel only while the
     // window shows the logical screen unscaled.
-    bool CanCopyGround()
+    bool CanCopyStill()
     {
         const RenderSys* renderSys = RenderSys::GetSingleton();
         return renderSys->GetActualScreenSizeX() == renderSys->GetScreenSizeX() &&
@@ -269,18 +263,23 @@ namespace
         clip[2] = renderSys->GetScreenSizeX();
         clip[3] = renderSys->GetScreenSizeY();
     }
+
+    // How far beyond its tile's centre a picture drawn for the tile can
+    // reach: half a unit's sprite (96 px square). Terrain, flags, fog and
+    // indicators (78 x 85) stay within it.
+    const int PICTURE_REACH = 48;
 }
 
 void MapView::Render(bool mini, bool dim) const
 {
     ScreenMapCanvas canvas;
-    if (mini || !CanCopyGround())
+    if (mini || !CanCopyStill())
     {
         Render(mini, dim, canvas);
         return;
     }
     mRenderingMini = false;
-    RenderWithGroundCopy(GetTileRange(false), dim, FindCommonPictures(), canvas);
+    RenderWithStillCopy(GetTileRange(false), dim, FindCommonPictures(), canvas);
 }
 
 MapView::TileRange MapView::GetTileRange(bool mini) const
@@ -291,8 +290,8 @@ MapView::TileRange MapView::GetTileRange(bool mini) const
     if (mini || !Pick(0, 0, tileX, tileY))
         return range;
     // Only the tiles that can touch the screen. A picture reaches at most
-    // half a sprite (48 px) beyond its tile's centre, so one tile more on
-    // every side covers all that shows.
+    // half a sprite beyond its tile's centre, so one tile more on every
+    // side covers all that shows.
     const RenderSys* renderSys = RenderSys::GetSingleton();
     const int startX = tileX - 1;
     const int startY = tileY - 1;
@@ -322,53 +321,57 @@ MapView::CommonPictures MapView::FindCommonPictures() const
 void MapView::Render(bool mini, bool dim, MapCanvas& canvas) const
 {
     mRenderingMini = mini;
-    RenderPasses(0, RENDER_PASS_COUNT - 1, GetTileRange(mini), mini, dim, FindCommonPictures(), canvas);
+    RenderPasses(0, RENDER_PASS_COUNT - 1, GetTileRange(mini), mini, dim, FindCommonPictures(), true, canvas);
     mRenderingMini = false;
 }
 
 void MapView::RenderPasses(int firstPass, int lastPass, const TileRange& range, bool mini, bool dim,
-                           const CommonPictures& pictures, MapCanvas& canvas) const
+                           const CommonPictures& pictures, bool moving, MapCanvas& canvas) const
 {
     // Rows top-down and each row right to left: a lower row covers the one
     // above, a left neighbour its right one.
     for (int pass = firstPass; pass <= lastPass; ++pass)
         for (int y = range.firstY; y <= range.lastY; ++y)
             for (int x = range.lastX; x >= range.firstX; --x)
-                RenderTile(pass, x, y, mini, dim, pictures, canvas);
+                RenderTile(pass, x, y, mini, dim, pictures, moving, canvas);
 }
 
-void MapView::RenderWithGroundCopy(const TileRange& range, bool dim, const CommonPictures& pictures,
-                                   ScreenMapCanvas& canvas) const
+void MapView::RenderWithStillCopy(const TileRange& range, bool dim, const CommonPictures& pictures,
+                                  ScreenMapCanvas& canvas) const
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
     const int sizeX = renderSys->GetScreenSizeX();
     const int sizeY = renderSys->GetScreenSizeY();
-    std::vector<long> place = GetGroundPlaceKey(range);
+    std::vector<long> place = GetStillPlaceKey(range);
     std::vector<long> key = place;
-    AddGroundMomentKey(key);
-    const auto held = std::find_if(mGroundCopies.begin(), mGroundCopies.end(),
+    AddStillLooksKey(range, key);
+    const auto held = std::find_if(mStillCopies.begin(), mStillCopies.end(),
                                    [&](const ScreenPictureCache& copy) { return copy.Holds(key, sizeX, sizeY); });
-    if (held != mGroundCopies.end())
+    const bool stayedPut = place == mLastStillPlace;
+    mLastStillPlace = std::move(place);
+    if (held != mStillCopies.end())
     {
         held->Draw(0, 0);
     }
+    else if (stayedPut)
+    {
+        RenderPasses(0, FOG_PASS, range, false, dim, pictures, false, canvas);
+        canvas.Flush();
+        mStillCopies[mNextStillCopy].Store(key, 0, 0, sizeX, sizeY);
+        mNextStillCopy = (mNextStillCopy + 1) % STILL_COPY_COUNT;
+    }
     else
     {
-        RenderPasses(0, GRID_PASS, range, false, dim, pictures, canvas);
-        // A view that moves every frame (the camera gliding) is not copied
-        // at each step.
-        if (place == mLastGroundPlace)
-        {
-            canvas.Flush();
-            mGroundCopies[mNextGroundCopy].Store(key, 0, 0, sizeX, sizeY);
-            mNextGroundCopy = (mNextGroundCopy + 1) % GROUND_COPY_COUNT;
-        }
+        // A view that moves every frame (the camera gliding) is drawn in
+        // one go, not copied at each step.
+        RenderPasses(0, RENDER_PASS_COUNT - 1, range, false, dim, pictures, true, canvas);
+        return;
     }
-    mLastGroundPlace = std::move(place);
-    RenderPasses(GRID_PASS + 1, RENDER_PASS_COUNT - 1, range, false, dim, pictures, canvas);
+    RenderMovingAreas(range, dim, pictures, canvas);
+    RenderPasses(COST_PASS, COST_PASS, range, false, dim, pictures, true, canvas);
 }
 
-std::vector<long> MapView::GetGroundPlaceKey(const TileRange& range) const
+std::vector<long> MapView::GetStillPlaceKey(const TileRange& range) const
 {
     GLint clip[4] = {0, 0, 0, 0};
     GetClip(clip);
@@ -386,18 +389,129 @@ std::vector<long> MapView::GetGroundPlaceKey(const TileRange& range) const
     return key;
 }
 
-void MapView::AddGroundMomentKey(std::vector<long>& key) const
+void MapView::AddStillLooksKey(const TileRange& range, std::vector<long>& key) const
 {
     // Each frame of an animation has a name of its own.
-    for (TerrainType terrain : GROUND_TERRAINS)
-        for (int variation = 0; variation < mTerrain->GetNumVariations(terrain, TEAM_NOBODY); ++variation)
-            key.push_back(reinterpret_cast<long>(&mTerrain->GetFrameName(terrain, TEAM_NOBODY, variation)));
+    for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
+    {
+        for (int team = TEAM_ALLIES; team <= TEAM_NOBODY; ++team)
+        {
+            const TerrainType type = static_cast<TerrainType>(terrain);
+            const Team owner = static_cast<Team>(team);
+            for (int variation = 0; variation < mTerrain->GetNumVariations(type, owner); ++variation)
+                key.push_back(reinterpret_cast<long>(&mTerrain->GetFrameName(type, owner, variation)));
+        }
+    }
     key.push_back(reinterpret_cast<long>(&mLakeTransitionPlayer->GetImageName()));
     key.push_back(reinterpret_cast<long>(&mRiverToLakePlayer->GetImageName()));
+    key.push_back(mShowFogOfWar ? 1 : 0);
+    for (int y = range.firstY; y <= range.lastY; ++y)
+    {
+        for (int x = range.firstX; x <= range.lastX; ++x)
+        {
+            const TileInfo& info = mTileInfos[GetIndex(x, y)];
+            key.push_back(info.mOwner | info.mOriginalOwner << 4 | info.mCapturingTeam << 8 | (info.mFog ? 1 : 0) << 12 |
+                          mMap->GetOwner(x, y) << 16);
+        }
+    }
+}
+
+void MapView::RenderMovingAreas(const TileRange& range, bool dim, const CommonPictures& pictures,
+                                ScreenMapCanvas& canvas) const
+{
+    const std::vector<BoundsMapCanvas::Area> areas = FindMovingAreas(range, dim, pictures);
+    if (areas.empty())
+        return;
+    const bool clipping = glIsEnabled(GL_SCISSOR_TEST);
+    GLint clip[4] = {0, 0, 0, 0};
+    GetClip(clip);
+    const int sizeY = RenderSys::GetSingleton()->GetScreenSizeY();
+    glEnable(GL_SCISSOR_TEST);
+    for (const BoundsMapCanvas::Area& area : areas)
+    {
+        // Window rows count from the bottom; the window is the screen
+        // unscaled here. Only what the clip lets through.
+        const int left = Max(area.left, static_cast<int>(clip[0]));
+        const int right = Min(area.right, static_cast<int>(clip[0] + clip[2]));
+        const int bottom = Max(sizeY - area.bottom, static_cast<int>(clip[1]));
+        const int top = Min(sizeY - area.top, static_cast<int>(clip[1] + clip[3]));
+        if (left >= right || bottom >= top)
+            continue;
+        glScissor(left, bottom, right - left, top - bottom);
+        // From the ground up, as the whole frame is drawn.
+        glClear(GL_COLOR_BUFFER_BIT);
+        RenderPasses(0, FOG_PASS, GetTilesReaching(area, range), false, dim, pictures, true, canvas);
+        canvas.Flush();
+    }
+    if (clipping)
+        glScissor(clip[0], clip[1], clip[2], clip[3]);
+    else
+        glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<BoundsMapCanvas::Area> MapView::FindMovingAreas(const TileRange& range, bool dim,
+                                                            const CommonPictures& pictures) const
+{
+    std::vector<BoundsMapCanvas::Area> areas;
+    BoundsMapCanvas bounds;
+    for (int y = range.firstY; y <= range.lastY; ++y)
+    {
+        for (int x = range.lastX; x >= range.firstX; --x)
+        {
+            bounds.Reset();
+            RenderIndicator(x, y, bounds);
+            RenderUnits(x, y, false, dim, pictures, bounds);
+            if (!bounds.IsEmpty())
+                areas.push_back(bounds.GetArea());
+        }
+    }
+    // Overlapping areas become one, so that no pixel is drawn twice; a
+    // joined area may overlap others in turn.
+    bool joined = true;
+    while (joined)
+    {
+        joined = false;
+        for (size_t i = 0; i < areas.size() && !joined; ++i)
+        {
+            for (size_t j = i + 1; j < areas.size() && !joined; ++j)
+            {
+                if (!BoundsMapCanvas::Overlap(areas[i], areas[j]))
+                    continue;
+                areas[i] = BoundsMapCanvas::Join(areas[i], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+    return areas;
+}
+
+MapView::TileRange MapView::GetTilesReaching(const BoundsMapCanvas::Area& area, const TileRange& range) const
+{
+    // A unit passing between tiles stands off its tile's centre, but its
+    // own area then holds that centre: the tile is found all the same.
+    TileRange reaching = {range.lastX + 1, range.lastY + 1, range.firstX - 1, range.firstY - 1};
+    for (int y = range.firstY; y <= range.lastY; ++y)
+    {
+        for (int x = range.firstX; x <= range.lastX; ++x)
+        {
+            int centreX = 0;
+            int centreY = 0;
+            GetTileCenterScreenCoords(x, y, centreX, centreY);
+            if (centreX < area.left - PICTURE_REACH || centreX >= area.right + PICTURE_REACH ||
+                centreY < area.top - PICTURE_REACH || centreY >= area.bottom + PICTURE_REACH)
+                continue;
+            reaching.firstX = Min(reaching.firstX, x);
+            reaching.firstY = Min(reaching.firstY, y);
+            reaching.lastX = Max(reaching.lastX, x);
+            reaching.lastY = Max(reaching.lastY, y);
+        }
+    }
+    return reaching;
 }
 
 void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
-                         MapCanvas& canvas) const
+                         bool moving, MapCanvas& canvas) const
 {
     const TerrainType terrain = mMap->GetTerrainType(tileX, tileY);
     const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
@@ -421,11 +535,12 @@ void MapView::RenderTile(int pass, int tileX, int tileY, bool mini, bool dim, co
         RenderTerrainImage(pictures.mFog, tileX, tileY, false, false, canvas);
     if (pass == GRID_PASS && !mini && mShowGridLines)
         RenderTerrainImage(pictures.mGrid, tileX, tileY, false, false, canvas);
-    if (pass == INDICATOR_PASS && !mini)
+    if (pass == INDICATOR_PASS && !mini && moving)
         RenderIndicator(tileX, tileY, canvas);
     if (pass == UNIT_PASS)
     {
-        RenderUnits(tileX, tileY, mini, dim, pictures, canvas);
+        if (moving)
+            RenderUnits(tileX, tileY, mini, dim, pictures, canvas);
         if (Map::CanBeOwned(terrain))
             RenderBuildingFlag(tileX, tileY, pictures, canvas);
     }

@@ -7,7 +7,7 @@
 // picture drawn and every pixel blended, a copy costs one opaque quad. The
 // mini map keeps its whole battle map so (twelve hundred tiles and their
 // units, even scaled down, cost more than the rest of the side bar), the
-// battle map its still ground. The picture is copied from the screen right
+// battle map all that stands still on it. The picture is copied from the screen right
 // after it was drawn there, so a rectangle partly off the screen (the side
 // bar sliding) is drawn afresh each frame instead.
 class ScreenPictureCache

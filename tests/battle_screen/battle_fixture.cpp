@@ -1,6 +1,8 @@
 #include "battle_fixture.h"
 
 #include "game/game.h"
+#include "game_view/game_view.h"
+#include "game_view/states/turn_in_progress.h"
 #include "gui/widget.h"
 #include "gui/gui.h"
 #include "input/mouse.h"
@@ -105,6 +107,17 @@ Picture BattleScreenTest::DrawFrame(const std::string& name, const Widget& widge
     Picture frame = CaptureShownFrame();
     frame.SavePng(ScreenshotPath("battle-" + name));
     return frame;
+}
+
+bool BattleScreenTest::RunUntilTurnRests(const Game& game, GameView& view)
+{
+    auto resting = [&] {
+        return game.GetCurrentState() == Game::STATE_TURN_IN_PROGRESS &&
+               dynamic_cast<GameViewStates::TurnInProgress*>(view.GetState()) && !view.IsStateQueued();
+    };
+    for (int frame = 0; frame < 600 && !resting(); ++frame)
+        view.Update(0.016f);
+    return resting();
 }
 
 void BattleScreenTest::MovePointer(int x, int y)

@@ -11,6 +11,7 @@
 #include <string>
 
 class Game;
+class GameView;
 class Image;
 class Widget;
 
@@ -45,6 +46,11 @@ protected:
     void MovePointer(int x, int y);
     // A frame with only the GUI's pointer on black.
     Picture DrawPointer() const;
+
+    // Runs the screen's frames until it rests in its turn state, every
+    // event of the turn's start shown (a command flushed earlier would
+    // deliver them all at once); false when it does not within 600 frames.
+    static bool RunUntilTurnRests(const Game& game, GameView& view);
 
     // Draws a frame of one widget (the screen, a mini map) over a ground of
     // that grey, shows it, saves it to look at and returns it.

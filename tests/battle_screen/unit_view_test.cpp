@@ -6,7 +6,6 @@
 #include "game/unit.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
-#include "game_view/states/turn_in_progress.h"
 #include "game_view/hex_layout.h"
 #include "game_view/map_view.h"
 #include "game_view/unit_hp_widget.h"
@@ -39,16 +38,7 @@ namespace
         {
             Game* game = LoadMission("skirmish", true);
             mView.reset(new GameView(game, false));
-            // Until the screen rests in its turn state, every event of the
-            // turn's start shown: a command flushed earlier would deliver
-            // them all at once.
-            auto resting = [&] {
-                return game->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS &&
-                       dynamic_cast<GameViewStates::TurnInProgress*>(mView->GetState()) && !mView->IsStateQueued();
-            };
-            for (int frame = 0; frame < 600 && !resting(); ++frame)
-                mView->Update(0.016f);
-            EXPECT_TRUE(resting());
+            EXPECT_TRUE(RunUntilTurnRests(*game, *mView));
             return game;
         }
 
