@@ -45,11 +45,8 @@ if [ "$1" != "--quick" ]; then
   # screen and its side bar in the program's own loop, the matches shown
   # with every view setting) are left out too; the model's own whole matches
   # (the soak, every mission played) stay, as they need no screen.
-  # The sanitizer build is clang's: it compiles the game and its tests in
-  # little more than half the time GCC takes, and a second compiler's
-  # warnings catch what the first lets pass.
   GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*:BattleProgramTest.*:BattlePanelsProgramTest.*:SharedGeneratorTest.*' \
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 CC=clang CXX=clang++ \
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
       -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF \
       -DCORVELLAN_PROGRAM_RUN_TESTS=OFF \
