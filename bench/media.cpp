@@ -23,6 +23,7 @@
 #include "rendering/font.h"
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
+#include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "support/bench_display.h"
 #include "support/screen/picture.h"
@@ -45,14 +46,24 @@ namespace
     // The X server for the whole run, there before the first benchmark.
     BenchDisplay gDisplay;
 
-    // A picture of one colour with an opaque or half-transparent body.
-    std::unique_ptr<Image> MakeImage(int width, int height, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)
+    // A picture of one colour with an opaque or half-transparent body, saved
+    // as a picture file and loaded as the game loads its pictures: through
+    // the image cache, which puts the small ones in its texture atlas.
+    const Image* LoadImage(int width, int height, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)
     {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, a));
-        std::unique_ptr<Image> image(Image::Create(surface));
-        SDL_FreeSurface(surface);
+        Picture picture(width, height);
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+                picture.SetPixel(x, y, r, g, b, a);
+        }
+        static int count = 0;
+        const std::string path = fs::temp_directory_path().string() + "/bench-media-" + std::to_string(getpid()) +
+                                 "-" + std::to_string(count++) + ".png";
+        const Image* image = picture.SavePng(path) ? RenderSys::GetSingleton()->GetImageManager()->GetImage(path) : nullptr;
+        std::remove(path.c_str());
+        if (!image)
+            std::exit(1);
         return image;
     }
 
@@ -72,15 +83,15 @@ namespace
             EnterGameFolder();
             if (!RenderSys::Initialize())
                 std::exit(1);
-            mBackdrop = MakeImage(1024, 768, 40, 60, 90);
+            mBackdrop = LoadImage(1024, 768, 40, 60, 90);
             for (int i = 0; i < 9; ++i)
-                mFrame.push_back(MakeImage(16, 16, 120, 120, 120, i == 4 ? 200 : 255));
-            mPointer = MakeImage(32, 32, 255, 255, 255);
+                mFrame.push_back(LoadImage(16, 16, 120, 120, 120, i == 4 ? 200 : 255));
+            mPointer = LoadImage(32, 32, 255, 255, 255);
             const Font* font = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 24);
             for (int line = 0; line < 10 && font; ++line)
                 mLines.emplace_back(font->Render("Line " + std::to_string(line) + " of a menu in the typewriter"));
             for (int frame = 0; frame < 8; ++frame)
-                mSpriteFrames.push_back(MakeImage(78, 85, 30 * frame, 100, 50, 230));
+                mSpriteFrames.push_back(LoadImage(78, 85, 30 * frame, 100, 50, 230));
             const std::string anim = fs::temp_directory_path().string() + "/bench-media-" +
                                      std::to_string(getpid()) + ".anim";
             std::FILE* file = std::fopen(anim.c_str(), "w");
@@ -109,11 +120,8 @@ namespace
 
         ~Scene()
         {
-            mBackdrop.reset();
-            mFrame.clear();
-            mPointer.reset();
+            // The image cache's pictures go with the renderer.
             mLines.clear();
-            mSpriteFrames.clear();
             RenderSys::ShutDown();
         }
 
@@ -165,11 +173,11 @@ namespace
             }
         }
 
-        std::unique_ptr<Image> mBackdrop;
-        std::vector<std::unique_ptr<Image>> mFrame;
-        std::unique_ptr<Image> mPointer;
+        const Image* mBackdrop = nullptr;
+        std::vector<const Image*> mFrame;
+        const Image* mPointer = nullptr;
         std::vector<std::unique_ptr<Image>> mLines;
-        std::vector<std::unique_ptr<Image>> mSpriteFrames;
+        std::vector<const Image*> mSpriteFrames;
         std::unique_ptr<Animation> mAnimation;
         std::vector<AnimationPlayer> mSprites;
     };
