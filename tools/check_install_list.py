@@ -9,8 +9,8 @@ happens to have:
 - every Python module that a script of the project imports (not the standard
   library, not the project's own modules);
 - every program that the build looks up (find_program in the CMake files),
-  that a Python script runs (subprocess), or that the scripts under tools/
-  call by name (SCRIPT_PROGRAMS below);
+  that it links with (-fuse-ld), that a Python script runs (subprocess), or
+  that the scripts under tools/ call by name (SCRIPT_PROGRAMS below);
 - every library that the CMake files ask pkg-config for.
 
 Each must come from a Debian package that a new Debian 12 machine has
@@ -43,6 +43,7 @@ SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
 
 SUBPROCESS_CALL = re.compile(
     r"subprocess\.(?:run|call|check_call|check_output|Popen)\(\s*\[\s*['\"]([\w.+-]+)['\"]")
+LINKER_CHOICE = re.compile(r"-fuse-ld=([\w.+-]+)")
 FIND_PROGRAM = re.compile(r"find_program\s*\(\s*\w+\s+([^)]*)\)", re.IGNORECASE)
 PKG_CHECK_MODULES = re.compile(r"pkg_check_modules\s*\(\s*\w+\s+([^)]*)\)", re.IGNORECASE)
 FIND_PROGRAM_KEYWORDS = {"NAMES", "NAMES_PER_DIR", "PATHS", "HINTS", "PATH_SUFFIXES", "DOC", "REQUIRED",
@@ -166,8 +167,20 @@ def cmake_program_lookups():
     return found
 
 
+def linkers_chosen():
+    """Every linker that the CMake files pick by name: -fuse-ld=NAME runs
+    ld.NAME."""
+    found = {}
+    for path in project_files((".cmake",), ("CMakeLists.txt",)):
+        for match in LINKER_CHOICE.finditer(read(path)):
+            found.setdefault("ld." + match.group(1), relative(path))
+    return found
+
+
 def programs_used():
     programs = cmake_program_lookups()
+    for program, where in linkers_chosen().items():
+        programs.setdefault(program, where)
     for path in project_files((".py",)):
         for match in SUBPROCESS_CALL.finditer(read(path)):
             programs.setdefault(match.group(1), relative(path))

@@ -6,7 +6,8 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -36,10 +37,18 @@ bool TextureAtlas::AddPage()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    // Fully transparent, so every border and gap samples as nothing.
-    const std::vector<unsigned char> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE * 4, 0);
+    // Fully transparent, so every border and gap samples as nothing. The
+    // 16 MB of zeros come from calloc, which takes them straight from the
+    // system's zeroed pages instead of writing every byte.
+    const std::unique_ptr<unsigned char, decltype(&std::free)> clear(
+        static_cast<unsigned char*>(std::calloc(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 4)), &std::free);
+    if (!clear)
+    {
+        glDeleteTextures(1, &page.texture);
+        return false;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, PAGE_SIZE, PAGE_SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, PAGE_SIZE, PAGE_SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.get());
     if (glGetError() != GL_NO_ERROR)
     {
         glDeleteTextures(1, &page.texture);

@@ -52,13 +52,15 @@ TEST_F(MovementTest, EveryUnitTypeWalksToTheSoundOfItsKind)
     ASSERT_TRUE(RunUntilState<UnitMoving>(10));
     ASSERT_TRUE(RunUntil([&] { return PlayingChannel(tank) >= 0; }, 10));
     ASSERT_TRUE(RunUntilState<UnitSelected>(300));
-    // The fade runs in the mixer's own time, 150 ms.
+    // The fade runs in the mixer's own time, 150 ms, which only the clock
+    // can wait for: the 10 s are a last guard for a mixer thread that a
+    // busy machine holds back, not the time it takes.
     EXPECT_TRUE(RunUntil(
         [&] {
             SDL_Delay(10);
             return PlayingChannel(tank) < 0;
         },
-        60))
+        1000))
         << "the loop never faded";
 }
 

@@ -13,11 +13,11 @@
 #include "gui/widgets/text_widget.h"
 #include "input/keyboard.h"
 #include "support/match_builder.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "utils/decoration_random.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -25,19 +25,6 @@ namespace
     namespace fs = std::filesystem;
 
     std::string gFolder;
-
-    // Links every entry of the built folder into the test folder, except
-    // those named in `own`, which the tests make themselves.
-    void LinkEntries(const std::string& built, const std::string& target, const std::vector<std::string>& own)
-    {
-        fs::create_directories(target);
-        for (const fs::directory_entry& entry : fs::directory_iterator(built))
-        {
-            const std::string name = entry.path().filename().string();
-            if (std::find(own.begin(), own.end(), name) == own.end())
-                fs::create_symlink(entry.path(), target + "/" + name);
-        }
-    }
 
     // What start-up brings up before the first screen, once for the whole
     // program: opening the display takes a good part of a second.
@@ -47,8 +34,8 @@ namespace
         void SetUp() override
         {
             gFolder = TestPaths::MakeScratchFolder("battle-menus");
-            LinkEntries(TestPaths::Built("data"), gFolder + "/data", {"savegames", "missions"});
-            LinkEntries(TestPaths::Built("data/missions"), gFolder + "/data/missions", {});
+            LinkBuiltEntries(TestPaths::Built("data"), gFolder + "/data", {"savegames", "missions"});
+            LinkBuiltEntries(TestPaths::Built("data/missions"), gFolder + "/data/missions");
             fs::create_directories(gFolder + "/data/missions/tests");
             fs::current_path(gFolder);
 

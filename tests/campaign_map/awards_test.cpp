@@ -71,7 +71,7 @@ namespace
             return View() ? dynamic_cast<T*>(View()->GetState()) : nullptr;
         }
 
-        CampaignProgress* Setup(const AwardCase& c)
+        CampaignProgress* ProgressFor(const AwardCase& c)
         {
             CampaignProgress* progress = ProgressWith(c.firstBefore, c.secondBefore);
             for (int i = 0; i < c.elsewhere / 5; ++i)
@@ -91,7 +91,7 @@ namespace
 TEST_P(AwardsTest, CaptureStarsRankThenLetterOrSave)
 {
     const AwardCase& c = GetParam();
-    CampaignProgress* progress = Setup(c);
+    CampaignProgress* progress = ProgressFor(c);
     const int rankBefore = progress->GetCampaignRank();
     const int cardsBefore = progress->GetCardCount();
     const int promotionSoundsBefore = TimesStarted("data/sounds/captured.wav");

@@ -63,7 +63,8 @@ TEST(CardFactoryTest, ShippedFileDescribesEveryKind)
     {
         std::unique_ptr<Card> card(factory.CreateCard(kind.name));
         ASSERT_NE(card, nullptr) << kind.name;
-        EXPECT_EQ(typeid(*card), kind.type) << kind.name;
+        const Card& made = *card;
+        EXPECT_EQ(typeid(made), kind.type) << kind.name;
         EXPECT_EQ(card->GetName(), kind.name);
         EXPECT_FALSE(card->GetPicture().empty()) << kind.name;
         EXPECT_FALSE(card->GetDescription().empty()) << kind.name;

@@ -10,6 +10,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "utils/decoration_random.h"
@@ -23,19 +24,6 @@ namespace
     namespace fs = std::filesystem;
 
     std::string gFolder;
-
-    // Links every entry of the built folder into the test folder, except
-    // those named in `own`, which the tests make themselves.
-    void LinkEntries(const std::string& built, const std::string& target, const std::vector<std::string>& own)
-    {
-        fs::create_directories(target);
-        for (const fs::directory_entry& entry : fs::directory_iterator(built))
-        {
-            const std::string name = entry.path().filename().string();
-            if (std::find(own.begin(), own.end(), name) == own.end())
-                fs::create_symlink(entry.path(), target + "/" + name);
-        }
-    }
 
     void WriteMission(const std::string& fileName, int number, const std::string& name, bool startsUnlocked,
                       const std::string& unlocks)
@@ -54,8 +42,8 @@ namespace
         void SetUp() override
         {
             gFolder = TestPaths::MakeScratchFolder("frontend");
-            LinkEntries(TestPaths::Built("data"), gFolder + "/data", {"savegames", "missions"});
-            LinkEntries(TestPaths::Built("data/missions"), gFolder + "/data/missions", {"campaign"});
+            LinkBuiltEntries(TestPaths::Built("data"), gFolder + "/data", {"savegames", "missions"});
+            LinkBuiltEntries(TestPaths::Built("data/missions"), gFolder + "/data/missions", {"campaign"});
             fs::create_directories(gFolder + "/data/missions/campaign");
             WriteMission("a.mis", 1, "Border Patrol", true, "Harbour Raid");
             WriteMission("b.mis", 2, "Harbour Raid", false, "Mountain Road");

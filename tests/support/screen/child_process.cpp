@@ -7,7 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -96,10 +98,14 @@ bool ChildProcess::Start(const Options& options)
     const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
     const pid_t parent = getpid();
 
-    const pid_t pid = fork();
+    // vfork: the child borrows this process's memory until it execs, so
+    // that starting a tool does not copy the page tables of a large test
+    // process (under the sanitizers, copying them and undoing the copy on
+    // exec took half of a screen test's time). Until exec the child only
+    // makes system calls on what was prepared above.
+    const pid_t pid = vfork();
     if (pid == 0)
     {
-        // Only async-signal-safe calls from here to exec.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
@@ -149,13 +155,30 @@ bool ChildProcess::IsRunning()
 bool ChildProcess::Wait(int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!Reap(false))
+    // A pidfd becomes readable the moment the child ends, so that the many
+    // short runs of the input tool cost no polling delay; without one
+    // (an older kernel) the child is looked at every 5 ms.
+    const int ended = mPid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, mPid, 0)) : -1;
+    bool reaped;
+    while (!(reaped = Reap(false)))
     {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        if (ended >= 0)
+        {
+            pollfd watch = {ended, POLLIN, 0};
+            poll(&watch, 1, static_cast<int>(left.count()));
+        }
+        else
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
-    return true;
+    if (ended >= 0)
+        close(ended);
+    return reaped;
 }
 
 void ChildProcess::SendSignal(int signal)

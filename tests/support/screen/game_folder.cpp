@@ -3,7 +3,20 @@
 #include "mapc/map_compiler.h"
 #include "support/test_paths.h"
 
+#include <algorithm>
 #include <filesystem>
+
+void LinkBuiltEntries(const std::string& built, const std::string& target, const std::vector<std::string>& own)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(target);
+    for (const fs::directory_entry& entry : fs::directory_iterator(built))
+    {
+        const std::string name = entry.path().filename().string();
+        if (std::find(own.begin(), own.end(), name) == own.end())
+            fs::create_symlink(entry.path(), target + "/" + name);
+    }
+}
 
 std::string MakeGameFolder(const std::string& name, const std::string& program)
 {
@@ -11,11 +24,7 @@ std::string MakeGameFolder(const std::string& name, const std::string& program)
     const std::string folder = TestPaths::MakeScratchFolder(name);
     fs::create_directories(folder + "/data/savegames/campaign");
     fs::create_directories(folder + "/data/savegames/versus");
-    for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data")))
-    {
-        if (entry.path().filename() != "savegames")
-            fs::create_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
-    }
+    LinkBuiltEntries(TestPaths::Built("data"), folder + "/data", {"savegames"});
     fs::create_symlink(program, folder + "/corvellan");
     return folder;
 }
@@ -30,15 +39,8 @@ bool AddFixtureVersusMission(const std::string& folder, const std::string& name,
     if (fs::is_symlink(missions))
     {
         fs::remove(missions);
-        fs::create_directories(missions + "/versus");
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions")))
-        {
-            const std::string kind = entry.path().filename().string();
-            if (kind != "versus")
-                fs::create_symlink(entry.path(), missions + "/" + kind);
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions/versus")))
-            fs::create_symlink(entry.path(), missions + "/versus/" + entry.path().filename().string());
+        LinkBuiltEntries(TestPaths::Built("data/missions"), missions, {"versus"});
+        LinkBuiltEntries(TestPaths::Built("data/missions/versus"), missions + "/versus");
     }
     fs::copy_file(TestPaths::Fixture("versus/" + name + ".mis"), missions + "/versus/" + name + ".mis",
                   fs::copy_options::overwrite_existing);

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// Links every entry of the built folder `built` into `target` (made when
+// missing), except those named in `own`, which the caller makes itself.
+void LinkBuiltEntries(const std::string& built, const std::string& target, const std::vector<std::string>& own = {});
 
 // A scratch folder laid out as an installed game: a link to the program
 // beside a data/ folder holding links to everything the build made, and
