@@ -6,7 +6,7 @@
 //
 // The screens are drawn in this process first, over the same content, to
 // know where their controls stand and to tell when the program shows them;
-// then every place runs the program on an X server of its own, a few at a
+// then every place runs the program on an X server of its own, two at a
 // time, each driven by real input along its way and quit at its end.
 #include "window_close.h"
 
@@ -75,8 +75,11 @@ namespace
     const int STEP_DEADLINE_MS = 120000;
     const int EXIT_DEADLINE_MS = 30000;
     // Programs run side by side, each on an X server of its own, while the
-    // others wait for their screens; more would only share the same cores.
-    const size_t PROGRAMS_AT_ONCE = 4;
+    // others wait for their screens. A program runs its frames back to back
+    // even while it waits for its next click, so more than two would only
+    // take the cores from each other: with four, the eight parts took 79 s
+    // on two cores, with two 71-76 s, with one 69 s (each a little longer).
+    const size_t PROGRAMS_AT_ONCE = 2;
     // How often each program's screen is looked at.
     const int LOOK_EVERY_MS = 50;
     // Where the pointer rests between clicks: over nothing that lights up.
@@ -808,7 +811,7 @@ TEST_P(QuitPlacesTest, EveryPlaceQuitsWithStatusZeroAndNoErrorOutput)
         runs.push_back(std::move(run));
     }
 
-    // A few programs at a time, one more at each look: a new one starts as
+    // At most two programs at a time, one started at each look: a new one starts as
     // soon as one has ended, in their order, except that one that uses the
     // game's port waits for its lock (held by another place here, or by
     // another test on the machine) while the places after it go first, and
