@@ -101,8 +101,8 @@ bool ChildProcess::Start(const Options& options)
     // vfork: the child borrows this process's memory until it execs, so
     // that starting a tool does not copy the page tables of a large test
     // process (under the sanitizers, copying them and undoing the copy on
-    // exec took half of a screen test's time). Until exec the child only
-    // makes system calls on what was prepared above.
+    // exec took about a quarter of a screen test's time). Until exec the
+    // child only makes system calls on what was prepared above.
     const pid_t pid = vfork();
     if (pid == 0)
     {
