@@ -1,5 +1,6 @@
 #include "game_view/screen_picture_cache.h"
 
+#include "rendering/picture_shading.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
 #include "utils/math.h"
@@ -41,7 +42,7 @@ void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int s
         if (!mTexture)
             glGenTextures(1, &mTexture);
         glBindTexture(GL_TEXTURE_2D, mTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSizeX, textureSizeY, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSizeX, textureSizeY, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         mTextureSizeX = textureSizeX;
         mTextureSizeY = textureSizeY;
     }
@@ -72,7 +73,7 @@ void ScreenPictureCache::Draw(int x, int y) const
     glBindTexture(GL_TEXTURE_2D, mTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, top);
     glVertex2i(x, y);

@@ -1,5 +1,6 @@
 #include "rendering/image.h"
 
+#include "rendering/picture_shading.h"
 #include "rendering/rgba_masks.h"
 #include "rendering/rotate_2d.h"
 #include "rendering/texture_atlas.h"
@@ -24,33 +25,6 @@ namespace
     {
         return filter == GL_NEAREST ? GL_CLAMP_TO_EDGE : GL_CLAMP;
     }
-
-    // Untinted, a draw shows the texels as they are: replacing the colour by
-    // the texel's instead of multiplying it by white shows the same and
-    // spares the software renderer that work for every pixel. Other drawing
-    // (per-vertex colours over a texture) finds modulation back afterwards.
-    class TextureEnvironment
-    {
-    public:
-        TextureEnvironment(float r, float g, float b, float a)
-            : mReplaces(r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f)
-        {
-            if (mReplaces)
-                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        }
-
-        ~TextureEnvironment()
-        {
-            if (mReplaces)
-                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        }
-
-        TextureEnvironment(const TextureEnvironment&) = delete;
-        TextureEnvironment& operator=(const TextureEnvironment&) = delete;
-
-    private:
-        bool mReplaces;
-    };
 
     void SetDrawState(unsigned int texture, GLint filter, GLint wrap)
     {
@@ -133,8 +107,8 @@ bool Image::PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas)
     if (surface->w <= 0 || surface->h <= 0 || surface->w > TextureAtlas::LARGEST_SIDE ||
         surface->h > TextureAtlas::LARGEST_SIDE)
         return false;
-    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, RgbaMasks::RED,
-                                             RgbaMasks::GREEN, RgbaMasks::BLUE, RgbaMasks::ALPHA);
+    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, TexelMasks::RED,
+                                             TexelMasks::GREEN, TexelMasks::BLUE, TexelMasks::ALPHA);
     if (!copy)
         return false;
     // As for a texture of its own: the source's alpha copied, not blended.
@@ -176,8 +150,8 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     if (!TextureLimits::Fits(textureSizeX, textureSizeY))
         return false;
 
-    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, RgbaMasks::RED, RgbaMasks::GREEN,
-                                               RgbaMasks::BLUE, RgbaMasks::ALPHA);
+    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, TexelMasks::RED,
+                                               TexelMasks::GREEN, TexelMasks::BLUE, TexelMasks::ALPHA);
     if (!padded)
         return false;
     SDL_FillRect(padded, nullptr, 0);
@@ -200,7 +174,7 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, padded->pitch / 4);
     SDL_LockSurface(padded);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, textureSizeX, textureSizeY, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded->pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSizeX, textureSizeY, 0, GL_BGRA, GL_UNSIGNED_BYTE, padded->pixels);
     const unsigned char* pixels = static_cast<const unsigned char*>(padded->pixels);
     mDrawnAreas = DrawnAreas::Find(pixels, padded->pitch, surface->w, surface->h);
     mOpaque = DrawnAreas::IsOpaque(pixels, padded->pitch, surface->w, surface->h);
@@ -266,8 +240,7 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glDisable(GL_BLEND);
         glDisable(GL_ALPHA_TEST);
     }
-    const TextureEnvironment environment(r, g, b, a);
-    glColor4f(r, g, b, a);
+    const PictureShading::Scope shading(r, g, b, a, true);
     glBegin(GL_QUADS);
     for (const DrawnAreas::Area& area : mDrawnAreas)
     {
@@ -353,8 +326,9 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
     top = GetTexCoordTop() + top * GetScaleV();
     bottom = GetTexCoordTop() + bottom * GetScaleV();
 
-    const TextureEnvironment environment(r, g, b, a);
-    glColor4f(r, g, b, a);
+    // Turned, the quad is no rectangle on screen and gains nothing.
+    const bool upright = y0 == y1 && x1 == x2 && y2 == y3 && x3 == x0;
+    const PictureShading::Scope shading(r, g, b, a, upright);
     glBegin(GL_QUADS);
     glTexCoord2f(left, top);
     glVertex2i(x0, y0);
@@ -383,8 +357,8 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
     const float right = static_cast<float>(x + w);
     const float bottom = static_cast<float>(y + h);
 
-    const TextureEnvironment environment(r, g, b, a);
-    glColor4f(r, g, b, a);
+    // The fast path samples within the texture only, never repeating it.
+    const PictureShading::Scope shading(r, g, b, a, false);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
     glVertex2f(left, top);
@@ -407,8 +381,7 @@ void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float
     const int pitchY = NearestPowerOf2RoundUp(mSizeY);
     const float texelU = 1.0f / static_cast<float>(mTextureSizeX);
     const float texelV = 1.0f / static_cast<float>(mTextureSizeY);
-    const TextureEnvironment environment(r, g, b, a);
-    glColor4f(r, g, b, a);
+    const PictureShading::Scope shading(r, g, b, a, true);
     glBegin(GL_QUADS);
     for (int top = y; top < y + h; top += pitchY)
     {

@@ -4,6 +4,7 @@
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
+#include "rendering/picture_shading.h"
 #include "rendering/rgba_masks.h"
 #include "rendering/shown_picture.h"
 #include "utils/assert.h"
@@ -44,8 +45,8 @@ void RenderSys::ShutDown()
 RenderSys::RenderSys(bool& ok)
     : mScreen(nullptr), mScreenSizeX(SCREEN_SIZE_X), mScreenSizeY(SCREEN_SIZE_Y),
       mActualScreenSizeX(SCREEN_SIZE_X), mActualScreenSizeY(SCREEN_SIZE_Y), mImageManager(nullptr),
-      mFontManager(nullptr), mAnimationManager(nullptr), mFrameShown(false), mVideoStarted(false),
-      mFontsStarted(false)
+      mFontManager(nullptr), mAnimationManager(nullptr), mPictureShading(nullptr), mFrameShown(false),
+      mVideoStarted(false), mFontsStarted(false)
 {
     ok = false;
     if (!OpenDisplay())
@@ -59,6 +60,7 @@ RenderSys::RenderSys(bool& ok)
     glDisable(GL_DEPTH_TEST);
     ASSERT(glGetError() == GL_NO_ERROR);
 
+    mPictureShading = new PictureShading();
     mImageManager = new ImageManager();
     mFontManager = new FontManager();
     mAnimationManager = new AnimationManager();
@@ -94,6 +96,8 @@ RenderSys::~RenderSys()
     mFontManager = nullptr;
     delete mAnimationManager;
     mAnimationManager = nullptr;
+    delete mPictureShading;
+    mPictureShading = nullptr;
     if (mFontsStarted)
         TTF_Quit();
     // Closing video leaves full-screen mode and releases the grab, whatever

@@ -5,6 +5,7 @@ class AnimationManager;
 class FontManager;
 class Image;
 class ImageManager;
+class PictureShading;
 
 // The program-wide display: a full-screen 1024 x 768 OpenGL mode with a
 // pixel-exact 2D projection (origin at the top-left, y downward), the frame
@@ -65,6 +66,7 @@ private:
     ImageManager* mImageManager;
     FontManager* mFontManager;
     AnimationManager* mAnimationManager;
+    PictureShading* mPictureShading;
     // Until the first flip nothing of ours is shown.
     bool mFrameShown;
     bool mVideoStarted;

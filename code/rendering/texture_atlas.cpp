@@ -48,7 +48,7 @@ bool TextureAtlas::AddPage()
         return false;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, PAGE_SIZE, PAGE_SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, PAGE_SIZE, PAGE_SIZE, 0, GL_BGRA, GL_UNSIGNED_BYTE, clear.get());
     if (glGetError() != GL_NO_ERROR)
     {
         glDeleteTextures(1, &page.texture);
@@ -93,7 +93,7 @@ bool TextureAtlas::Place(SDL_Surface* surface, unsigned int& texture, int& x, in
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / 4);
     SDL_LockSurface(surface);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, surface->pixels);
     SDL_UnlockSurface(surface);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     ASSERT(glGetError() == GL_NO_ERROR);

@@ -21,7 +21,7 @@ public:
     TextureAtlas();
     ~TextureAtlas();
 
-    // Copies the surface (red, green, blue, alpha bytes, as Image makes
+    // Copies the surface (blue, green, red, alpha bytes, as Image makes
     // them) into a page: the page's texture and the picture's top-left
     // texel. False when the picture is too large for the atlas or no page
     // can be made.

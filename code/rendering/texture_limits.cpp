@@ -14,7 +14,8 @@ namespace TextureLimits
             return false;
         // The proxy answers whether this implementation would take the
         // texture now, without making it.
-        glTexImage2D(GL_PROXY_TEXTURE_2D, 0, 4, textureSizeX, textureSizeY, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, textureSizeX, textureSizeY, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
         GLint width = 0;
         glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         return width != 0;

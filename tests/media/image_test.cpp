@@ -7,6 +7,7 @@
 #include "utils/math.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 #include <memory>
 
@@ -27,6 +28,17 @@ namespace
         picture.FillRect(20, 0, 20, 20, 0, 0, 255);
         picture.FillRect(0, 19, 40, 1, 0, 255, 0);
         return picture;
+    }
+
+    // A case's name as a test name, which takes no dashes.
+    std::string TestName(std::string name)
+    {
+        for (char& c : name)
+        {
+            if (c == '-')
+                c = '_';
+        }
+        return name;
     }
 
     class ImageTest : public DisplayTest
@@ -141,15 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"rotated-scaled",
                  [](const Image& image) { image.RenderRotated(300, 300, false, false, 1, 1, 1, 1, false, 0.0f, 2.0f); },
                  {{261, 281, RED}, {338, 281, BLUE}, {338, 318, GREEN}, {259, 300, IMAGE_BLACK}, {341, 300, IMAGE_BLACK}}}),
-    [](const ::testing::TestParamInfo<DrawCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-        {
-            if (c == '-')
-                c = '_';
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<DrawCase>& info) { return TestName(info.param.name); });
 
 TEST_F(ImageTest, RotationTruncatesOddSidesTowardZero)
 {
@@ -256,6 +260,77 @@ TEST_F(ImageTest, AnUntintedDrawLeavesTheTextureColourModulated)
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
     EXPECT_EQ(GL_MODULATE, mode);
 }
+
+// A half-transparent picture drawn tinted and faded over an opaque ground
+// must show OpenGL's blend of the tinted texel, whichever way the draw goes
+// to OpenGL: upright quads go through the fragment programs, turned and
+// repeated ones through the fixed texture environment.
+struct BlendCase
+{
+    const char* name;
+    float r, g, b, a;
+    // Draws the picture so that it covers (100, 100) to (140, 120).
+    std::function<void(const Image&)> draw;
+};
+
+class TintBlendTest : public ImageTest, public ::testing::WithParamInterface<BlendCase>
+{
+};
+
+TEST_P(TintBlendTest, ShowsTheBlendOfTheTintedTexel)
+{
+    const BlendCase& c = GetParam();
+    const int texel[4] = {200, 100, 40, 160};
+    const int ground[3] = {0, 0, 255};
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const Image* under = images->GetImage(SavePicture("ground.png", Filled(60, 40, ground[0], ground[1], ground[2])));
+    const std::string path = SavePicture("half.png", Filled(40, 20, texel[0], texel[1], texel[2], texel[3]));
+    const Image* inAtlas = images->GetImage(path);
+    std::unique_ptr<Image> alone(Image::Load(path));
+    ASSERT_TRUE(under && inAtlas && alone);
+    ASSERT_TRUE(inAtlas->IsInAtlas());
+    for (const Image* image : {inAtlas, static_cast<const Image*>(alone.get())})
+    {
+        const std::string where = image == inAtlas ? "atlas" : "alone";
+        const Picture frame = DrawFrame(std::string("tint-blend-") + c.name + "-" + where, [&] {
+            under->Render(90, 90, 1, 1, 1, 1, false);
+            c.draw(*image);
+        });
+        // Source times its alpha plus the ground times the rest.
+        const float tint[3] = {c.r, c.g, c.b};
+        const float alpha = static_cast<float>(texel[3]) / 255.0f * c.a;
+        int expected[3];
+        for (int i = 0; i < 3; ++i)
+            expected[i] = static_cast<int>(static_cast<float>(texel[i]) * tint[i] * alpha +
+                                           static_cast<float>(ground[i]) * (1.0f - alpha) + 0.5f);
+        const Rgb blend = {expected[0], expected[1], expected[2]};
+        EXPECT_TRUE(RegionNear(frame, 102, 102, 36, 16, blend, 2)) << where;
+        EXPECT_TRUE(PixelNear(frame, 92, 92, Rgb{ground[0], ground[1], ground[2]}, 0)) << where;
+        EXPECT_FALSE(glIsEnabled(GL_FRAGMENT_PROGRAM_ARB)) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TintBlendTest,
+    ::testing::Values(
+        BlendCase{"unscaled", 0.5f, 1.0f, 0.25f, 0.75f,
+                  [](const Image& image) { image.Render(100, 100, 0.5f, 1.0f, 0.25f, 0.75f, false); }},
+        BlendCase{"faded", 1.0f, 1.0f, 1.0f, 0.5f,
+                  [](const Image& image) { image.Render(100, 100, true, false, 1.0f, 1.0f, 1.0f, 0.5f, false); }},
+        BlendCase{"untinted", 1.0f, 1.0f, 1.0f, 1.0f,
+                  [](const Image& image) { image.Render(100, 100, 1.0f, 1.0f, 1.0f, 1.0f, false); }},
+        BlendCase{"stretched-smooth", 0.5f, 1.0f, 0.25f, 0.75f,
+                  [](const Image& image) {
+                      image.Render(90, 95, 150, 95, 150, 125, 90, 125, false, false, 0.5f, 1.0f, 0.25f, 0.75f, true,
+                                   0.0f, 0.0f, 1.0f, 1.0f);
+                  }},
+        BlendCase{"turned", 0.5f, 1.0f, 0.25f, 0.75f,
+                  [](const Image& image) {
+                      image.RenderRotated(120, 110, false, false, 0.5f, 1.0f, 0.25f, 0.75f, false, PI / 2.0f, 2.0f);
+                  }},
+        BlendCase{"tiled", 0.5f, 1.0f, 0.25f, 0.75f,
+                  [](const Image& image) { image.RenderTiled(100, 100, 40, 20, 0.5f, 1.0f, 0.25f, 0.75f); }}),
+    [](const ::testing::TestParamInfo<BlendCase>& info) { return TestName(info.param.name); });
 
 TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
 {
