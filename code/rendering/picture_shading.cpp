@@ -1,7 +1,5 @@
 #include "rendering/picture_shading.h"
 
-#include "utils/math.h"
-
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
@@ -10,16 +8,10 @@
 
 namespace
 {
-    // Only untinted pictures (nearly all) take the texel as it is: copying
-    // it is cheaper than multiplying it by white.
+    // The texel as it is.
     const char COPY_PROGRAM[] = "!!ARBfp1.0\n"
                                 "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
                                 "END\n";
-    const char TINTED_PROGRAM[] = "!!ARBfp1.0\n"
-                                  "TEMP texel;\n"
-                                  "TEX texel, fragment.texcoord[0], texture[0], 2D;\n"
-                                  "MUL result.color, texel, program.local[0];\n"
-                                  "END\n";
 
     // The extension's entry points, found at run time.
     struct Entries
@@ -28,7 +20,6 @@ namespace
         PFNGLDELETEPROGRAMSARBPROC deletePrograms = nullptr;
         PFNGLBINDPROGRAMARBPROC bindProgram = nullptr;
         PFNGLPROGRAMSTRINGARBPROC programString = nullptr;
-        PFNGLPROGRAMLOCALPARAMETER4FARBPROC programLocalParameter4f = nullptr;
 
         bool Find()
         {
@@ -39,9 +30,7 @@ namespace
             deletePrograms = reinterpret_cast<PFNGLDELETEPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glDeleteProgramsARB"));
             bindProgram = reinterpret_cast<PFNGLBINDPROGRAMARBPROC>(SDL_GL_GetProcAddress("glBindProgramARB"));
             programString = reinterpret_cast<PFNGLPROGRAMSTRINGARBPROC>(SDL_GL_GetProcAddress("glProgramStringARB"));
-            programLocalParameter4f = reinterpret_cast<PFNGLPROGRAMLOCALPARAMETER4FARBPROC>(
-                SDL_GL_GetProcAddress("glProgramLocalParameter4fARB"));
-            return genPrograms && deletePrograms && bindProgram && programString && programLocalParameter4f;
+            return genPrograms && deletePrograms && bindProgram && programString;
         }
 
         // A whole name in the space-separated list, not a prefix of another.
@@ -60,30 +49,20 @@ namespace
     };
 
     Entries gEntries;
-
-    float Part(float part)
-    {
-        return Clamped(0.0f, part, 1.0f);
-    }
 }
 
 PictureShading* PictureShading::msLiving = nullptr;
 
-PictureShading::PictureShading() : mCopy(0), mTinted(0)
+PictureShading::PictureShading() : mCopy(0)
 {
     if (gEntries.Find())
     {
-        GLuint programs[2] = {0, 0};
-        gEntries.genPrograms(2, programs);
-        if (Load(programs[0], COPY_PROGRAM) && Load(programs[1], TINTED_PROGRAM))
-        {
-            mCopy = programs[0];
-            mTinted = programs[1];
-        }
+        GLuint program = 0;
+        gEntries.genPrograms(1, &program);
+        if (Load(program, COPY_PROGRAM))
+            mCopy = program;
         else
-        {
-            gEntries.deletePrograms(2, programs);
-        }
+            gEntries.deletePrograms(1, &program);
     }
     msLiving = this;
 }
@@ -91,10 +70,7 @@ PictureShading::PictureShading() : mCopy(0), mTinted(0)
 PictureShading::~PictureShading()
 {
     if (mCopy)
-    {
-        const GLuint programs[2] = {mCopy, mTinted};
-        gEntries.deletePrograms(2, programs);
-    }
+        gEntries.deletePrograms(1, &mCopy);
     msLiving = nullptr;
 }
 
@@ -109,28 +85,22 @@ bool PictureShading::Load(unsigned int program, const char* text)
 }
 
 PictureShading::Scope::Scope(float r, float g, float b, float a, bool upright)
-    : mProgram(upright && msLiving && msLiving->mCopy), mReplaces(r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f)
+    : mReplaces(r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f),
+      mProgram(upright && mReplaces && msLiving && msLiving->mCopy)
 {
     glColor4f(r, g, b, a);
     if (mProgram)
     {
         glEnable(GL_FRAGMENT_PROGRAM_ARB);
-        if (mReplaces)
-        {
-            gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, msLiving->mCopy);
-        }
-        else
-        {
-            gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, msLiving->mTinted);
-            gEntries.programLocalParameter4f(GL_FRAGMENT_PROGRAM_ARB, 0, Part(r), Part(g), Part(b), Part(a));
-        }
-        return;
+        gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, msLiving->mCopy);
     }
-    // Untinted, replacing the colour by the texel's instead of multiplying
-    // it by white shows the same and spares the software renderer that work
-    // for every pixel.
-    if (mReplaces)
+    else if (mReplaces)
+    {
+        // Replacing the colour by the texel's instead of multiplying it by
+        // white shows the same and spares the software renderer that work
+        // for every pixel.
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    }
 }
 
 PictureShading::Scope::~Scope()

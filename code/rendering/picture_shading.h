@@ -1,21 +1,25 @@
 #pragma once
 
 // How a picture's texels become pixels: the texel as it is, or multiplied
-// by a tint. Drawn through two tiny fragment programs where OpenGL has them,
-// else through the fixed texture environment, with the same result.
+// by a tint (the colour). An untinted upright picture is drawn through a
+// tiny fragment program that copies the texel, where OpenGL has them; the
+// rest through the fixed texture environment, with the same result.
 //
-// The programs are for the software renderer (Mesa's llvmpipe, which CI and
+// The program is for the software renderer (Mesa's llvmpipe, which CI and
 // many players without a graphics card draw with): its fast path for
 // screen-aligned rectangles, which shades a row of pixels at a time in
 // bytes, takes a shader that reads its texture coordinates straight from
-// the first input and multiplies only by constants. The fixed environment
-// divides the coordinates by w, and a tint given as the vertex colour
-// comes in before them, so every picture missed it and ran the general
-// shader for each pixel. Here the tint is a program constant.
+// its first input. The fixed environment divides the coordinates by w, so
+// every picture missed it and ran the general shader for each pixel. A
+// tint would have to come in as a program constant (the vertex colour
+// comes in before the coordinates), and changing a constant between
+// pictures costs more than the fast path saves: tinted pictures, mostly
+// small, stay with the fixed environment, which draws a run of them as one
+// batch.
 class PictureShading
 {
 public:
-    // Builds the programs; needs the OpenGL context. At most one lives,
+    // Builds the program; needs the OpenGL context. At most one lives,
     // while the display does.
     PictureShading();
     ~PictureShading();
@@ -24,11 +28,10 @@ public:
     PictureShading& operator=(const PictureShading&) = delete;
 
     // The shading of the textured quads drawn while it lives: each texel
-    // multiplied by the tint (its parts clamped to 0..1, as OpenGL clamps a
-    // colour). Upright quads (screen-aligned rectangles sampled within the
-    // texture) go through the programs; others, which the fast path never
-    // takes, keep the fixed environment and spare the switch. The fixed
-    // environment too when no PictureShading lives.
+    // multiplied by the tint, which becomes the current colour. Untinted
+    // upright quads (screen-aligned rectangles sampled within the texture)
+    // go through the program; the others keep the fixed environment. The
+    // fixed environment too when no PictureShading lives.
     class Scope
     {
     public:
@@ -39,8 +42,8 @@ public:
         Scope& operator=(const Scope&) = delete;
 
     private:
-        bool mProgram;
         bool mReplaces;
+        bool mProgram;
     };
 
 private:
@@ -50,5 +53,4 @@ private:
 
     // Zero where OpenGL lacks fragment programs.
     unsigned int mCopy;
-    unsigned int mTinted;
 };

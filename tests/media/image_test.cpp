@@ -263,8 +263,8 @@ TEST_F(ImageTest, AnUntintedDrawLeavesTheTextureColourModulated)
 
 // A half-transparent picture drawn tinted and faded over an opaque ground
 // must show OpenGL's blend of the tinted texel, whichever way the draw goes
-// to OpenGL: upright quads go through the fragment programs, turned and
-// repeated ones through the fixed texture environment.
+// to OpenGL: untinted upright quads through the fragment program, the rest
+// through the fixed texture environment.
 struct BlendCase
 {
     const char* name;
