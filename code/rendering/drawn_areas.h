@@ -19,7 +19,7 @@ namespace DrawnAreas
     };
 
     // Rectangles covering every texel of alpha above 0 of a picture whose
-    // rows of red, green, blue and alpha bytes lie `pitch` bytes apart:
+    // rows of 4-byte texels, alpha the fourth byte, lie `pitch` bytes apart:
     // per band of rows, the runs of columns that hold such a texel (runs
     // closer than a few columns joined), each cut to the rows it uses.
     std::vector<Area> Find(const unsigned char* pixels, int pitch, int width, int height);
