@@ -426,6 +426,8 @@ void MapView::RenderMovingAreas(const TileRange& range, bool dim, const CommonPi
     GLint clip[4] = {0, 0, 0, 0};
     GetClip(clip);
     const int sizeY = RenderSys::GetSingleton()->GetScreenSizeY();
+    // Pictures held back are drawn under the clip they were drawn in.
+    Image::FlushBatch();
     glEnable(GL_SCISSOR_TEST);
     for (const BoundsMapCanvas::Area& area : areas)
     {
@@ -442,6 +444,7 @@ void MapView::RenderMovingAreas(const TileRange& range, bool dim, const CommonPi
         glClear(GL_COLOR_BUFFER_BIT);
         RenderPasses(0, FOG_PASS, GetTilesReaching(area, range), false, dim, pictures, true, canvas);
         canvas.Flush();
+        Image::FlushBatch();
     }
     if (clipping)
         glScissor(clip[0], clip[1], clip[2], clip[3]);

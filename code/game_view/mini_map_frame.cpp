@@ -2,12 +2,14 @@
 
 #include "game_view/camera.h"
 #include "game_view/mini_map_layout.h"
+#include "rendering/image.h"
 #include "rendering/render_sys.h"
 
 #include <GL/gl.h>
 
 void MiniMapFrame::FillBlack(int x, int y, int sizeX, int sizeY)
 {
+    Image::FlushBatch();
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     glBegin(GL_QUADS);
@@ -39,6 +41,7 @@ void MiniMapFrame::DrawCameraFrame(const MiniMapLayout& layout, const Camera& ca
     const float t = y + top + 0.5f;
     const float r = x + right + 0.5f;
     const float b = y + bottom + 0.5f;
+    Image::FlushBatch();
     glDisable(GL_TEXTURE_2D);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_LINES);

@@ -4,6 +4,7 @@
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
 #include "game_view/mini_map_frame.h"
+#include "rendering/image.h"
 
 #include <GL/gl.h>
 
@@ -41,6 +42,8 @@ void MiniMapView2::RenderMap(const std::vector<long>& key) const
     glScalef(mLayout.GetScale(), mLayout.GetScale(), 1.0f);
     glTranslatef(static_cast<float>(camera->GetScrollOffsetX()), static_cast<float>(camera->GetScrollOffsetY()), 0.0f);
     mGameView->GetMapView()->Render(true, mFlash.IsDim());
+    // Pictures held back are drawn under the transform they were drawn in.
+    Image::FlushBatch();
     glPopMatrix();
     mCache.Store(key, GetX(), GetY(), GetSizeX(), GetSizeY());
 }

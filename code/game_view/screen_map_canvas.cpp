@@ -54,6 +54,7 @@ void ScreenMapCanvas::Flush()
     if (mTexture == 0)
         return;
     // The state Image::Render sets for a picture drawn unsmoothed.
+    Image::FlushBatch();
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.0f);

@@ -1,5 +1,6 @@
 #include "game_view/screen_picture_cache.h"
 
+#include "rendering/image.h"
 #include "rendering/picture_shading.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
@@ -36,6 +37,8 @@ void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int s
         return;
     const int textureSizeX = NearestPowerOf2RoundUp(sizeX);
     const int textureSizeY = NearestPowerOf2RoundUp(sizeY);
+    // The copy holds every picture drawn so far.
+    Image::FlushBatch();
     glEnable(GL_TEXTURE_2D);
     if (!mTexture || textureSizeX != mTextureSizeX || textureSizeY != mTextureSizeY)
     {
@@ -67,6 +70,7 @@ void ScreenPictureCache::Draw(int x, int y) const
     const float top = static_cast<float>(mSizeY) / static_cast<float>(mTextureSizeY);
     // Opaque and unblended: the copy holds the black ground and the map
     // together.
+    Image::FlushBatch();
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);

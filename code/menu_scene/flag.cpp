@@ -145,6 +145,7 @@ void Flag::Render() const
         return;
     const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
     const GLfloat black[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    Image::FlushBatch();
     glMaterialfv(GL_FRONT, GL_AMBIENT, white);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
     glMaterialfv(GL_FRONT, GL_SPECULAR, white);

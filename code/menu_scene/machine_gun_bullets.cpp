@@ -3,6 +3,7 @@
 #include "menu_scene/explosion.h"
 #include "menu_scene/menu_scene.h"
 #include "menu_scene/menu_scene_random.h"
+#include "rendering/image.h"
 #include "utils/math.h"
 
 #include <GL/gl.h>
@@ -48,6 +49,7 @@ void MachineGunBullets::Update(float dt)
 
 void MachineGunBullets::Render() const
 {
+    Image::FlushBatch();
     glDisable(GL_TEXTURE_2D);
     glBegin(GL_LINES);
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);

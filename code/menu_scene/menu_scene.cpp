@@ -8,6 +8,7 @@
 #include "menu_scene/menu_scene_object.h"
 #include "menu_scene/zeppelin.h"
 #include "rendering/animation_manager.h"
+#include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
@@ -150,6 +151,7 @@ void MenuScene::RenderFlag() const
 {
     if (!mFlag->HasImage())
         return;
+    Image::FlushBatch();
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     // A moderate ambient and no specular light: a white specular term with

@@ -12,6 +12,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vector>
+
 namespace
 {
     // Beyond any texture an implementation takes; keeps the power-of-two
@@ -39,6 +41,27 @@ namespace
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
+
+    // The untinted unscaled pictures held back: their texture, and for each
+    // corner of their quads x, y, u and v.
+    struct Batch
+    {
+        unsigned int texture = 0;
+        std::vector<float> corners;
+
+        void Add(float x, float y, float u, float v)
+        {
+            corners.push_back(x);
+            corners.push_back(y);
+            corners.push_back(u);
+            corners.push_back(v);
+        }
+    };
+
+    Batch gBatch;
+
+    // 16 quads a draw.
+    const int CORNERS_PER_DRAW = 64;
 }
 
 Image* Image::Load(const std::string& path)
@@ -98,6 +121,8 @@ Image::Image(SDL_Surface* surface, bool& ok)
 
 Image::~Image()
 {
+    // A picture held back may be this one, whose texture goes now.
+    FlushBatch();
     if (mTexture && mOwnsTexture)
         glDeleteTextures(1, &mTexture);
 }
@@ -230,6 +255,23 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
     }
     // Unscaled and unsmoothed, each pixel shows one texel: the transparent
     // ones would be dropped anyway.
+    const bool untinted = r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f;
+    if (untinted && !mOpaque)
+    {
+        if (gBatch.texture != mTexture)
+            FlushBatch();
+        gBatch.texture = mTexture;
+        for (const DrawnAreas::Area& area : mDrawnAreas)
+        {
+            const Quad quad = GetAreaQuad(area, x, y, flipX, flipY);
+            gBatch.Add(quad.left, quad.top, quad.u0, quad.v0);
+            gBatch.Add(quad.right, quad.top, quad.u1, quad.v0);
+            gBatch.Add(quad.right, quad.bottom, quad.u1, quad.v1);
+            gBatch.Add(quad.left, quad.bottom, quad.u0, quad.v1);
+        }
+        return;
+    }
+    FlushBatch();
     SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
     // An opaque picture drawn at full alpha replaces what is below it:
     // blending and the alpha test would change nothing, and without them
@@ -260,6 +302,32 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glEnable(GL_BLEND);
         glEnable(GL_ALPHA_TEST);
     }
+    ASSERT(glGetError() == GL_NO_ERROR);
+}
+
+void Image::FlushBatch()
+{
+    if (gBatch.corners.empty())
+        return;
+    SetDrawState(gBatch.texture, GL_NEAREST, Clamping(GL_NEAREST));
+    {
+        const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
+        const GLsizei stride = 4 * sizeof(float);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(2, GL_FLOAT, stride, gBatch.corners.data());
+        glTexCoordPointer(2, GL_FLOAT, stride, gBatch.corners.data() + 2);
+        // The software renderer takes a quad for a screen-aligned rectangle
+        // only in a draw that fits its vertex buffer whole (4 KB); a longer
+        // one is split and goes through its general path, slower than one
+        // draw per picture.
+        const GLsizei corners = static_cast<GLsizei>(gBatch.corners.size() / 4);
+        for (GLsizei first = 0; first < corners; first += CORNERS_PER_DRAW)
+            glDrawArrays(GL_QUADS, first, Min(CORNERS_PER_DRAW, corners - first));
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+    gBatch.corners.clear();
     ASSERT(glGetError() == GL_NO_ERROR);
 }
 
@@ -309,6 +377,7 @@ void Image::RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g
 void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, bool flipX, bool flipY, float r,
                    float g, float b, float a, bool smooth, float left, float top, float right, float bottom) const
 {
+    FlushBatch();
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     SetDrawState(mTexture, filter, Clamping(filter));
     if (flipX)
@@ -344,6 +413,7 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
 
 void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, float a) const
 {
+    FlushBatch();
     if (!mOwnsTexture)
     {
         RenderTiledQuads(x, y, w, h, r, g, b, a);

@@ -80,6 +80,19 @@ public:
     // blending (source alpha, one minus source alpha) and the alpha test
     // (alpha above 0) switched on, and the texture environment at its
     // default, modulation.
+    //
+    // An untinted picture drawn unscaled and unsmoothed that is not opaque
+    // is held back, and goes to OpenGL with the next ones from its texture
+    // (an atlas page) as one draw: a screen of sprites costs the software
+    // renderer one draw instead of one each. They go when any other picture
+    // is drawn, the screen is cleared, shown or read, or FlushBatch is
+    // called.
+
+    // Draws the pictures held back. Whatever draws without Image, reads
+    // the screen, or changes the drawing state (clip, transform, lighting)
+    // calls it first, so that it comes after them and they are drawn as
+    // they were asked for.
+    static void FlushBatch();
 
     // Top-left corner at (x, y). Unsmoothed, only the drawn areas are sent.
     void Render(int x, int y, float r, float g, float b, float a, bool smooth) const;

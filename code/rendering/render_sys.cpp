@@ -90,6 +90,7 @@ RenderSys::~RenderSys()
 {
     // The caches' textures and fonts go while the context and SDL_ttf are
     // still there.
+    Image::FlushBatch();
     delete mImageManager;
     mImageManager = nullptr;
     delete mFontManager;
@@ -109,12 +110,17 @@ RenderSys::~RenderSys()
 
 void RenderSys::Clear(float r, float g, float b)
 {
+    Image::FlushBatch();
     glClearColor(r, g, b, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RenderSys::Flip()
 {
+    Image::FlushBatch();
+    // Each frame starts with the fixed pipeline, whatever its last picture
+    // left on.
+    Image::FlushBatch();
     glFlush();
     SDL_GL_SwapBuffers();
     mFrameShown = true;
@@ -133,6 +139,7 @@ Image* RenderSys::TakeScreenshot() const
 
 void RenderSys::TakeScreenshot(SDL_Surface*& surface, unsigned char*& pixels) const
 {
+    Image::FlushBatch();
     const size_t rowBytes = static_cast<size_t>(mScreenSizeX) * 4;
     const size_t size = rowBytes * mScreenSizeY;
     pixels = new unsigned char[size];

@@ -1,5 +1,6 @@
 #include "rendering/screen_clip.h"
 
+#include "rendering/image.h"
 #include "rendering/render_sys.h"
 #include "utils/math.h"
 
@@ -15,6 +16,7 @@ ScreenClip::ScreenClip(int bottom) : mClipping(false)
     // a row partly above the bottom is kept.
     const int actualY = render->GetActualScreenSizeY();
     const int keptRows = (Max(0, bottom) * actualY + sizeY - 1) / sizeY;
+    Image::FlushBatch();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, actualY - keptRows, render->GetActualScreenSizeX(), keptRows);
     mClipping = true;
@@ -23,5 +25,8 @@ ScreenClip::ScreenClip(int bottom) : mClipping(false)
 ScreenClip::~ScreenClip()
 {
     if (mClipping)
+    {
+        Image::FlushBatch();
         glDisable(GL_SCISSOR_TEST);
+    }
 }

@@ -1,5 +1,7 @@
 #include "media_fixture.h"
 
+#include "game_view/mini_map_frame.h"
+#include "gui/transitions/fade.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -9,6 +11,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
+#include <functional>
 #include <memory>
 
 namespace
@@ -260,6 +263,97 @@ TEST_F(ImageTest, AnUntintedDrawLeavesTheTextureColourModulated)
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
     EXPECT_EQ(GL_MODULATE, mode);
 }
+
+TEST_F(ImageTest, ARunOfUntintedPicturesKeepsItsOrderAmongOtherDraws)
+{
+    // Half-transparent untinted pictures overlapping left to right, with a
+    // tinted one, a turned one and an untextured red fill of its own between
+    // them: each must cover the one before, whether it was held back for a
+    // batch or drawn at once.
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const Image* white = images->GetImage(SavePicture("run-white.png", Filled(40, 20, 255, 255, 255, 230)));
+    const Image* blue = images->GetImage(SavePicture("run-blue.png", Filled(40, 20, 0, 0, 255, 230)));
+    ASSERT_TRUE(white && blue);
+    const Picture frame = DrawFrame("run-of-pictures", [&] {
+        white->Render(100, 100, 1, 1, 1, 1, false);
+        blue->Render(120, 100, 1, 1, 1, 1, false);
+        white->Render(140, 100, 0, 1, 0, 1, false);
+        blue->Render(160, 100, 1, 1, 1, 1, false);
+        Image::FlushBatch();
+        glDisable(GL_TEXTURE_2D);
+        glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+        glRecti(180, 100, 220, 120);
+        glEnable(GL_TEXTURE_2D);
+        white->Render(200, 100, 1, 1, 1, 1, false);
+        white->RenderRotated(260, 110, false, false, 0, 1, 0, 1, false, 3.14159265f, 1.0f);
+        blue->Render(260, 100, 1, 1, 1, 1, false);
+    });
+    // Alpha 230 blends 90% of the picture with 10% of what is below.
+    const Rgb paleWhite = {230, 230, 230};
+    const Rgb paleGreen = {0, 230, 0};
+    const Rgb paleBlue = {0, 0, 230};
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 20, 20, paleWhite, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 120, 100, 20, 20, Rgb{23, 23, 253}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 140, 100, 20, 20, Rgb{0, 230, 23}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 160, 100, 20, 20, Rgb{0, 23, 230}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 180, 100, 20, 20, RED, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 200, 100, 20, 20, Rgb{255, 230, 230}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 220, 100, 20, 20, paleWhite, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 242, 102, 16, 16, paleGreen, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 262, 102, 16, 16, Rgb{0, 23, 230}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 282, 100, 18, 20, paleBlue, TOLERANCE));
+}
+
+// Drawing of the game's own must come after the pictures drawn before it,
+// which may have been held back for a batch: over a half-transparent
+// picture, it shows its own colour, not the picture over it.
+struct OwnDrawCase
+{
+    const char* name;
+    std::function<void()> draw;
+    // Where it draws within (100, 100) to (140, 120), and in what colour.
+    int x, y, w, h;
+    Rgb colour;
+};
+
+class OwnDrawTest : public ImageTest, public ::testing::WithParamInterface<OwnDrawCase>
+{
+};
+
+TEST_P(OwnDrawTest, IsShadedByTheFixedPipelineAfterAPicture)
+{
+    const OwnDrawCase& c = GetParam();
+    const Image* white =
+        RenderSys::GetSingleton()->GetImageManager()->GetImage(SavePicture("own-draw-white.png", Filled(40, 20, 255, 255, 255, 230)));
+    ASSERT_TRUE(white);
+    const Picture frame = DrawFrame(std::string("own-draw-") + c.name, [&] {
+        white->Render(100, 100, 1, 1, 1, 1, false);
+        c.draw();
+    });
+    EXPECT_TRUE(RegionNear(frame, c.x, c.y, c.w, c.h, c.colour, TOLERANCE));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, OwnDrawTest,
+    ::testing::Values(
+        OwnDrawCase{"fade",
+                    [] {
+                        Fade fade(0.5f, 1, 0, 0, 1, 1, 0, 0, 1);
+                        fade.Render();
+                    },
+                    100, 100, 40, 20, RED},
+        OwnDrawCase{"mini-map-ground", [] { MiniMapFrame::FillBlack(110, 100, 20, 20); }, 110, 100, 20, 20,
+                    IMAGE_BLACK},
+        OwnDrawCase{"fill-of-its-own",
+                    [] {
+                        Image::FlushBatch();
+                        glDisable(GL_TEXTURE_2D);
+                        glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
+                        glRecti(100, 100, 120, 120);
+                        glEnable(GL_TEXTURE_2D);
+                    },
+                    100, 100, 20, 20, BLUE}),
+    [](const ::testing::TestParamInfo<OwnDrawCase>& info) { return TestName(info.param.name); });
 
 // A half-transparent picture drawn tinted and faded over an opaque ground
 // must show OpenGL's blend of the tinted texel, whichever way the draw goes

@@ -137,6 +137,7 @@ void CircleWipe::Render() const
     const RenderSys* renderSys = RenderSys::GetSingleton();
     const int w = renderSys->GetScreenSizeX();
     const int h = renderSys->GetScreenSizeY();
+    Image::FlushBatch();
     glDisable(GL_TEXTURE_2D);
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     glBegin(GL_QUADS);

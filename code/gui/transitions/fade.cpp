@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "gui/smooth_motion.h"
+#include "rendering/image.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
 #include "utils/math.h"
@@ -40,6 +41,7 @@ void Fade::Render() const
     // Blending is switched on here, not assumed from an earlier picture: a
     // fade drawn before any picture would otherwise cover the screen even at
     // alpha 0.
+    Image::FlushBatch();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_TEXTURE_2D);
