@@ -9,8 +9,9 @@ happens to have:
 - every Python module that a script of the project imports (not the standard
   library, not the project's own modules);
 - every program that the build looks up (find_program in the CMake files),
-  that it links with (-fuse-ld), that a Python script runs (subprocess), or
-  that the scripts under tools/ call by name (SCRIPT_PROGRAMS below);
+  that it links with (-fuse-ld), that it compiles with (tools/compiler.sh),
+  that a Python script runs (subprocess), or that the scripts under tools/
+  call by name (SCRIPT_PROGRAMS below);
 - every library that the CMake files ask pkg-config for.
 
 Each must come from a Debian package that a new Debian 12 machine has
@@ -35,8 +36,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # What tools/test.sh, tools/play.sh and tools/fuzz.sh run by name besides the
-# programs that the CMake files look up.
-SCRIPT_PROGRAMS = ["cmake", "ctest", "ninja", "clang", "clang++", "c++", "pkg-config", "python3"]
+# programs that the CMake files look up and the compilers.
+SCRIPT_PROGRAMS = ["cmake", "ctest", "ninja", "pkg-config", "python3"]
 
 SKIPPED_FOLDERS = {".git", "__pycache__"}
 SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
@@ -177,8 +178,16 @@ def linkers_chosen():
     return found
 
 
+def compilers_chosen():
+    """The compilers that tools/compiler.sh sets for every build (CC=, CXX=)."""
+    path = os.path.join(ROOT, "tools", "compiler.sh")
+    return {name: relative(path) for name in re.findall(r"^\s*(?:CC|CXX)=([\w.+-]+)", read(path), re.MULTILINE)}
+
+
 def programs_used():
     programs = cmake_program_lookups()
+    for program, where in compilers_chosen().items():
+        programs.setdefault(program, where)
     for program, where in linkers_chosen().items():
         programs.setdefault(program, where)
     for path in project_files((".py",)):

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the libFuzzer targets (fuzz/) with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/, then runs each target for a
-# while and reports what it found.
+# Builds the libFuzzer targets (fuzz/) with clang (tools/compiler.sh),
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, then runs
+# each target for a while and reports what it found.
 #   tools/fuzz.sh                 every target, 5 seconds each
 #   tools/fuzz.sh 300             every target, 300 seconds each
 #   tools/fuzz.sh 60 game_tables  only the named targets
@@ -23,7 +23,8 @@ case "$BUILD" in /*) ;; *) BUILD="$(pwd)/$BUILD" ;; esac
 JOBS=$(nproc)
 [ "$JOBS" -gt 4 ] && JOBS=4
 
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+. tools/compiler.sh
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVELLAN_FUZZ=ON -DCORVELLAN_BUILD_TESTS=OFF -DCORVELLAN_BUILD_BENCH=OFF >/dev/null
 # Only the fuzz targets and the seed writer: the game, its content and the
 # tests are built (and checked) by the other builds.

@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-net1.2-dev
   libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev lld
+  clang-16 libclang-rt-16-dev lld
   xvfb xauth xdotool x11-utils libx11-dev libpng-dev python3
   python3-cairo python3-numpy lame libmad0-dev"
 missing=""

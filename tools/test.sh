@@ -6,6 +6,7 @@
 set -e
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh
+. tools/compiler.sh
 # Everything the build, the tests, the fuzzers and the content scripts use
 # must come from the list just installed, not from a hand install that only
 # this machine has.

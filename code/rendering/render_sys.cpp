@@ -118,9 +118,6 @@ void RenderSys::Clear(float r, float g, float b)
 void RenderSys::Flip()
 {
     Image::FlushBatch();
-    // Each frame starts with the fixed pipeline, whatever its last picture
-    // left on.
-    Image::FlushBatch();
     glFlush();
     SDL_GL_SwapBuffers();
     mFrameShown = true;

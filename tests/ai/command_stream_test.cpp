@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/game_options.h"
 #include "game/mission_info.h"
+#include "support/sanitizer_build.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 #include "utils/math.h"
@@ -101,7 +102,7 @@ namespace
 
     TEST_P(CommandStreamTest, TheSameSeedGivesTheSameCommands)
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(CORVELLAN_ADDRESS_SANITIZER)
         // The streams are the same in every build, and the soak already
         // plays these maps under the sanitizers, many times slower.
         GTEST_SKIP() << "compared in the normal build";

@@ -3,6 +3,7 @@
 #include "game/game_options.h"
 #include "game/game_tables.h"
 #include "game/mission_info.h"
+#include "support/sanitizer_build.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
 #include "utils/math.h"
@@ -30,7 +31,7 @@ namespace
     // Every match ends before this turn.
     const int TURN_LIMIT = 120;
     // The sanitizer build runs many times slower: one seed per map there.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(CORVELLAN_ADDRESS_SANITIZER)
     const int DEFAULT_SEEDS = 1;
 #else
     const int DEFAULT_SEEDS = 3;

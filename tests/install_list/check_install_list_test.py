@@ -15,13 +15,14 @@ LIST = os.path.join(ROOT, "tools", "install-deps.sh")
 
 # A package of the list and a line the check must print without it: a Python
 # module, programs that CMake, the sound script and the screen tests run, the
-# linker that clang's builds link with, and
-# a library that CMake asks pkg-config for.
+# compiler and linker that every build uses, and a library that CMake asks
+# pkg-config for.
 TAKEN_OFF = [
     ("python3-cairo", "python module 'cairo' (used by tools/art/"),
     ("python3-numpy", "python module 'numpy' (used by tools/"),
     ("lame", "program 'lame' (used by tools/sound/synth.py)"),
     ("xdotool", "program 'xdotool' (used by tests/CMakeLists.txt)"),
+    ("clang-16", "program 'clang++-16' (used by tools/compiler.sh)"),
     ("lld", "program 'ld.lld' (used by CMakeLists.txt)"),
     ("libsdl-net1.2-dev", "pkg-config library 'SDL_net' (used by CMakeLists.txt)"),
 ]
