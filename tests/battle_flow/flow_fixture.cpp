@@ -11,12 +11,14 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace
 {
@@ -36,15 +38,10 @@ void BattleFlowTest::SetUp()
         if (c == '/')
             c = '-';
     mFolder = TestPaths::MakeScratchFolder(name);
-    fs::create_directories(mFolder + "/data");
     const std::set<std::string> leftOut = GetLeftOut();
-    for (const auto& entry : fs::directory_iterator(TestPaths::Built("data")))
-    {
-        const std::string entryName = entry.path().filename().string();
-        if (entryName == "savegames" || leftOut.count(entryName))
-            continue;
-        fs::create_symlink(fs::canonical(entry.path()), mFolder + "/data/" + entryName);
-    }
+    std::vector<std::string> own(leftOut.begin(), leftOut.end());
+    own.push_back("savegames");
+    LinkBuiltEntries(TestPaths::Built("data"), mFolder + "/data", own);
     fs::create_directories(mFolder + "/data/savegames");
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);

@@ -12,6 +12,7 @@
 #include "game/team.h"
 #include "game/unit.h"
 #include "support/scoped_working_folder.h"
+#include "support/screen/game_folder.h"
 #include "support/shipped_content.h"
 #include "support/test_paths.h"
 
@@ -38,9 +39,7 @@ namespace
     {
         const std::string folder = MakeDriverFolder(name);
         fs::remove(folder + "/data/missions");
-        fs::create_directories(folder + "/data/missions");
-        for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions")))
-            fs::create_symlink(fs::canonical(entry.path()), folder + "/data/missions/" + entry.path().filename().string());
+        LinkBuiltEntries(TestPaths::Built("data/missions"), folder + "/data/missions");
         return folder;
     }
 

@@ -12,6 +12,7 @@
 #include "key_recorder.h"
 #include "rendering/render_sys.h"
 #include "support/match_builder.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 
@@ -105,11 +106,8 @@ void PanelTest::SetUp()
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     mFolder = TestPaths::MakeScratchFolder(std::string("panels-") + info->test_suite_name() + "-" + info->name());
     WritePictures();
-    fs::create_directories(mFolder + "/data/fonts");
     fs::create_directories(mFolder + "/data/missions");
-    fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
-    fs::create_symlink(TestPaths::Source("data/tables.txt"), mFolder + "/data/tables.txt");
-    fs::create_symlink(TestPaths::Source("data/cards.txt"), mFolder + "/data/cards.txt");
+    LinkDataFiles(mFolder, {"fonts/typewriter.ttf", "tables.txt", "cards.txt"});
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
 

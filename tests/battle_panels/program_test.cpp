@@ -22,6 +22,7 @@
 #include "gui/widgets/text_widget.h"
 #include "input/mouse.h"
 #include "support/loopback.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ namespace
         {
             const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
             mFolder = TestPaths::MakeScratchFolder(std::string("panels-program-") + info->name());
-            std::filesystem::create_symlink(TestPaths::Built("data"), mFolder + "/data");
+            LinkBuiltDataFolder(mFolder);
             mPreviousFolder = std::filesystem::current_path().string();
         }
 

@@ -8,6 +8,7 @@
 #include "input/mouse.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "support/versus_mission.h"
@@ -35,11 +36,8 @@ void BattleScreenTest::SetUp()
         LinkWholeContent(mFolder);
     else
         mContent.Write(mFolder);
-    fs::create_directories(mFolder + "/data/fonts");
-    fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
-    fs::create_symlink(TestPaths::Source("data/tables.txt"), mFolder + "/data/tables.txt");
-    fs::create_symlink(TestPaths::Source("data/cards.txt"), mFolder + "/data/cards.txt");
-    fs::create_symlink(TestPaths::Built("data/missions"), mFolder + "/data/missions");
+    LinkDataFiles(mFolder, {"fonts/typewriter.ttf", "tables.txt", "cards.txt"});
+    LinkBuiltDataFiles(mFolder, {"missions"});
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
     if (!StartsServices())

@@ -13,6 +13,7 @@
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
 #include "support/every_game_event.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST_F(GameViewTest, SortUnitViewsByRowsThenColumnsWalkersLast)
 
 TEST_F(GameViewTest, PreviewPlaysNoMusicTheBattleDoes)
 {
-    std::filesystem::create_symlink(TestPaths::Built("data/music"), mFolder + "/data/music");
+    LinkBuiltDataFiles(mFolder, {"music"});
     AudioSys* audio = AudioSys::GetSingleton();
     GameView* view = MakeView(LoadMission("skirmish", false));
     audio->Update(0.6f);

@@ -106,11 +106,7 @@ namespace
             const std::string folder = MakeGameFolder("campaign-map-run", GAME_PROGRAM);
             fs::remove(folder + "/data/missions");
             fs::create_directories(folder + "/data/missions/campaign");
-            for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data/missions")))
-            {
-                if (entry.path().filename() != "campaign")
-                    fs::create_symlink(entry.path(), folder + "/data/missions/" + entry.path().filename().string());
-            }
+            LinkBuiltEntries(TestPaths::Built("data/missions"), folder + "/data/missions", {"campaign"});
             for (const char* name : {"a.mis", "b.mis", "c.mis"})
                 fs::copy_file(PathOf(std::string("data/missions/campaign/") + name),
                               folder + "/data/missions/campaign/" + name);

@@ -8,6 +8,7 @@
 #include "game/mission_info.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
@@ -31,11 +32,7 @@ namespace
             mOwnFolder = fs::current_path().string();
             const std::string folder = TestPaths::MakeScratchFolder("campaign-map-shipped");
             fs::create_directories(folder + "/data/savegames/campaign");
-            for (const fs::directory_entry& entry : fs::directory_iterator(TestPaths::Built("data")))
-            {
-                if (entry.path().filename() != "savegames")
-                    fs::create_symlink(entry.path(), folder + "/data/" + entry.path().filename().string());
-            }
+            LinkBuiltEntries(TestPaths::Built("data"), folder + "/data", {"savegames"});
             fs::current_path(folder);
         }
 

@@ -10,6 +10,7 @@
 #include "rendering/debug_text.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 #include "test_sounds.h"
 #include "utils/program_clock.h"
@@ -44,8 +45,7 @@ namespace
             }
             mFolder = TestPaths::MakeScratchFolder(name);
             fs::create_directories(mFolder + "/data/savegames");
-            fs::create_symlink(TestPaths::Source("data/tables.txt"), mFolder + "/data/tables.txt");
-            fs::create_symlink(TestPaths::Source("data/cards.txt"), mFolder + "/data/cards.txt");
+            LinkDataFiles(mFolder, {"tables.txt", "cards.txt"});
             mPrevious = fs::current_path().string();
         }
 
@@ -394,8 +394,7 @@ namespace
 
 TEST_F(ApplicationTest, AFrameStepAdvancesByItsStepAndShowsTheDebugTextOfItsFrameOnly)
 {
-    fs::create_directories(mFolder + "/data/fonts");
-    fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
+    LinkDataFiles(mFolder, {"fonts/typewriter.ttf"});
     DebugPrinter* printer = nullptr;
     ASSERT_TRUE(StartUpHere([&] {
         printer = new DebugPrinter();

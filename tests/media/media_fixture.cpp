@@ -1,6 +1,7 @@
 #include "media_fixture.h"
 
 #include "rendering/render_sys.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -34,8 +35,7 @@ void DisplayTest::SetUp()
             c = '-';
     }
     mFolder = TestPaths::MakeScratchFolder(name);
-    fs::create_directories(mFolder + "/data/fonts");
-    fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), mFolder + "/data/fonts/typewriter.ttf");
+    LinkDataFiles(mFolder, {"fonts/typewriter.ttf"});
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
     ASSERT_TRUE(RenderSys::Initialize());

@@ -1,3 +1,4 @@
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
@@ -12,14 +13,13 @@ namespace
     // A folder laid out as an installed game: a link to the program beside
     // a small data/ with the shipped tables and card texts and a 32 x 32
     // pointer picture of one colour.
-    std::string MakeGameFolder(const std::string& name, const std::string& program)
+    std::string MakeSmallGameFolder(const std::string& name, const std::string& program)
     {
         const std::string folder = TestPaths::MakeScratchFolder(name);
         fs::create_directories(folder + "/data/gui/mouse_pointers");
         fs::create_directories(folder + "/data/savegames");
-        fs::create_symlink(program, folder + "/corvellan");
-        fs::create_symlink(TestPaths::Source("data/tables.txt"), folder + "/data/tables.txt");
-        fs::create_symlink(TestPaths::Source("data/cards.txt"), folder + "/data/cards.txt");
+        LinkProgram(folder, program);
+        LinkDataFiles(folder, {"tables.txt", "cards.txt"});
         Picture pointer(32, 32);
         pointer.FillRect(0, 0, 32, 32, 255, 0, 255);
         EXPECT_TRUE(pointer.SavePng(folder + "/data/gui/mouse_pointers/default.png"));
@@ -59,8 +59,8 @@ namespace
 TEST_P(StartUpFailureTest, PrintsItsLineAndEndsWithStatusOne)
 {
     const FailureCase& c = GetParam();
-    const std::string folder =
-        MakeGameFolder(std::string("program-") + c.label, c.withoutNetwork ? WITHOUT_NETWORK_PROGRAM : GAME_PROGRAM);
+    const std::string folder = MakeSmallGameFolder(std::string("program-") + c.label,
+                                                   c.withoutNetwork ? WITHOUT_NETWORK_PROGRAM : GAME_PROGRAM);
     if (*c.missing)
         fs::remove(folder + "/" + c.missing);
     if (*c.cutShort)
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProgramTest, RunsFromAnotherFolderDrawsItsPointerAndEndsOnSigterm)
 {
-    const std::string folder = MakeGameFolder("program-normal", GAME_PROGRAM);
+    const std::string folder = MakeSmallGameFolder("program-normal", GAME_PROGRAM);
     // Started from elsewhere by its path: it reads the data/ beside it.
     const std::string elsewhere = TestPaths::MakeScratchFolder("program-elsewhere");
     ScreenProgram program({folder + "/corvellan", {}, {}, elsewhere});
@@ -137,7 +137,7 @@ TEST(ProgramTest, RunsFromAnotherFolderDrawsItsPointerAndEndsOnSigterm)
 // cleared, and nothing else.
 TEST(ProgramTest, StartUpMakesTheSaveFoldersAndClearsLeftoverTemporaries)
 {
-    const std::string folder = MakeGameFolder("program-save-folders", GAME_PROGRAM);
+    const std::string folder = MakeSmallGameFolder("program-save-folders", GAME_PROGRAM);
     const std::string saves = folder + "/data/savegames/";
     // No process has so high an id, so the save that left these is over.
     const std::string leftover = saves + "game_settings.dat.tmp-99999999-0";
@@ -155,7 +155,7 @@ TEST(ProgramTest, StartUpMakesTheSaveFoldersAndClearsLeftoverTemporaries)
 // A save folder that cannot be made is told once; the game still runs.
 TEST(ProgramTest, SaveFoldersThatCannotBeMadeAreToldOnce)
 {
-    const std::string folder = MakeGameFolder("program-no-save-folders", GAME_PROGRAM);
+    const std::string folder = MakeSmallGameFolder("program-no-save-folders", GAME_PROGRAM);
     fs::remove(folder + "/data/savegames");
     TestPaths::WriteWholeFile(folder + "/data/savegames", "a file where the folder belongs");
 

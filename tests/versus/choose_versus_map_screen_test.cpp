@@ -20,6 +20,7 @@
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/wrapped_text_widget.h"
 #include "support/loopback.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -44,9 +45,8 @@ protected:
     {
         fs::remove(mFolder + "/data/missions");
         const std::string versus = mFolder + "/data/missions/versus/";
-        fs::create_directories(versus);
         fs::create_directories(mFolder + "/data/missions/tutorial");
-        fs::create_symlink(TestPaths::Built("data/missions/versus/skirmish.map"), versus + "skirmish.map");
+        LinkBuiltDataFiles(mFolder, {"missions/versus/skirmish.map"});
         const std::string text = TestPaths::ReadWholeFile(TestPaths::Built("data/missions/versus/skirmish.mis"));
         for (int i = 0; i < count; ++i)
         {

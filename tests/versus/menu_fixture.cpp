@@ -7,6 +7,7 @@
 #include "input/mouse.h"
 #include "rendering/render_sys.h"
 #include "support/game_port_lock.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
 #include "support/versus_mission.h"
@@ -56,12 +57,7 @@ void MenuTest::SetUp()
     // Everything the build made but the saves, which are the test's own, and
     // the backdrop's pictures, whose drawing in every frame would only slow
     // the tests down (the backdrop itself still comes and goes).
-    for (const auto& entry : fs::directory_iterator(TestPaths::Built("data")))
-    {
-        const std::string name = entry.path().filename().string();
-        if (name != "savegames" && name != "menu_scene")
-            fs::create_symlink(entry.path(), mFolder + "/data/" + name);
-    }
+    LinkBuiltEntries(TestPaths::Built("data"), mFolder + "/data", {"savegames", "menu_scene"});
     mPreviousFolder = fs::current_path().string();
     fs::current_path(mFolder);
 

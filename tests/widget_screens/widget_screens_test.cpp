@@ -1,4 +1,5 @@
 #include "support/screen/fixture_pictures.h"
+#include "support/screen/game_folder.h"
 #include "support/screen/screen_test.h"
 #include "support/test_paths.h"
 
@@ -31,14 +32,12 @@ namespace
     // A folder laid out as an installed game: a link to the program beside
     // a data/ with the shipped tables, card texts and face, and pictures of
     // the test's own in plain colours, so that probes tell them apart.
-    std::string MakeGameFolder(const std::string& name, const std::string& program)
+    std::string MakeWidgetsGameFolder(const std::string& name, const std::string& program)
     {
         const std::string folder = TestPaths::MakeScratchFolder(name);
-        fs::create_directories(folder + "/data/fonts");
         fs::create_directories(folder + "/data/savegames");
-        fs::create_symlink(program, folder + "/corvellan");
-        for (const char* file : {"tables.txt", "cards.txt", "fonts/typewriter.ttf"})
-            fs::create_symlink(TestPaths::Source(std::string("data/") + file), folder + "/data/" + file);
+        LinkProgram(folder, program);
+        LinkDataFiles(folder, {"tables.txt", "cards.txt", "fonts/typewriter.ttf"});
         Save(folder, "gui/mouse_pointers/default.png", Filled(6, 6, {255, 255, 255}));
         Save(folder, "gui/backgrounds/officer.png", Filled(1024, 768, BACKGROUND));
         SaveFrameStyle(folder, "metal", {FRAME_CORNER, {0, 150, 0}, {0, 0, 150}, {90, 90, 90}});
@@ -103,7 +102,7 @@ namespace
     protected:
         void Start(const std::string& name, const std::string& program, const std::vector<std::string>& arguments)
         {
-            mFolder = MakeGameFolder(name, program);
+            mFolder = MakeWidgetsGameFolder(name, program);
             mProgram.reset(new ScreenProgram({mFolder + "/corvellan", arguments, {}, ""}));
             ASSERT_TRUE(mProgram->IsStarted());
             ASSERT_TRUE(mProgram->WaitForWindow("Corvellan")) << mProgram->GetWindowTree();

@@ -7,6 +7,7 @@
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "support/screen/fixture_pictures.h"
+#include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
 #include <SDL.h>
@@ -27,8 +28,7 @@ namespace
         using namespace FixtureColour;
         using namespace FixtureSize;
         const std::string folder = TestPaths::MakeScratchFolder("widgets-fixture");
-        fs::create_directories(folder + "/data/fonts");
-        fs::create_symlink(TestPaths::Source("data/fonts/typewriter.ttf"), folder + "/data/fonts/typewriter.ttf");
+        LinkDataFiles(folder, {"fonts/typewriter.ttf"});
         const FrameColours frame = {CORNER, HORIZONTAL_EDGE, VERTICAL_EDGE, INSIDE};
         SaveFrameStyle(folder, "tooltip", frame);
         SaveFrameStyle(folder, "metal", frame);

@@ -18,6 +18,40 @@ void LinkBuiltEntries(const std::string& built, const std::string& target, const
     }
 }
 
+namespace
+{
+    void LinkNamed(const std::string& from, const std::string& folder, const std::vector<std::string>& names)
+    {
+        namespace fs = std::filesystem;
+        for (const std::string& name : names)
+        {
+            const fs::path link = folder + "/data/" + name;
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(from + "/" + name, link);
+        }
+    }
+}
+
+void LinkDataFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    LinkNamed(TestPaths::Source("data"), folder, names);
+}
+
+void LinkBuiltDataFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    LinkNamed(TestPaths::Built("data"), folder, names);
+}
+
+void LinkBuiltDataFolder(const std::string& folder)
+{
+    std::filesystem::create_symlink(TestPaths::Built("data"), folder + "/data");
+}
+
+void LinkProgram(const std::string& folder, const std::string& program)
+{
+    std::filesystem::create_symlink(program, folder + "/corvellan");
+}
+
 std::string MakeGameFolder(const std::string& name, const std::string& program)
 {
     namespace fs = std::filesystem;
@@ -25,7 +59,7 @@ std::string MakeGameFolder(const std::string& name, const std::string& program)
     fs::create_directories(folder + "/data/savegames/campaign");
     fs::create_directories(folder + "/data/savegames/versus");
     LinkBuiltEntries(TestPaths::Built("data"), folder + "/data", {"savegames"});
-    fs::create_symlink(program, folder + "/corvellan");
+    LinkProgram(folder, program);
     return folder;
 }
 

@@ -7,6 +7,22 @@
 // missing), except those named in `own`, which the caller makes itself.
 void LinkBuiltEntries(const std::string& built, const std::string& target, const std::vector<std::string>& own = {});
 
+// Links the named files or folders of the checked-in data/ (paths below it,
+// e.g. "fonts/typewriter.ttf") into <folder>/data/, making the folders
+// between.
+void LinkDataFiles(const std::string& folder, const std::vector<std::string>& names);
+
+// The same from the build's data/, which also holds what the build makes
+// (maps, music, ...).
+void LinkBuiltDataFiles(const std::string& folder, const std::vector<std::string>& names);
+
+// <folder>/data is the build's data/ itself: what the game writes there
+// goes into the build.
+void LinkBuiltDataFolder(const std::string& folder);
+
+// The program to run, as <folder>/corvellan.
+void LinkProgram(const std::string& folder, const std::string& program);
+
 // A scratch folder laid out as an installed game: a link to the program
 // beside a data/ folder holding links to everything the build made, and
 // empty save folders of its own. Returns the folder; the program to run is
