@@ -79,7 +79,11 @@ namespace
         {
             const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
             mFolder = TestPaths::MakeScratchFolder(std::string("panels-program-") + info->name());
-            LinkBuiltDataFolder(mFolder);
+            // The built data, with save folders of its own: what the game
+            // writes stays in this test's folder.
+            std::filesystem::create_directories(mFolder + "/data/savegames/campaign");
+            std::filesystem::create_directories(mFolder + "/data/savegames/versus");
+            LinkBuiltEntries(TestPaths::Built("data"), mFolder + "/data", {"savegames"});
             mPreviousFolder = std::filesystem::current_path().string();
         }
 

@@ -42,11 +42,6 @@ void LinkBuiltDataFiles(const std::string& folder, const std::vector<std::string
     LinkNamed(TestPaths::Built("data"), folder, names);
 }
 
-void LinkBuiltDataFolder(const std::string& folder)
-{
-    std::filesystem::create_symlink(TestPaths::Built("data"), folder + "/data");
-}
-
 void LinkProgram(const std::string& folder, const std::string& program)
 {
     std::filesystem::create_symlink(program, folder + "/corvellan");

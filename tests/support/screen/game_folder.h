@@ -16,10 +16,6 @@ void LinkDataFiles(const std::string& folder, const std::vector<std::string>& na
 // (maps, music, ...).
 void LinkBuiltDataFiles(const std::string& folder, const std::vector<std::string>& names);
 
-// <folder>/data is the build's data/ itself: what the game writes there
-// goes into the build.
-void LinkBuiltDataFolder(const std::string& folder);
-
 // The program to run, as <folder>/corvellan.
 void LinkProgram(const std::string& folder, const std::string& program);
 
