@@ -1,5 +1,6 @@
 #include "flow_fixture.h"
 
+#include "application/application.h"
 #include "audio/audio_sys.h"
 #include "game/game.h"
 #include "game/game_settings.h"
@@ -8,14 +9,10 @@
 #include "game_view/map_view.h"
 #include "game_view/states/turn_in_progress.h"
 #include "gui/gui.h"
-#include "input/keyboard.h"
 #include "input/mouse.h"
-#include "rendering/render_sys.h"
 #include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
-
-#include <SDL.h>
 
 #include <filesystem>
 #include <vector>
@@ -87,14 +84,8 @@ void BattleFlowTest::CloseView()
 void BattleFlowTest::Frame(float dt)
 {
     ++mFrameCount;
-    Gui* gui = Gui::GetSingleton();
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        gui->ProcessSDLEvent(event);
-    Keyboard::GetSingleton()->Update();
-    Mouse::GetSingleton()->Update();
-    gui->Update(dt);
-    AudioSys::GetSingleton()->Update(dt);
+    Application::ProcessEvents();
+    Application::UpdateFrame(dt);
 }
 
 void BattleFlowTest::Frames(int count, float dt)
@@ -182,10 +173,7 @@ void BattleFlowTest::ReleaseKey(const std::string& key)
 
 Picture BattleFlowTest::Shot(const std::string& name)
 {
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    Gui::GetSingleton()->Render();
-    render->Flip();
+    Application::DrawFrame();
     Picture frame = CaptureShownFrame();
     frame.SavePng(ScreenshotPath("flow-" + name));
     return frame;

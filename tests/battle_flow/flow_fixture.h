@@ -41,8 +41,9 @@ protected:
     // does, so that a test may start another.
     void CloseView();
 
-    // One frame as the program runs it: the events, the keyboard and mouse
-    // snapshots, the GUI and the sound.
+    // One frame as the program runs it, without the drawing, which only
+    // Shot needs: the pending events, then the update half of the
+    // program's own frame (Application::UpdateFrame).
     void Frame(float dt = FRAME);
     void Frames(int count, float dt = FRAME);
     // Frames until the condition holds; false after maxFrames.
@@ -82,7 +83,7 @@ protected:
     // which plays until stopped, however long the frames take.
     static int PlayingChannel(const std::string& sound);
 
-    // Draws the frame, saves it to look at and returns it.
+    // Draws the frame as the loop does, saves it to look at and returns it.
     Picture Shot(const std::string& name);
 
     // The indicator of every tile, one character each, for tables of marks:

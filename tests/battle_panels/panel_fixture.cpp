@@ -1,5 +1,6 @@
 #include "panel_fixture.h"
 
+#include "application/application.h"
 #include "game/game.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
@@ -7,16 +8,12 @@
 #include "game_view/states/turn_in_progress.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
-#include "input/keyboard.h"
 #include "input/mouse.h"
 #include "key_recorder.h"
-#include "rendering/render_sys.h"
 #include "support/match_builder.h"
 #include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
-
-#include <SDL.h>
 
 #include <filesystem>
 #include <map>
@@ -161,17 +158,8 @@ bool PanelTest::SettleInTurn(const GameView* view)
 
 void PanelTest::RunFrame(float dt)
 {
-    Gui* gui = Gui::GetSingleton();
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        gui->ProcessSDLEvent(event);
-    Keyboard::GetSingleton()->Update();
-    Mouse::GetSingleton()->Update();
-    gui->Update(dt);
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    gui->Render();
-    render->Flip();
+    Application::ProcessEvents();
+    Application::RunFrame(dt);
 }
 
 bool PanelTest::RunFramesUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -224,10 +212,7 @@ void PanelTest::ClickAt(int x, int y)
 
 Picture PanelTest::Shoot(const std::string& name)
 {
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    Gui::GetSingleton()->Render();
-    render->Flip();
+    Application::DrawFrame();
     Picture frame = CaptureShownFrame();
     frame.SavePng(ScreenshotPath("panels-" + name));
     return frame;

@@ -48,8 +48,8 @@ protected:
     // a player finds it after the turn banner.
     bool SettleInTurn(const GameView* view);
 
-    // One frame of the program's loop: the pending input, the snapshots of
-    // keyboard and mouse, the GUI's update by dt and a drawing.
+    // One frame of the program's loop with the step dt: the pending input,
+    // then the program's own frame (Application::RunFrame).
     void RunFrame(float dt = 1.0f / 60.0f);
     // Runs frames until the condition holds; false after the deadline,
     // which only ends a wait gone wrong.
@@ -62,7 +62,8 @@ protected:
     void MovePointer(int x, int y);
     void ClickAt(int x, int y);
 
-    // Draws a frame, saves it to look at and returns it.
+    // Draws a frame as the loop does, without an update, saves it to look
+    // at and returns it.
     Picture Shoot(const std::string& name);
 
     std::string mFolder;

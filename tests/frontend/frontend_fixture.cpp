@@ -1,5 +1,6 @@
 #include "frontend_fixture.h"
 
+#include "application/application.h"
 #include "audio/audio_sys.h"
 #include "game/game_settings.h"
 #include "gui/group_widget.h"
@@ -9,7 +10,6 @@
 #include "gui/widgets/text_widget.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
-#include "rendering/render_sys.h"
 #include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/test_paths.h"
@@ -115,8 +115,8 @@ unsigned FrontendTest::CountScreens() const
 
 void FrontendTest::Frame(float dt)
 {
-    Gui::GetSingleton()->Update(dt);
-    AudioSys::GetSingleton()->Update(dt);
+    Application::ProcessEvents();
+    Application::UpdateFrame(dt);
 }
 
 void FrontendTest::Frames(int count, float dt)
@@ -235,10 +235,7 @@ std::string FrontendTest::PopupText() const
 
 Picture FrontendTest::Show(const std::string& name)
 {
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    Gui::GetSingleton()->Render();
-    render->Flip();
+    Application::DrawFrame();
     Picture frame = CaptureShownFrame();
     frame.SavePng(ScreenshotPath("frontend-" + name));
     return frame;

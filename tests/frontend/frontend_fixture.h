@@ -18,11 +18,12 @@ struct Spot
 
 // The front-end screens run in the test's own process on the program's
 // services (display, sound, GUI root, settings, tables and card texts),
-// driven one frame at a time with a fixed frame time and events handed to
-// the GUI root as SDL would hand them. The working folder is one of the
-// tests' own, with the built content linked under data/ and a savegames/
-// folder that each test starts empty; data/missions/campaign/ holds three
-// small missions of the tests, the first open from the start.
+// driven one frame at a time with a fixed frame time, as the program's
+// loop runs them, and events handed to the GUI root as SDL would hand them.
+// The working folder is one of the tests' own, with the built content
+// linked under data/ and a savegames/ folder that each test starts empty;
+// data/missions/campaign/ holds three small missions of the tests, the
+// first open from the start.
 class FrontendTest : public ::testing::Test
 {
 protected:
@@ -47,7 +48,10 @@ protected:
     T* Find() const;
     unsigned CountScreens() const;
 
-    // One frame of the program: the GUI root, then the sound.
+    // One frame of the program without the drawing, which only Show needs:
+    // the pending events of the display (the tests' own events go to the GUI
+    // root at once), then the update half of the program's own frame
+    // (Application::UpdateFrame).
     void Frame(float dt = 0.05f);
     void Frames(int count, float dt = 0.05f);
 
@@ -67,8 +71,8 @@ protected:
     // The text of the one popup shown, its lines joined; empty without one.
     std::string PopupText() const;
 
-    // Draws the current frame, shows it and returns it, saved as
-    // screenshots/frontend-<name>.png to look at.
+    // Draws the current frame as the loop does, shows it and returns it,
+    // saved as screenshots/frontend-<name>.png to look at.
     Picture Show(const std::string& name);
 
     // For driving the program itself, on a server of its own, where the

@@ -1,11 +1,11 @@
 #include "menu_fixture.h"
 
+#include "application/application.h"
 #include "game/game.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
-#include "rendering/render_sys.h"
 #include "support/game_port_lock.h"
 #include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
@@ -74,17 +74,8 @@ void MenuTest::TearDown()
 
 void MenuTest::RunFrame()
 {
-    Gui* gui = Gui::GetSingleton();
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        gui->ProcessSDLEvent(event);
-    Keyboard::GetSingleton()->Update();
-    Mouse::GetSingleton()->Update();
-    gui->Update(FRAME_SECONDS);
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    gui->Render();
-    render->Flip();
+    Application::ProcessEvents();
+    Application::RunFrame(FRAME_SECONDS);
 }
 
 void MenuTest::RunFrames(int count)

@@ -30,7 +30,8 @@ protected:
     // the port, held until the test's screens and programs are gone.
     void HoldGamePort();
 
-    // One frame of the program's loop: events, input snapshots, update, draw.
+    // One frame of the program's loop: the pending events, then the
+    // program's own frame (Application::RunFrame).
     void RunFrame();
     void RunFrames(int count);
     // Runs frames until the condition holds; false after the deadline,

@@ -1,16 +1,13 @@
 #include "support/screen/gui_driver.h"
 
-#include "audio/audio_sys.h"
+#include "application/application.h"
 #include "gui/group_widget.h"
 #include "gui/gui.h"
-#include "input/keyboard.h"
 #include "input/mouse.h"
-#include "rendering/render_sys.h"
 #include "support/screen/in_process_display.h"
 #include "support/screen/wait_until.h"
 #include "support/screen/x_input.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 // Notes the keys and buttons pressed and passes each on, so that a test
@@ -70,19 +67,8 @@ void GuiDriver::RunFrame(float dt)
     if (!mWatch || !screens->HasChild(mWatch))
         Attach();
     screens->MoveChildToTop(mWatch);
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        gui->ProcessSDLEvent(event);
-    Keyboard::GetSingleton()->Update();
-    Mouse::GetSingleton()->Update();
-    gui->Update(dt);
-    // Tracks asked for start once the previous one has faded out.
-    if (AudioSys* audio = AudioSys::GetSingleton())
-        audio->Update(dt);
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    gui->Render();
-    render->Flip();
+    Application::ProcessEvents();
+    Application::RunFrame(dt);
 }
 
 void GuiDriver::RunFrames(int count, float dt)
@@ -161,10 +147,7 @@ void GuiDriver::DragAlong(int fromX, int fromY, int toX, int toY, int steps)
 
 Picture GuiDriver::Shoot(const std::string& name)
 {
-    RenderSys* render = RenderSys::GetSingleton();
-    render->Clear(0.0f, 0.0f, 0.0f);
-    Gui::GetSingleton()->Render();
-    render->Flip();
+    Application::DrawFrame();
     Picture frame = CaptureShownFrame();
     frame.SavePng(ScreenshotPath(name));
     return frame;

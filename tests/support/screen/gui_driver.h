@@ -8,13 +8,13 @@
 class InputWatch;
 
 // Runs the program's GUI in the test's own process one frame at a time, as
-// the frame loop does (pending events, keyboard and mouse snapshots, the
-// GUI's update, a drawing), with real input on the process's X server
-// (InProcessDisplay). Each input call returns once the GUI has seen it.
+// the frame loop does (pending events, then Application::RunFrame), with
+// real input on the process's X server (InProcessDisplay). Each input call
+// returns once the GUI has seen it.
 //
-// Needs RenderSys, Keyboard, Mouse and the Gui; Attach() after the Gui is
-// made, before the first frame; a frame that finds the watch gone (a
-// screen cleared the whole GUI) puts up a new one.
+// Needs the services that frame uses (ScreenServices::StartAll); Attach()
+// after the Gui is made, before the first frame; a frame that finds the
+// watch gone (a screen cleared the whole GUI) puts up a new one.
 class GuiDriver
 {
 public:
@@ -51,7 +51,8 @@ public:
     // Button 1 held from one point to another, through each point between.
     void DragAlong(int fromX, int fromY, int toX, int toY, int steps);
 
-    // Draws a frame, saves it as screenshots/<name>.png and returns it.
+    // Draws a frame as the loop does, without an update, saves it as
+    // screenshots/<name>.png and returns it.
     Picture Shoot(const std::string& name);
 
 private:

@@ -7,6 +7,7 @@
 #include "gui/gui.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "rendering/debug_text.h"
 #include "rendering/render_sys.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ namespace ScreenServices
         }
         Keyboard::CreateSingleton();
         Mouse::CreateSingleton();
+        DebugText::CreateSingleton();
         if (!GameTables::CreateSingleton())
         {
             ADD_FAILURE() << "the rule tables could not be read";
@@ -44,6 +46,7 @@ namespace ScreenServices
     {
         CardFactory::DestroySingleton();
         GameTables::DestroySingleton();
+        DebugText::DestroySingleton();
         Mouse::DestroySingleton();
         Keyboard::DestroySingleton();
         AudioSys::ShutDown();

@@ -3,8 +3,9 @@
 // The services that the program's start-up brings up before its first
 // screen, for tests that run screens in their own process, in one list so
 // that every such test starts and stops them alike: the display, sound,
-// keyboard, mouse and rule tables (and the card list where a screen deals
-// in cards), then the GUI and the settings.
+// keyboard, mouse, debug text and rule tables (and the card list where a
+// screen deals in cards), then the GUI and the settings. With them up, a
+// test runs the program's own frame (Application::RunFrame).
 //
 // A program may start the first group once (opening the display takes a
 // good part of a second) and the GUI and settings for each test, or all of
@@ -20,8 +21,8 @@ namespace ScreenServices
         WITH_CARDS
     };
 
-    // The display, sound, keyboard, mouse, the rule tables and, asked for,
-    // the card list, read from data/ in the working folder.
+    // The display, sound, keyboard, mouse, debug text, the rule tables and,
+    // asked for, the card list, read from data/ in the working folder.
     bool StartMediaAndTables(CardList cards);
     void StopMediaAndTables();
 
