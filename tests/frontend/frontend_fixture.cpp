@@ -90,6 +90,27 @@ void FrontendTest::SetUp()
     Keyboard::DisableKeyRepeat();
     ScreenServices::StartGuiAndSettings();
     GameSettings::GetSingleton()->SetVolumeSink(AudioSys::GetSingleton());
+    ParkPointer();
+}
+
+// The pointer drawn and the item it hovers follow the display's real
+// pointer, which stays where an earlier test left it (at first the middle of
+// the screen, over a menu item): each test starts with it in the top-left
+// corner, clear of every screen's items, so that a test shows the same run
+// alone as after the others.
+void FrontendTest::ParkPointer()
+{
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseMove(0, 0));
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            SDL_PumpEvents();
+            int x = -1;
+            int y = -1;
+            SDL_GetMouseState(&x, &y);
+            return x == 0 && y == 0;
+        },
+        WAIT_MS, 1));
+    Frame();
 }
 
 void FrontendTest::TearDown()

@@ -29,6 +29,7 @@ class FrontendTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    void ParkPointer();
 
     // The working folder's path of a relative name.
     static std::string PathOf(const std::string& relative);
