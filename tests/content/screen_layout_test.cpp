@@ -134,13 +134,13 @@ TEST_F(ScreenLayoutTest, NoDialogPageHoldsAStrayLine)
 }
 
 // The tutorial panel stands at (12, 12) over the map: a page of five lines
-// of 500 pixels from 20 pixels down, the page buttons below it, all framed
-// with 10 pixels to spare inside the metal frame's edges. When the first
-// dialog of a lesson is over, its "scroll-to" commands have moved the
-// camera; no unit may stand under the panel's inside then, where it could
-// not be clicked (the frame's edge may cross a tile's corner), and no
-// building's flag may be hidden by the panel, frame and all, where the
-// player could not see whose it is.
+// of 500 pixels from 2 pixels under the fold button down, the page buttons
+// below it, all framed with 10 pixels to spare inside the metal frame's
+// edges. When the first dialog of a lesson is over, its "scroll-to"
+// commands have moved the camera; no unit may stand under the panel's
+// inside then, where it could not be clicked (the frame's edge may cross a
+// tile's corner), and no building's flag may be hidden by the panel, frame
+// and all, where the player could not see whose it is.
 TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
 {
     std::unique_ptr<Font> font = OpenFont(20);
@@ -152,7 +152,10 @@ TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
     int edgeHeight = 0;
     ASSERT_TRUE(ReadPngSize("data/gui/frames/metal/top_left.png", edgeWidth, edgeHeight));
     const int insideRight = 12 + 500 + 2 * 10;
-    const int insideBottom = 12 + 20 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
+    int foldWidth = 0;
+    int foldHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/tut_minimize.png", foldWidth, foldHeight));
+    const int insideBottom = 12 + foldHeight + 2 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
     const int panelRight = insideRight + 2 * edgeWidth;
     const int panelBottom = insideBottom + 2 * edgeHeight;
     int sideBarWidth = 0;
