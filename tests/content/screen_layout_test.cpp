@@ -1,6 +1,7 @@
 #include "mission_texts.h"
 #include "picture_pixels.h"
 
+#include "campaign_view/states/choose_mission.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -233,19 +234,25 @@ TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
 }
 
 // The briefing writes "Objective:", an empty line and the description in
-// 20 points, 296 pixels wide, from one line below the top of its
-// 270-pixel frame: the last line must end inside the frame.
+// 20 points from one line below the top of its frame: the last line must
+// end above the inner edge of the frame's bottom.
 TEST_F(ScreenLayoutTest, CampaignObjectivesFitTheBriefing)
 {
+    using CampaignViewStates::ChooseMission;
     std::unique_ptr<Font> font = OpenFont(20);
     ASSERT_TRUE(font);
+    int edgeWidth = 0;
+    int edgeHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/frames/metal/bottom.png", edgeWidth, edgeHeight));
     const int lineHeight = font->GetHeight();
     for (const MissionFile& file : ReadMissionFiles("campaign"))
     {
         SCOPED_TRACE(file.mPath);
         std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
         ASSERT_TRUE(mission);
-        const int lines = CountLines(*font, 296, "Objective:\n\n" + mission->GetDescription());
-        EXPECT_LE(lineHeight + lines * lineHeight, 270) << lines << " lines";
+        const int lines = CountLines(*font, ChooseMission::OBJECTIVE_TEXT_WIDTH,
+                                     "Objective:\n\n" + mission->GetDescription());
+        EXPECT_LE(lineHeight + lines * lineHeight, ChooseMission::OBJECTIVE_FRAME_HEIGHT - edgeHeight)
+            << lines << " lines";
     }
 }
