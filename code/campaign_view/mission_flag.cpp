@@ -22,9 +22,11 @@ namespace
     const char* const SELECTION_ANIMATION = "data/gui/campaign_map/flag/selection/selection.anim";
     const char* const STAR_SOUND = "data/sounds/heal_repair.wav";
 
-    // The stars stand in one row at a fixed place on the flag's rectangle.
+    // The stars stand in one row at a fixed place on the flag's rectangle,
+    // under the flag's mound, its shadow and the selection ring round it,
+    // which end at the rectangle's bottom edge.
     const int STAR_ROW_LEFT = 17;
-    const int STAR_ROW_TOP = 54;
+    const int STAR_ROW_TOP = 76;
 
     const Animation* FindAnimation(const std::string& path)
     {

@@ -44,9 +44,12 @@ ChatWindow::ChatWindow(GameControl control)
       mLinesShownThisFrame(0)
 {
     const Font* font = PanelContent::GetFont(18);
+    // The lines start a space's width in from the screen's edge, where the
+    // eye finds their first letters, with their backing on the screen.
+    const int left = TextWidth(font, " ");
     for (int i = 0; i < LINE_COUNT; ++i)
     {
-        TextWidget* text = new TextWidget(0, GetY() + GetSizeY(), "", font);
+        TextWidget* text = new TextWidget(left, GetY() + GetSizeY(), "", font);
         FrameWidget* frame = FrameWidget::Create(0, 0, 0, 0, FRAME_FOLDER);
         // No backing before the slot holds a line.
         frame->SetVisible(false);
@@ -57,7 +60,8 @@ ChatWindow::ChatWindow(GameControl control)
     }
 
     const int width = RenderSys::GetSingleton()->GetScreenSizeX() - 140;
-    mEditText = new EditableTextWidget(0, GetY() + GetSizeY(), width, "", false, font, Colour(1.0f, 1.0f, 1.0f, 1.0f));
+    mEditText =
+        new EditableTextWidget(left, GetY() + GetSizeY(), width, "", false, font, Colour(1.0f, 1.0f, 1.0f, 1.0f));
     mEditText->SetListener(this);
     AddChild(mEditText);
     mEditFrame = FrameWidget::Create(0, 0, 0, 0, FRAME_FOLDER);

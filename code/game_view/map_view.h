@@ -3,6 +3,7 @@
 #include "game/game_types.h"
 #include "game_view/bounds_map_canvas.h"
 #include "game_view/screen_picture_cache.h"
+#include "rendering/drawn_areas.h"
 
 #include <array>
 #include <string>
@@ -112,7 +113,8 @@ public:
     // put; only around units and indicators is it drawn afresh.
     void Render(bool mini, bool dim) const;
     void Render(bool mini, bool dim, MapCanvas& canvas) const;
-    // The health rows of the units, over the whole map.
+    // The health rows of the units, over the whole map, each clear of the
+    // flag of the building its unit stands on.
     void RenderAboveUnits() const;
     // Everything the whole map drawn from the mini picture set depends on
     // (terrain, owners, capture marks, fog, the pictures' frames, the units'
@@ -229,6 +231,9 @@ private:
     void RenderLakeTile(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderRiverToLakeTransition(int tileX, int tileY, MapCanvas& canvas) const;
     void RenderBuildingFlag(int tileX, int tileY, const CommonPictures& pictures, MapCanvas& canvas) const;
+    // The screen box of what the tile's flag draws; false for a tile
+    // without a flag or a flag without a picture.
+    bool FindFlagBox(int tileX, int tileY, const CommonPictures& pictures, DrawnAreas::Area& box) const;
     void RenderUnits(int tileX, int tileY, bool mini, bool dim, const CommonPictures& pictures,
                      MapCanvas& canvas) const;
     void RenderIndicator(int tileX, int tileY, MapCanvas& canvas) const;

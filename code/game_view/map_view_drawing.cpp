@@ -587,10 +587,45 @@ void MapView::RenderUnits(int tileX, int tileY, bool mini, bool dim, const Commo
 
 void MapView::RenderAboveUnits() const
 {
+    const CommonPictures pictures = FindCommonPictures();
     for (int y = 0; y < mTileCountY; ++y)
         for (int x = mTileCountX - 1; x >= 0; --x)
+        {
+            DrawnAreas::Area flag = {0, 0, 0, 0};
+            const bool flagged = FindFlagBox(x, y, pictures, flag);
             for (const UnitView* view : mGameView->GetUnitViews(x, y))
-                view->RenderAboveMap();
+                view->RenderAboveMap(flagged ? &flag : nullptr);
+        }
+}
+
+bool MapView::FindFlagBox(int tileX, int tileY, const CommonPictures& pictures, DrawnAreas::Area& box) const
+{
+    if (!Map::CanBeOwned(mMap->GetTerrainType(tileX, tileY)))
+        return false;
+    const TileInfo& info = mTileInfos[GetIndex(tileX, tileY)];
+    const Image* flag = pictures.mFlags[info.mOwner][info.mCapturingTeam != TEAM_NOBODY ? 1 : 0];
+    if (!flag || flag->GetDrawnAreas().empty())
+        return false;
+    int left = flag->GetSizeX();
+    int top = flag->GetSizeY();
+    int right = 0;
+    int bottom = 0;
+    for (const DrawnAreas::Area& area : flag->GetDrawnAreas())
+    {
+        left = Min(left, area.x);
+        top = Min(top, area.y);
+        right = Max(right, area.x + area.w);
+        bottom = Max(bottom, area.y + area.h);
+    }
+    // Placed as RenderBuildingFlag draws it.
+    int x = 0;
+    int y = 0;
+    GetTileCenterScreenCoords(tileX, tileY, x, y);
+    box.x = x - (flag->GetSizeX() + 1) / 2 + left;
+    box.y = y - (flag->GetSizeY() + 1) / 2 + top;
+    box.w = right - left;
+    box.h = bottom - top;
+    return true;
 }
 
 std::vector<long> MapView::GetMiniPictureKey(bool dim) const

@@ -18,9 +18,17 @@ namespace
     const int FRAME_MARGIN = 10;
     const int TAB_HEIGHT = 50;
 
+    // Between the fold button and the page under it.
+    const int PAGE_GAP = 2;
+
     int ImageWidth(const Image* image)
     {
         return image ? image->GetSizeX() : 0;
+    }
+
+    int ImageHeight(const Image* image)
+    {
+        return image ? image->GetSizeY() : 0;
     }
 }
 
@@ -51,7 +59,10 @@ TutorialWidget::TutorialWidget()
     AddChild(mOpenGroup);
     AddChild(mMinimizedGroup);
 
-    mPageText = new WrappedTextWidget(0, 20, PAGE_WIDTH, "", font, Colour(0.7f, 0.7f, 0.7f, 1.0f));
+    // The page starts under the fold button in the top-left corner, which
+    // leaves room beside the button for its tooltip above the text.
+    const int pageTop = ImageHeight(images->GetImage("data/gui/tut_minimize.png")) + PAGE_GAP;
+    mPageText = new WrappedTextWidget(0, pageTop, PAGE_WIDTH, "", font, Colour(0.7f, 0.7f, 0.7f, 1.0f));
     mOpenGroup->AddChild(mPageText);
 
     // The page buttons sit just below a full page, at its right end.
@@ -62,6 +73,9 @@ TutorialWidget::TutorialWidget()
     const int prevX = nextX - ImageWidth(images->GetImage("data/gui/tut_prev_page.png")) - 2;
     mPrevPageButton = MakeButton(mOpenGroup, prevX, buttonY, "data/gui/tut_prev_page.png", "Prev Page");
     mMinimizeButton = MakeButton(mOpenGroup, 0, 0, "data/gui/tut_minimize.png", "Minimize");
+    // The panel's tooltips never hide the lesson they stand beside.
+    for (ImageButtonWidget* button : {mNextPageButton, mPrevPageButton, mMinimizeButton})
+        button->SetTooltipKeepClear(mPageText);
     mOpenGroup->SnapToChildren();
 
     mRestoreButton = MakeButton(mMinimizedGroup, 0, 0, "data/gui/tut_unminimize.png", "Restore");

@@ -7,6 +7,8 @@
 #include "game_view/unit_cargo_widget.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "gui/widgets/text_width.h"
+#include "utils/math.h"
 
 UnitInfoWidget::UnitInfoWidget(GameView* view)
     : GroupWidget(0, 0), mGameView(view), mUnitId(INVALID_UNIT_ID), mTitleText(nullptr), mAttackRangeIcon(nullptr),
@@ -22,8 +24,14 @@ UnitInfoWidget::UnitInfoWidget(GameView* view)
     MakeCell(0, y, "data/gui/side_bar/attack_range.png", "9-9", "Attack Range", mAttackRangeIcon, mAttackRangeText);
     MakeCell(0, y + 25, "data/gui/side_bar/movement_range.png", "99", "Movement Range", mMovementRangeIcon,
              mMovementRangeText);
-    MakeCell(64, y, "data/gui/side_bar/vision_range.png", "99", "Vision Range", mVisionRangeIcon, mVisionRangeText);
-    MakeCell(64, y + 25, "data/gui/side_bar/ammo.png", "99", "Ammo Left", mAmmoIcon, mAmmoText);
+    // The second column starts a space's width after the widest text of
+    // the first, so that a range of two numbers stands clear of the eye.
+    const int secondColumn = Max(mAttackRangeText->GetX() + mAttackRangeText->GetSizeX(),
+                                 mMovementRangeText->GetX() + mMovementRangeText->GetSizeX()) +
+                             TextWidth(PanelContent::GetFont(24), " ");
+    MakeCell(secondColumn, y, "data/gui/side_bar/vision_range.png", "99", "Vision Range", mVisionRangeIcon,
+             mVisionRangeText);
+    MakeCell(secondColumn, y + 25, "data/gui/side_bar/ammo.png", "99", "Ammo Left", mAmmoIcon, mAmmoText);
 
     mCargoWidget = new UnitCargoWidget(view);
     mCargoWidget->Hide();

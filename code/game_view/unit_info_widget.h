@@ -37,6 +37,7 @@ public:
     const TextWidget* GetTitleText() const { return mTitleText; }
     const TextWidget* GetAttackRangeText() const { return mAttackRangeText; }
     const TextWidget* GetMovementRangeText() const { return mMovementRangeText; }
+    const ImageWidget* GetVisionRangeIcon() const { return mVisionRangeIcon; }
     const TextWidget* GetVisionRangeText() const { return mVisionRangeText; }
     const TextWidget* GetAmmoText() const { return mAmmoText; }
 

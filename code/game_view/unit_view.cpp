@@ -22,6 +22,9 @@
 
 namespace
 {
+    // Between a flag and the health row moved beside it.
+    const int FLAG_GAP = 2;
+
     const MapView& GetMapView(const GameView* gameView)
     {
         return *gameView->GetMapView();
@@ -210,7 +213,7 @@ void UnitView::Render(MapCanvas& canvas) const
                      brightness, brightness, brightness, mFade.GetAlpha());
 }
 
-void UnitView::RenderAboveMap() const
+void UnitView::RenderAboveMap(const DrawnAreas::Area* flag) const
 {
     if (!CanBeSeen() || mFade.IsDying())
         return;
@@ -227,5 +230,9 @@ void UnitView::RenderAboveMap() const
     GetScreenPos(x, y);
     mHpWidget->SetX(x + offsetX - mHpWidget->GetSizeX() / 2);
     mHpWidget->SetY(y + offsetY - mHpWidget->GetSizeY() / 2);
+    // The flag tells whose the building is: the numbers never hide it.
+    if (flag && mHpWidget->GetX() < flag->x + flag->w && flag->x < mHpWidget->GetX() + mHpWidget->GetSizeX() &&
+        mHpWidget->GetY() < flag->y + flag->h && flag->y < mHpWidget->GetY() + mHpWidget->GetSizeY())
+        mHpWidget->SetX(flag->x + flag->w + FLAG_GAP);
     mHpWidget->Render();
 }

@@ -3,6 +3,7 @@
 #include "game/game_types.h"
 #include "game_view/unit_fade.h"
 #include "game_view/unit_walk.h"
+#include "rendering/drawn_areas.h"
 
 #include <string>
 
@@ -67,12 +68,16 @@ public:
     bool IsFacingLeft() const { return mFacingLeft; }
     float GetBrightness() const { return mFade.GetBrightness(); }
     float GetAlpha() const { return mFade.GetAlpha(); }
+    // The health row where it was last drawn.
+    const UnitHpWidget* GetHpWidget() const { return mHpWidget; }
 
     void Update(float dt);
     // The unit's picture, through the canvas of the map's unit pass.
     void Render(MapCanvas& canvas) const;
-    // The health row; drawn after the whole map, over every tile.
-    void RenderAboveMap() const;
+    // The health row; drawn after the whole map, over every tile. Given the
+    // screen box of the flag of the building the unit stands on, a row that
+    // would cover the flag stands right of it instead.
+    void RenderAboveMap(const DrawnAreas::Area* flag) const;
 
 private:
     UnitView(const UnitView&) = delete;

@@ -147,12 +147,12 @@ bool GroupWidget::OnKeyUp(int key, char ascii)
     return TakesInput() && Widget::OnKeyUp(key, ascii);
 }
 
-bool GroupWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool GroupWidget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
-    if (OfferToChildren([&](Widget* w) { return w->OnTooltip(x, y, text, tipX, tipY); }))
+    if (OfferToChildren([&](Widget* w) { return w->OnTooltip(x, y, spot); }))
         return true;
     // A group's own tooltip shows even while the group is hidden or disabled.
-    return Widget::OnTooltip(x, y, text, tipX, tipY);
+    return Widget::OnTooltip(x, y, spot);
 }
 
 void GroupWidget::AddChild(Widget* widget, AddChildWhere where)

@@ -37,7 +37,7 @@ public:
     bool OnMouseWheel(int x, int y, int delta) override;
     bool OnKeyDown(int key, char ascii) override;
     bool OnKeyUp(int key, char ascii) override;
-    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
 
     // The group takes ownership. A widget that is already a child stays
     // where it is; one waiting in this group's deletion queue is taken back.

@@ -2,6 +2,7 @@
 
 #include "audio/audio_sys.h"
 #include "gui/group_widget.h"
+#include "gui/tooltip_placement.h"
 #include "gui/widgets/tooltip_widget.h"
 #include "input/mouse.h"
 #include "menu_scene/menu_scene_config.h"
@@ -114,17 +115,20 @@ void Gui::ProcessSDLEvent(const SDL_Event& event)
 
 void Gui::DoToolTip(int x, int y)
 {
-    std::string text;
-    int tipX = x;
-    int tipY = y;
-    if (!mTopLevelGroup->OnTooltip(x, y, text, tipX, tipY))
+    TooltipSpot spot;
+    if (!mTopLevelGroup->OnTooltip(x, y, spot))
     {
         mTooltip->SetVisible(false);
         return;
     }
-    mTooltip->SetText(text);
-    mTooltip->SetX(tipX - mTooltip->GetSizeX() / 2);
-    mTooltip->SetY(tipY - mTooltip->GetSizeY() - 8);
+    mTooltip->SetText(spot.text);
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    int boxX = 0;
+    int boxY = 0;
+    TooltipPlacement::Place(spot, mTooltip->GetSizeX(), mTooltip->GetSizeY(), renderSys->GetScreenSizeX(),
+                            renderSys->GetScreenSizeY(), boxX, boxY);
+    mTooltip->SetX(boxX);
+    mTooltip->SetY(boxY);
     mTooltip->SetVisible(true);
 }
 

@@ -43,6 +43,8 @@ public:
     // tooltip back only with the next mouse movement.
     void ShowMousePointer(bool show);
     bool IsMousePointerVisible() const { return mMousePointerVisible; }
+    // The one tooltip box, shown or not.
+    const TooltipWidget* GetTooltipWidget() const { return mTooltip; }
     // The picture "data/gui/mouse_pointers/" + name; a missing one draws
     // no pointer.
     void SetMousePointerImage(const char* name);
@@ -71,8 +73,7 @@ private:
     Gui& operator=(const Gui&) = delete;
 
     // Shows the tooltip of the top-most widget under the point that has one,
-    // centred over it with its bottom edge 8 pixels above the widget, or
-    // hides the tooltip.
+    // placed beside it by TooltipPlacement, or hides the tooltip.
     void DoToolTip(int x, int y);
 
     static Gui* msSingleton;

@@ -1,7 +1,7 @@
 #include "gui/widget.h"
 
 Widget::Widget(int x, int y, int sizeX, int sizeY)
-    : mX(x), mY(y), mSizeX(sizeX), mSizeY(sizeY), mOwner(nullptr), mWaitingForDeletion(false)
+    : mX(x), mY(y), mSizeX(sizeX), mSizeY(sizeY), mTooltipKeepClear(nullptr), mOwner(nullptr), mWaitingForDeletion(false)
 {
 }
 
@@ -92,13 +92,23 @@ bool Widget::OnKeyUp(int, char)
     return false;
 }
 
-bool Widget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool Widget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
     if (mTooltip.empty() || !IsPointInside(x, y))
         return false;
-    text = mTooltip;
-    tipX = GetX() + GetSizeX() / 2;
-    tipY = GetY();
+    spot = TooltipSpot();
+    spot.text = mTooltip;
+    spot.x = GetX();
+    spot.y = GetY();
+    spot.sizeX = GetSizeX();
+    spot.sizeY = GetSizeY();
+    if (mTooltipKeepClear)
+    {
+        spot.clearX = mTooltipKeepClear->GetX();
+        spot.clearY = mTooltipKeepClear->GetY();
+        spot.clearSizeX = mTooltipKeepClear->GetSizeX();
+        spot.clearSizeY = mTooltipKeepClear->GetSizeY();
+    }
     return true;
 }
 
@@ -115,4 +125,9 @@ void Widget::ClearTooltip()
 const std::string& Widget::GetTooltip() const
 {
     return mTooltip;
+}
+
+void Widget::SetTooltipKeepClear(const Widget* widget)
+{
+    mTooltipKeepClear = widget;
 }

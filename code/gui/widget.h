@@ -4,6 +4,23 @@
 
 class GroupWidget;
 
+// What the GUI needs to show the tooltip of the widget under the pointer:
+// the text, the rectangle the box stands beside (the widget's, or the part
+// of it the tooltip tells about) and a rectangle the box must leave
+// uncovered, the text the widget belongs to (none while its width is 0).
+struct TooltipSpot
+{
+    std::string text;
+    int x = 0;
+    int y = 0;
+    int sizeX = 0;
+    int sizeY = 0;
+    int clearX = 0;
+    int clearY = 0;
+    int clearSizeX = 0;
+    int clearSizeY = 0;
+};
+
 // The button a widget's mouse handlers are given; the wheel is not one.
 enum MouseButton
 {
@@ -46,14 +63,17 @@ public:
     virtual bool OnKeyDown(int key, char ascii);
     virtual bool OnKeyUp(int key, char ascii);
 
-    // When the point lies on the widget and it has a tooltip: the text and
-    // the anchor (the middle of the top edge) are written and true returned;
-    // otherwise the out-parameters are left alone.
-    virtual bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY);
+    // When the point lies on the widget and it has a tooltip: the spot is
+    // filled in from the widget and true returned; otherwise it is left
+    // alone.
+    virtual bool OnTooltip(int x, int y, TooltipSpot& spot);
 
     void SetTooltip(const std::string& text);
     void ClearTooltip();
     const std::string& GetTooltip() const;
+    // The tooltip leaves that widget's rectangle uncovered, wherever it is
+    // then; null for none. The widget must outlive this one's tooltip.
+    void SetTooltipKeepClear(const Widget* widget);
 
 private:
     friend class GroupWidget;
@@ -63,6 +83,7 @@ private:
     int mSizeX;
     int mSizeY;
     std::string mTooltip;
+    const Widget* mTooltipKeepClear;
 
     // Bookkeeping of the group that owns this widget, whether as a child or
     // waiting in its deletion queue. Only GroupWidget touches it: it lets a

@@ -13,6 +13,8 @@
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 
+#include <algorithm>
+
 namespace
 {
     const Image* GetImage(const char* path)
@@ -107,14 +109,16 @@ TEST_F(MissionScoreTest, StarsDetailsAndLineAreLaidOutByTheRows)
         EXPECT_EQ(row.speedStars, Pattern(StarsBeside(score, speed)));
         EXPECT_EQ(row.techniqueStars, Pattern(StarsBeside(score, technique)));
         EXPECT_EQ(row.totalStars, Pattern(StarsBeside(score, total)));
+        // The rows' stars stand in one column, each square after the last.
         const std::vector<const ImageWidget*> totalStars = StarsBeside(score, total);
+        const int starsX = StarsBeside(score, speed)[0]->GetX();
+        EXPECT_EQ(starsX, StarsBeside(score, technique)[0]->GetX());
         for (size_t place = 0; place < totalStars.size(); ++place)
-            EXPECT_EQ(speed->GetX() + 185 + static_cast<int>(place) * totalStars[0]->GetSizeX(),
-                      totalStars[place]->GetX());
+            EXPECT_EQ(starsX + static_cast<int>(place) * totalStars[0]->GetSizeX(), totalStars[place]->GetX());
 
         EXPECT_EQ(row.turnsText, score->GetTurnsText()->GetText());
         EXPECT_EQ(row.killsText, score->GetKillsText()->GetText());
-        EXPECT_EQ(speed->GetX() + 300, score->GetKillsText()->GetX());
+        EXPECT_EQ(score->GetTurnsText()->GetX(), score->GetKillsText()->GetX());
         EXPECT_EQ(details->GetHeight(), score->GetKillsText()->GetSizeY());
         // The line was measured on the placeholders, whatever the numbers.
         const ImageWidget* line = nullptr;
@@ -123,7 +127,9 @@ TEST_F(MissionScoreTest, StarsDetailsAndLineAreLaidOutByTheRows)
                 line = image;
         ASSERT_TRUE(line);
         EXPECT_EQ(speed->GetX() - 5, line->GetX());
-        EXPECT_EQ(300 + details->GetTextWidth("(999 kills, 999 losses)") + 10, line->GetSizeX());
+        EXPECT_EQ(score->GetKillsText()->GetX() - speed->GetX() + details->GetTextWidth("(999 kills, 999 losses)") +
+                      10,
+                  line->GetSizeX());
         EXPECT_EQ(technique->GetY() + technique->GetSizeY() + 10, line->GetY());
         EXPECT_EQ(line->GetY() + line->GetSizeY() + 10, total->GetY());
 
@@ -136,6 +142,65 @@ TEST_F(MissionScoreTest, StarsDetailsAndLineAreLaidOutByTheRows)
         Gui::GetSingleton()->HideMenuScene();
         mDriver.RunFrame();
     }
+}
+
+// Every row's label ends at least a space's width before the ink of its
+// first star, lit or unlit, and the speed stars end as far before the
+// turns: read from the shown frame, where the labels and the details are
+// the only light grey on the dark frame, and from the stars' pictures.
+TEST_F(MissionScoreTest, ASpaceStandsBetweenTheLabelsTheStarsAndTheDetails)
+{
+    const Font* labels = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 36);
+    const Font* details = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 24);
+    int starInkLeft = 1000;
+    int starInkRight = -1;
+    for (const char* path : {"data/gui/big_star_on.png", "data/gui/big_star_off.png"})
+    {
+        const Picture star = Picture::LoadPng(path);
+        ASSERT_FALSE(star.IsEmpty()) << path;
+        for (int y = 0; y < star.GetHeight(); ++y)
+            for (int x = 0; x < star.GetWidth(); ++x)
+                if (star.GetAlpha(x, y) > 40)
+                {
+                    starInkLeft = std::min(starInkLeft, x);
+                    starInkRight = std::max(starInkRight, x);
+                }
+    }
+    const GameEvent::MissionOver result(TEAM_ALLIES, 1, 1, 2, 7, 4, 2);
+    MissionScore* score = new MissionScore(nullptr, "Test Campaign Mission", result);
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(score);
+    mDriver.RunFrames(3);
+    const Picture shown = Shoot("battle-mission-score-spaces");
+
+    // The light grey of a text's ink in a widget's box, from the left or
+    // from the right.
+    auto inkColumn = [&](const Widget* widget, bool fromLeft) {
+        for (int i = 0; i < widget->GetSizeX(); ++i)
+        {
+            const int x = fromLeft ? widget->GetX() + i : widget->GetX() + widget->GetSizeX() - 1 - i;
+            for (int y = widget->GetY(); y < widget->GetY() + widget->GetSizeY(); ++y)
+            {
+                const Rgb colour = shown.GetRgb(x, y);
+                if (std::min({colour.r, colour.g, colour.b}) > 150)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    for (const char* name : {"Speed", "Technique", "TOTAL"})
+    {
+        SCOPED_TRACE(name);
+        const Widget* label = FindText(score, name);
+        ASSERT_TRUE(label);
+        const int labelRight = inkColumn(label, false);
+        ASSERT_GE(labelRight, 0);
+        const int firstStar = StarsBeside(score, label)[0]->GetX() + starInkLeft;
+        EXPECT_GE(firstStar - labelRight - 1, labels->GetTextWidth(" "));
+    }
+    const std::vector<const ImageWidget*> speedStars = StarsBeside(score, FindText(score, "Speed"));
+    const int turnsLeft = inkColumn(score->GetTurnsText(), true);
+    ASSERT_GE(turnsLeft, 0);
+    EXPECT_GE(turnsLeft - (speedStars.back()->GetX() + starInkRight) - 1, details->GetTextWidth(" "));
 }
 
 TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResult)

@@ -18,9 +18,11 @@
 #include "game_view/side_bar_widget.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/unit_info_widget.h"
+#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "input/mouse.h"
+#include "rendering/font.h"
 #include "support/loopback.h"
 #include "support/screen/game_folder.h"
 #include "support/test_paths.h"
@@ -307,6 +309,11 @@ TEST_F(BattlePanelsProgramTest, ChatBetweenTwoComputersOverLoopback)
         const TextWidget* text = newest(chat).text;
         EXPECT_TRUE(RegionNear(frame, text->GetX(), text->GetY(), text->GetSizeX(), text->GetSizeY(),
                                {0, 255, 255}, 60, 0.05));
+        // The line starts a space's width in from the screen's edge, and
+        // its backing begins on the screen, dark before the first letter.
+        EXPECT_GE(text->GetX(), text->GetFont()->GetTextWidth(" "));
+        EXPECT_GE(newest(chat).frame->GetX(), 0);
+        EXPECT_FALSE(RegionNear(frame, 0, text->GetY(), text->GetX(), text->GetSizeY(), {0, 255, 255}, 60, 0.05));
         return Input().Key("t");
     });
     script.Add("typing", [&] {

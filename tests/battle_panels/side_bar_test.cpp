@@ -169,10 +169,8 @@ TEST_F(SideBarTest, ANewBarSitsFlushWithTheBottomWithOnlyTheTurnPanelAndTheMiniM
                                  mBar->GetUnitInfoWidget()->GetAmmoText()->GetSizeX() + 8);
 
     // A disabled button tells nothing; enabled, each tells its own.
-    std::string text;
-    int tipX = 0;
-    int tipY = 0;
-    EXPECT_FALSE(mBar->OnTooltip(x1 + 5, y0 + 5, text, tipX, tipY));
+    TooltipSpot spot;
+    EXPECT_FALSE(mBar->OnTooltip(x1 + 5, y0 + 5, spot));
     RecordingOpener opener;
     mBar->EnableEndTurnButton();
     mBar->EnableToggleGridButton();
@@ -182,9 +180,9 @@ TEST_F(SideBarTest, ANewBarSitsFlushWithTheBottomWithOnlyTheTurnPanelAndTheMiniM
     mBar->GetDeckButton()->SetDisabled(false);
     for (const auto& cell : GRID)
     {
-        text.clear();
-        EXPECT_TRUE(mBar->OnTooltip(cell.x + 5, cell.y + 5, text, tipX, tipY)) << cell.tooltip;
-        EXPECT_EQ(cell.tooltip, text);
+        spot.text.clear();
+        EXPECT_TRUE(mBar->OnTooltip(cell.x + 5, cell.y + 5, spot)) << cell.tooltip;
+        EXPECT_EQ(cell.tooltip, spot.text);
     }
 
     // The bar's pictures: back, turn panel, buttons and mini map.

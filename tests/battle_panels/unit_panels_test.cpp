@@ -58,11 +58,9 @@ namespace
         std::string Tooltip(int slot)
         {
             const ImageButtonWidget* button = mCargo->GetSlotButton(slot);
-            std::string text;
-            int x = 0;
-            int y = 0;
-            mCargo->OnTooltip(button->GetX() + 5, button->GetY() + 5, text, x, y);
-            return text;
+            TooltipSpot spot;
+            mCargo->OnTooltip(button->GetX() + 5, button->GetY() + 5, spot);
+            return spot.text;
         }
 
         Game* mGame = nullptr;

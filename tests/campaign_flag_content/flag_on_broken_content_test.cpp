@@ -62,7 +62,7 @@ TEST(FlagOnBrokenContentTest, MissingRingAndStarPicturesTakeNoRoom)
     {
         // A star of no width: each place one pixel left of the one before.
         EXPECT_EQ(17 - i, flag.GetStar(i).x) << i;
-        EXPECT_EQ(54, flag.GetStar(i).y) << i;
+        EXPECT_EQ(76, flag.GetStar(i).y) << i;
         EXPECT_EQ(nullptr, flag.GetStar(i).image->GetImage()) << i;
         EXPECT_EQ(40 + 17 - i, flag.GetStar(i).image->GetX()) << i;
     }

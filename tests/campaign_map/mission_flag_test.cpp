@@ -80,7 +80,7 @@ TEST_F(MissionFlagTest, StarsStandInARowAtTheirPlacesFilledUpToTheCount)
         {
             const MissionFlag::Star& place = flag.GetStar(i);
             EXPECT_EQ((w - 1) * i + w / 2 + 17, place.x) << i;
-            EXPECT_EQ(h / 2 + 54, place.y) << i;
+            EXPECT_EQ(h / 2 + 76, place.y) << i;
             EXPECT_EQ(i < c.stars ? MissionFlag::STAR_ON : MissionFlag::STAR_OFF, place.action) << i;
             EXPECT_EQ(std::string("data/gui/campaign_map/flag/star/") + (i < c.stars ? "on" : "off") + ".anim",
                       StarAnimation(flag, i));

@@ -7,7 +7,10 @@
 #include "game/campaign_progress.h"
 #include "game/mission_info.h"
 #include "gui/widgets/clickable_text_widget.h"
+#include "gui/widgets/frame_widget.h"
+#include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "gui/widgets/wrapped_text_widget.h"
 #include "support/screen/game_folder.h"
 #include "support/test_paths.h"
 
@@ -15,10 +18,27 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace
 {
     namespace fs = std::filesystem;
+
+    // The first and last rows of a picture that hold a texel of alpha above
+    // 40; -1 for none.
+    std::pair<int, int> InkRows(const Picture& picture)
+    {
+        std::pair<int, int> rows(-1, -1);
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                if (picture.GetAlpha(x, y) > 40)
+                {
+                    if (rows.first < 0)
+                        rows.first = y;
+                    rows.second = y;
+                }
+        return rows;
+    }
 
     // The shipped campaign, opened whole by the commander's name that
     // unlocks every mission, in a working folder that links the built
@@ -60,6 +80,12 @@ TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
     CampaignProgress* progress = view->GetCampaignProgress();
     ASSERT_EQ(progress->GetMissionCount(), progress->GetUnlockedMissionCount());
     ASSERT_EQ(static_cast<size_t>(progress->GetMissionCount()), view->GetMissionFlags().size());
+    // The lowest row of the flag's ink, its mound and shadow, and the top
+    // row of a star's.
+    const int flagBottom = InkRows(Picture::LoadPng("data/gui/campaign_map/flag/allies/idle0.png")).second;
+    const int starTop = InkRows(Picture::LoadPng("data/gui/campaign_map/flag/star/off1.png")).first;
+    ASSERT_GE(flagBottom, 0);
+    ASSERT_GE(starTop, 0);
     for (const MissionFlag* flag : view->GetMissionFlags())
     {
         EXPECT_EQ(TEAM_ALLIES, flag->GetTeam()) << flag->GetId();
@@ -69,6 +95,13 @@ TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
         EXPECT_GE(flag->GetY(), 0) << flag->GetId();
         EXPECT_LE(flag->GetX() + flag->GetSizeX(), 1024) << flag->GetId();
         EXPECT_LE(flag->GetY() + flag->GetSizeY(), 768) << flag->GetId();
+        // Its stars stand under the flag's base and on the screen.
+        for (int i = 0; i < MissionFlag::MAX_STARS; ++i)
+        {
+            const ImageWidget* star = flag->GetStar(i).image;
+            EXPECT_GT(star->GetY() + starTop, flag->GetY() + flagBottom) << flag->GetId();
+            EXPECT_LE(star->GetY() + star->GetSizeY(), 768) << flag->GetId();
+        }
     }
     MouseMove(5, 760);
     Frames(5);
@@ -92,6 +125,24 @@ TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
         EXPECT_EQ(name, Choosing()->GetTitle()->GetText());
         ASSERT_NE(nullptr, Choosing()->GetMiniMap());
         Show("shipped-briefing-" + std::to_string(number));
+        Key(SDLK_ESCAPE);
+        Frame();
+        EXPECT_FALSE(Choosing()->IsBriefingShown());
+    }
+
+    // Every objective ends above the inner edge of its frame's bottom.
+    const Picture bottomEdge = Picture::LoadPng("data/gui/frames/metal/bottom.png");
+    ASSERT_FALSE(bottomEdge.IsEmpty());
+    for (int index = 0; index < progress->GetUnlockedMissionCount(); ++index)
+    {
+        SCOPED_TRACE(progress->GetUnlockedMissionInfo(index)->GetName());
+        ClickFlag(index);
+        Frame();
+        ASSERT_TRUE(Choosing()->IsBriefingShown());
+        const WrappedTextWidget* objective = Choosing()->GetObjectiveText();
+        const FrameWidget* frame = Choosing()->GetObjectiveFrame();
+        EXPECT_LE(objective->GetY() + objective->GetSizeY(),
+                  frame->GetY() + frame->GetSizeY() - bottomEdge.GetHeight());
         Key(SDLK_ESCAPE);
         Frame();
         EXPECT_FALSE(Choosing()->IsBriefingShown());

@@ -1,6 +1,7 @@
 #include "mission_texts.h"
 #include "picture_pixels.h"
 
+#include "campaign_view/states/choose_mission.h"
 #include "game/game.h"
 #include "game/map.h"
 #include "game/mission_info.h"
@@ -134,13 +135,13 @@ TEST_F(ScreenLayoutTest, NoDialogPageHoldsAStrayLine)
 }
 
 // The tutorial panel stands at (12, 12) over the map: a page of five lines
-// of 500 pixels from 20 pixels down, the page buttons below it, all framed
-// with 10 pixels to spare inside the metal frame's edges. When the first
-// dialog of a lesson is over, its "scroll-to" commands have moved the
-// camera; no unit may stand under the panel's inside then, where it could
-// not be clicked (the frame's edge may cross a tile's corner), and no
-// building's flag may be hidden by the panel, frame and all, where the
-// player could not see whose it is.
+// of 500 pixels from 2 pixels under the fold button down, the page buttons
+// below it, all framed with 10 pixels to spare inside the metal frame's
+// edges. When the first dialog of a lesson is over, its "scroll-to"
+// commands have moved the camera; no unit may stand under the panel's
+// inside then, where it could not be clicked (the frame's edge may cross a
+// tile's corner), and no building's flag may be hidden by the panel, frame
+// and all, where the player could not see whose it is.
 TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
 {
     std::unique_ptr<Font> font = OpenFont(20);
@@ -152,7 +153,10 @@ TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
     int edgeHeight = 0;
     ASSERT_TRUE(ReadPngSize("data/gui/frames/metal/top_left.png", edgeWidth, edgeHeight));
     const int insideRight = 12 + 500 + 2 * 10;
-    const int insideBottom = 12 + 20 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
+    int foldWidth = 0;
+    int foldHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/tut_minimize.png", foldWidth, foldHeight));
+    const int insideBottom = 12 + foldHeight + 2 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
     const int panelRight = insideRight + 2 * edgeWidth;
     const int panelBottom = insideBottom + 2 * edgeHeight;
     int sideBarWidth = 0;
@@ -230,19 +234,25 @@ TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
 }
 
 // The briefing writes "Objective:", an empty line and the description in
-// 20 points, 296 pixels wide, from one line below the top of its
-// 270-pixel frame: the last line must end inside the frame.
+// 20 points from one line below the top of its frame: the last line must
+// end above the inner edge of the frame's bottom.
 TEST_F(ScreenLayoutTest, CampaignObjectivesFitTheBriefing)
 {
+    using CampaignViewStates::ChooseMission;
     std::unique_ptr<Font> font = OpenFont(20);
     ASSERT_TRUE(font);
+    int edgeWidth = 0;
+    int edgeHeight = 0;
+    ASSERT_TRUE(ReadPngSize("data/gui/frames/metal/bottom.png", edgeWidth, edgeHeight));
     const int lineHeight = font->GetHeight();
     for (const MissionFile& file : ReadMissionFiles("campaign"))
     {
         SCOPED_TRACE(file.mPath);
         std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
         ASSERT_TRUE(mission);
-        const int lines = CountLines(*font, 296, "Objective:\n\n" + mission->GetDescription());
-        EXPECT_LE(lineHeight + lines * lineHeight, 270) << lines << " lines";
+        const int lines = CountLines(*font, ChooseMission::OBJECTIVE_TEXT_WIDTH,
+                                     "Objective:\n\n" + mission->GetDescription());
+        EXPECT_LE(lineHeight + lines * lineHeight, ChooseMission::OBJECTIVE_FRAME_HEIGHT - edgeHeight)
+            << lines << " lines";
     }
 }

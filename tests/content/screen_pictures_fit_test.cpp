@@ -2,7 +2,6 @@
 #include "picture_pixels.h"
 #include "support/test_paths.h"
 
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,56 +20,6 @@ namespace
     {
         return (colour.r + colour.g + colour.b) / 3;
     }
-}
-
-// The score screen writes its row labels at x 0 in the 36-point typewriter
-// face, with a one-pixel shadow to the right, and starts each row's stars
-// at x 185, one star picture after the other; the speed and technique
-// rows' details start at x 300 in 24 points. Every label ends a clear gap
-// before its first star, lit or unlit, and the three speed stars end a
-// clear gap before the detail ("Technique" in this face is 194 pixels
-// wide: the stars stand at the right of their squares).
-TEST(ScreenPicturesFit, ScoreLabelsAndDetailsStandClearOfTheStars)
-{
-    const int labelPointSize = 36;
-    const int detailPointSize = 24;
-    const int starsX = 185;
-    const int detailsX = 300;
-    const int speedPlaces = 3;
-    const int shadowOffset = 1;
-    // Blank pixels between a text's ink and a star's: at 36 points a
-    // letter's own strokes stand about that far apart.
-    const int gap = 6;
-    ASSERT_EQ(0, TTF_Init());
-    TTF_Font* labelFont = TTF_OpenFont(TestPaths::Built("data/fonts/typewriter.ttf").c_str(), labelPointSize);
-    ASSERT_NE(nullptr, labelFont) << "data/fonts/typewriter.ttf";
-    TTF_Font* detailFont = TTF_OpenFont(TestPaths::Built("data/fonts/typewriter.ttf").c_str(), detailPointSize);
-    ASSERT_NE(nullptr, detailFont) << "data/fonts/typewriter.ttf";
-    const SDL_Color white = {255, 255, 255, 0};
-    const PicturePixels detail(TTF_RenderText_Blended(detailFont, "(1 turns)", white));
-    ASSERT_TRUE(detail.IsLoaded());
-    const int detailLeft = detailsX + detail.FirstInkColumn(VISIBLE_ALPHA);
-    for (const char* star : {"data/gui/big_star_on.png", "data/gui/big_star_off.png"})
-    {
-        SCOPED_TRACE(star);
-        const PicturePixels picture(star);
-        ASSERT_TRUE(picture.IsLoaded());
-        const int starLeft = picture.FirstInkColumn(VISIBLE_ALPHA);
-        ASSERT_GE(starLeft, 0) << "a star with nothing drawn";
-        for (const char* label : {"Speed", "Technique", "TOTAL"})
-        {
-            const PicturePixels text(TTF_RenderText_Blended(labelFont, label, white));
-            ASSERT_TRUE(text.IsLoaded()) << label;
-            const int labelRight = text.LastInkColumn(VISIBLE_ALPHA) + shadowOffset;
-            EXPECT_GE(starsX + starLeft - labelRight - 1, gap) << label << " runs up to its first star";
-        }
-        const int lastStarRight =
-            starsX + (speedPlaces - 1) * picture.GetWidth() + picture.LastInkColumn(VISIBLE_ALPHA);
-        EXPECT_GE(detailLeft - lastStarRight - 1, gap) << "the speed stars run up to the turns";
-    }
-    TTF_CloseFont(detailFont);
-    TTF_CloseFont(labelFont);
-    TTF_Quit();
 }
 
 // The dialog panel sets its text straight after the portrait's right edge:

@@ -368,22 +368,41 @@ TEST(WidgetTest, IsPointInsideExcludesTheRightAndBottomEdges)
     EXPECT_FALSE(Widget(0, 0, 0, 10).IsPointInside(0, 0));
 }
 
-TEST(WidgetTest, TooltipAnchorIsTheMiddleOfTheTopEdgeTruncated)
+TEST(WidgetTest, TooltipSpotIsTheWidgetsRectangleAndWhereItsKeepClearWidgetIsThen)
 {
-    Widget widget(10, 40, 5, 5);
-    std::string text = "old";
-    int tipX = -1, tipY = -1;
-    EXPECT_FALSE(widget.OnTooltip(11, 41, text, tipX, tipY));
-    EXPECT_EQ(text, "old");
+    Widget widget(10, 40, 5, 6);
+    TooltipSpot spot;
+    spot.text = "old";
+    spot.x = -1;
+    EXPECT_FALSE(widget.OnTooltip(11, 41, spot));
+    EXPECT_EQ(spot.text, "old");
     widget.SetTooltip("tip");
-    EXPECT_FALSE(widget.OnTooltip(15, 41, text, tipX, tipY));
-    EXPECT_EQ(tipX, -1);
-    EXPECT_TRUE(widget.OnTooltip(11, 41, text, tipX, tipY));
-    EXPECT_EQ(text, "tip");
-    EXPECT_EQ(tipX, 12);
-    EXPECT_EQ(tipY, 40);
+    EXPECT_FALSE(widget.OnTooltip(15, 41, spot));
+    EXPECT_EQ(spot.x, -1);
+    EXPECT_TRUE(widget.OnTooltip(11, 41, spot));
+    EXPECT_EQ(spot.text, "tip");
+    EXPECT_EQ(spot.x, 10);
+    EXPECT_EQ(spot.y, 40);
+    EXPECT_EQ(spot.sizeX, 5);
+    EXPECT_EQ(spot.sizeY, 6);
+    EXPECT_EQ(spot.clearSizeX, 0);
+
+    // The text kept clear is read where it stands at the query.
+    Widget text(0, 0, 100, 30);
+    widget.SetTooltipKeepClear(&text);
+    text.SetX(7);
+    text.SetY(8);
+    ASSERT_TRUE(widget.OnTooltip(11, 41, spot));
+    EXPECT_EQ(spot.clearX, 7);
+    EXPECT_EQ(spot.clearY, 8);
+    EXPECT_EQ(spot.clearSizeX, 100);
+    EXPECT_EQ(spot.clearSizeY, 30);
+    widget.SetTooltipKeepClear(nullptr);
+    ASSERT_TRUE(widget.OnTooltip(11, 41, spot));
+    EXPECT_EQ(spot.clearSizeX, 0);
+
     widget.ClearTooltip();
-    EXPECT_FALSE(widget.OnTooltip(11, 41, text, tipX, tipY));
+    EXPECT_FALSE(widget.OnTooltip(11, 41, spot));
 }
 
 TEST(GroupWidgetTest, HiddenOrDisabledGroupStillReportsItsOwnTooltip)
@@ -396,18 +415,17 @@ TEST(GroupWidgetTest, HiddenOrDisabledGroupStillReportsItsOwnTooltip)
     FakeWidget* child = new FakeWidget("child", log, 0, 0, 50, 50);
     child->SetTooltip("child");
     group.AddChild(child);
-    std::string text;
-    int tipX = 0, tipY = 0;
-    EXPECT_TRUE(group.OnTooltip(10, 10, text, tipX, tipY));
-    EXPECT_EQ(text, "child");
+    TooltipSpot spot;
+    EXPECT_TRUE(group.OnTooltip(10, 10, spot));
+    EXPECT_EQ(spot.text, "child");
     group.SetVisible(false);
-    EXPECT_TRUE(group.OnTooltip(10, 10, text, tipX, tipY));
-    EXPECT_EQ(text, "group");
+    EXPECT_TRUE(group.OnTooltip(10, 10, spot));
+    EXPECT_EQ(spot.text, "group");
     group.SetVisible(true);
     group.SetDisabled(true);
-    text.clear();
-    EXPECT_TRUE(group.OnTooltip(10, 10, text, tipX, tipY));
-    EXPECT_EQ(text, "group");
+    spot.text.clear();
+    EXPECT_TRUE(group.OnTooltip(10, 10, spot));
+    EXPECT_EQ(spot.text, "group");
 }
 
 TEST(GroupWidgetTest, TooltipShowsThroughAWidgetWithoutOne)
@@ -418,12 +436,11 @@ TEST(GroupWidgetTest, TooltipShowsThroughAWidgetWithoutOne)
     below->SetTooltip("below");
     group.AddChild(below);
     group.AddChild(new FakeWidget("panel", log, 0, 0, 200, 200));
-    std::string text;
-    int tipX = 0, tipY = 0;
-    EXPECT_TRUE(group.OnTooltip(50, 50, text, tipX, tipY));
-    EXPECT_EQ(text, "below");
-    EXPECT_EQ(tipX, 50);
-    EXPECT_EQ(tipY, 0);
+    TooltipSpot spot;
+    EXPECT_TRUE(group.OnTooltip(50, 50, spot));
+    EXPECT_EQ(spot.text, "below");
+    EXPECT_EQ(spot.x, 0);
+    EXPECT_EQ(spot.sizeX, 100);
 }
 
 TEST(GroupWidgetTest, MovingAGroupMovesNestedChildrenButNoSizes)

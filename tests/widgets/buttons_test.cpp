@@ -88,11 +88,10 @@ TEST_F(ButtonsTest, ADisabledImageButtonLetsThePressThroughAndADisabledTextButto
         EXPECT_EQ(below->mLog, c.below);
         EXPECT_EQ(mListener.mLog, Log{});
         c.button->SetTooltip("tip");
-        std::string text;
-        int tipX = 0, tipY = 0;
-        EXPECT_FALSE(c.button->OnTooltip(102, 102, text, tipX, tipY));
+        TooltipSpot spot;
+        EXPECT_FALSE(c.button->OnTooltip(102, 102, spot));
         c.button->SetDisabled(false);
-        EXPECT_TRUE(c.button->OnTooltip(102, 102, text, tipX, tipY));
+        EXPECT_TRUE(c.button->OnTooltip(102, 102, spot));
     }
 }
 

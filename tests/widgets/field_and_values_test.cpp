@@ -245,20 +245,19 @@ TEST_F(ValueWidgetTest, TheSliderMapsItsHandleToValuesAndShowsTheValueOverIt)
     std::unique_ptr<HorizontalSliderWidget> slider(HorizontalSliderWidget::Create(100, 100, 200, 10,
                                                                                   "data/gui/sliders/test"));
     slider->SetListener(&mListener);
-    std::string tip;
-    int tipX = 0, tipY = 0;
-    ASSERT_TRUE(slider->OnTooltip(150, 102, tip, tipX, tipY));
-    EXPECT_EQ(tip, "0");
-    EXPECT_EQ(tipX, 105);
-    EXPECT_EQ(tipY, 100);
-    EXPECT_FALSE(slider->OnTooltip(150, 300, tip, tipX, tipY));
+    TooltipSpot spot;
+    ASSERT_TRUE(slider->OnTooltip(150, 102, spot));
+    EXPECT_EQ(spot.text, "0");
+    EXPECT_EQ(spot.x + spot.sizeX / 2, 105);
+    EXPECT_EQ(spot.y, 100);
+    EXPECT_FALSE(slider->OnTooltip(150, 300, spot));
 
     // A press on the bar centres the handle under the pointer and drags.
     EXPECT_TRUE(slider->OnMouseButtonDown(MOUSE_BUTTON_LEFT, 200, 95));
     EXPECT_EQ(slider->GetValue(), 5);
-    ASSERT_TRUE(slider->OnTooltip(600, 600, tip, tipX, tipY));
-    EXPECT_EQ(tip, "5");
-    EXPECT_EQ(tipX, 200);
+    ASSERT_TRUE(slider->OnTooltip(600, 600, spot));
+    EXPECT_EQ(spot.text, "5");
+    EXPECT_EQ(spot.x + spot.sizeX / 2, 200);
     slider->OnMouseMove(-50, 400);
     EXPECT_EQ(slider->GetValue(), 0);
     slider->OnMouseMove(-60, 400);

@@ -118,11 +118,10 @@ TEST_F(FrameAndTextTest, AnImageWidgetTakesItsPictureSizeAndTilesWhenEnlarged)
     EXPECT_TRUE(RegionNear(shot, 132, 100, 20, 20, UNCHECKED, 4));
 
     image.SetTooltip("picture");
-    std::string text;
-    int tipX = 0, tipY = 0;
-    EXPECT_TRUE(image.OnTooltip(105, 105, text, tipX, tipY));
+    TooltipSpot spot;
+    EXPECT_TRUE(image.OnTooltip(105, 105, spot));
     image.SetVisible(false);
-    EXPECT_FALSE(image.OnTooltip(105, 105, text, tipX, tipY));
+    EXPECT_FALSE(image.OnTooltip(105, 105, spot));
     shot = DrawFrame("image-hidden", [&] { image.Render(); });
     EXPECT_TRUE(RegionNear(shot, 100, 100, 64, 20, BLACK, 4));
 
@@ -227,11 +226,10 @@ TEST_F(FrameAndTextTest, ATextLineIsSizedToItsImageAndRendersOnlyNewTexts)
     EXPECT_EQ(brightest.b, 0);
 
     text.SetTooltip("text");
-    std::string tip;
-    int tipX = 0, tipY = 0;
-    EXPECT_TRUE(text.OnTooltip(105, 105, tip, tipX, tipY));
+    TooltipSpot spot;
+    EXPECT_TRUE(text.OnTooltip(105, 105, spot));
     text.SetVisible(false);
-    EXPECT_FALSE(text.OnTooltip(105, 105, tip, tipX, tipY));
+    EXPECT_FALSE(text.OnTooltip(105, 105, spot));
     shot = DrawFrame("text-hidden", [&] { text.Render(); });
     EXPECT_TRUE(RegionNear(shot, 100, 100, 32, font->GetHeight() + 1, BLACK, 4));
 }

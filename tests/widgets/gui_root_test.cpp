@@ -64,6 +64,22 @@ namespace
             return frame.IsNear(250 - BoxWidth() / 2, 292 - BoxHeight(), FixtureColour::CORNER, 8);
         }
 
+        // The box's corners drawn at its edges and nothing just outside them.
+        static void ExpectBoxAt(const Picture& frame, int left, int top)
+        {
+            const int right = left + BoxWidth() - 1;
+            const int bottom = top + BoxHeight() - 1;
+            for (const auto& corner : {std::make_pair(left, top), std::make_pair(right, top),
+                                       std::make_pair(left, bottom), std::make_pair(right, bottom)})
+                EXPECT_TRUE(PixelNear(frame, corner.first, corner.second, FixtureColour::CORNER, 8));
+            for (const auto& outside : {std::make_pair(left - 1, bottom), std::make_pair(right + 1, bottom),
+                                        std::make_pair(left, bottom + 1), std::make_pair(left, top - 1)})
+            {
+                if (frame.Contains(outside.first, outside.second))
+                    EXPECT_TRUE(PixelNear(frame, outside.first, outside.second, FixtureColour::BLACK, 8));
+            }
+        }
+
         Gui* mGui = nullptr;
         RecordingWidget* mWidget = nullptr;
     };
@@ -142,20 +158,42 @@ TEST_F(GuiRootTest, TheTooltipIsCentredOverTheWidgetWithItsBottomEdge8PixelsAbov
 {
     mGui->ProcessSDLEvent(Motion(210, 315));
     const Picture frame = DrawFrame("tooltip-placement", [this] { mGui->Render(); });
-    const int left = 250 - BoxWidth() / 2;
-    const int right = left + BoxWidth() - 1;
-    const int top = 292 - BoxHeight();
-    for (const auto& corner : {std::make_pair(left, top), std::make_pair(right, top), std::make_pair(left, 291),
-                               std::make_pair(right, 291)})
-        EXPECT_TRUE(PixelNear(frame, corner.first, corner.second, FixtureColour::CORNER, 8));
-    for (const auto& outside : {std::make_pair(left - 1, 291), std::make_pair(right + 1, 291),
-                                std::make_pair(left, 292), std::make_pair(left, top - 1)})
-        EXPECT_TRUE(PixelNear(frame, outside.first, outside.second, FixtureColour::BLACK, 8));
+    ExpectBoxAt(frame, 250 - BoxWidth() / 2, 292 - BoxHeight());
     // The text sits 4 pixels inside the border, in white.
-    EXPECT_EQ(BrightestIn(frame, left + FixtureSize::EDGE_WIDTH + 4, top + FixtureSize::EDGE_HEIGHT + 1,
-                          Typewriter(16)->GetTextWidth("tip"), Typewriter(16)->GetHeight())
+    EXPECT_EQ(BrightestIn(frame, 250 - BoxWidth() / 2 + FixtureSize::EDGE_WIDTH + 4,
+                          292 - BoxHeight() + FixtureSize::EDGE_HEIGHT + 1, Typewriter(16)->GetTextWidth("tip"),
+                          Typewriter(16)->GetHeight())
                   .b,
               255);
+}
+
+// Where there is no room above, the box stands below the widget, and it
+// is moved along the widget's edge to stay whole on the screen.
+TEST_F(GuiRootTest, TheTooltipStaysWholeOnTheScreen)
+{
+    const struct
+    {
+        const char* name;
+        int x;
+        int y;
+        int left;
+        int top;
+    } cases[] = {
+        {"tooltip-at-the-top", 200, 0, 250 - BoxWidth() / 2, 28},
+        // The widget runs past the edge, its middle off the screen.
+        {"tooltip-at-the-right-edge", 1004, 300, 1024 - BoxWidth(), 292 - BoxHeight()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        mWidget->SetX(c.x);
+        mWidget->SetY(c.y);
+        mGui->ProcessSDLEvent(Motion(c.x + 10, c.y + 10));
+        ExpectBoxAt(DrawFrame(c.name, [this] { mGui->Render(); }), c.left, c.top);
+        const TooltipWidget* tooltip = mGui->GetTooltipWidget();
+        EXPECT_EQ(c.left, tooltip->GetX());
+        EXPECT_EQ(c.top, tooltip->GetY());
+    }
 }
 
 TEST_F(GuiRootTest, MovingOffTheWidgetHidesTheTooltip)

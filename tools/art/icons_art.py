@@ -217,11 +217,10 @@ def draw_opponent_button(kind):
     return draw
 
 
-# The score screen starts its rows of stars 185 pixels right of its labels,
-# and "Technique" in the 36-point typewriter face reaches about 10 pixels
-# into the first star's square: the score stars stand at the right of their
-# squares, small enough to leave a clear gap after the label (and, three in
-# a row, before the turns written at x 300), which also spaces each row out.
+# The score screen starts its rows of stars a space's width after its
+# widest label, and writes the turns a space's width after three of them:
+# the score stars stand at the right of their squares, small enough to space
+# each row out.
 SCORE_STAR_SIZE = 19
 
 

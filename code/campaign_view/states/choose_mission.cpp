@@ -31,6 +31,8 @@
 namespace CampaignViewStates
 {
     const char* const ChooseMission::LOAD_FAILURE_TEXT = "This mission could not be loaded.";
+    const int ChooseMission::OBJECTIVE_FRAME_HEIGHT;
+    const int ChooseMission::OBJECTIVE_TEXT_WIDTH;
 
     namespace
     {
@@ -38,11 +40,10 @@ namespace CampaignViewStates
         const char* const CANVAS_FRAME = "data/gui/frames/canvas";
 
         const int OBJECTIVE_FRAME_WIDTH = 320;
-        const int OBJECTIVE_FRAME_HEIGHT = 270;
         const int OBJECTIVE_TEXT_LEFT = 12;
-        const int OBJECTIVE_TEXT_WIDTH = 296;
         const int MINI_MAP_LEFT = 10;
-        const int MINI_MAP_TOP = 370;
+        // Room between the objective's frame and the mini map's.
+        const int MINI_MAP_GAP = 29;
         const int MINI_MAP_WIDTH = 300;
         const int MINI_MAP_HEIGHT = 144;
 
@@ -55,7 +56,7 @@ namespace CampaignViewStates
 
     ChooseMission::ChooseMission(CampaignView* campaignView)
         : CampaignViewState(campaignView), mSelectedFlag(nullptr), mPanel(nullptr), mTitle(nullptr),
-          mObjectiveText(nullptr), mPreviewView(nullptr), mMiniMapPlace(nullptr), mMiniMap(nullptr),
+          mObjectiveFrame(nullptr), mObjectiveText(nullptr), mPreviewView(nullptr), mMiniMapPlace(nullptr), mMiniMap(nullptr),
           mDeckBuilder(nullptr), mStartButton(nullptr), mCancelButton(nullptr), mBriefingGroup(nullptr),
           mQuitButton(nullptr), mQuitGroup(nullptr), mPopupAsksToQuit(false)
     {
@@ -74,12 +75,12 @@ namespace CampaignViewStates
         mPanel = new GroupWidget(0, 0);
         mTitle = new TextWidget(0, 0, "Mission", fonts->GetFont("typewriter", 36), WHITE);
         const int top = mTitle->GetY() + mTitle->GetSizeY() + 30;
-        mPanel->AddChild(FrameWidget::Create(0, top, OBJECTIVE_FRAME_WIDTH, OBJECTIVE_FRAME_HEIGHT, METAL_FRAME),
-                         ADD_AT_END);
+        mObjectiveFrame = FrameWidget::Create(0, top, OBJECTIVE_FRAME_WIDTH, OBJECTIVE_FRAME_HEIGHT, METAL_FRAME);
+        mPanel->AddChild(mObjectiveFrame, ADD_AT_END);
         const Font* objectiveFont = fonts->GetFont("typewriter", 20);
         mObjectiveText = new WrappedTextWidget(OBJECTIVE_TEXT_LEFT, top + TextHeight(objectiveFont),
                                                OBJECTIVE_TEXT_WIDTH, "", objectiveFont, GREY);
-        mMiniMapPlace = new GroupWidget(MINI_MAP_LEFT, MINI_MAP_TOP);
+        mMiniMapPlace = new GroupWidget(MINI_MAP_LEFT, top + OBJECTIVE_FRAME_HEIGHT + MINI_MAP_GAP);
         mMiniMapPlace->SetSizeX(MINI_MAP_WIDTH);
         mMiniMapPlace->SetSizeY(MINI_MAP_HEIGHT);
         mPanel->AddChild(mMiniMapPlace, ADD_AT_END);

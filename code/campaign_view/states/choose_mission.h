@@ -6,6 +6,7 @@
 
 class ClickableTextWidget;
 class DeckBuilderScreen;
+class FrameWidget;
 class GameView;
 class ImageButtonWidget;
 class MiniMapView2;
@@ -25,6 +26,11 @@ namespace CampaignViewStates
     {
     public:
         static const char* const LOAD_FAILURE_TEXT; // "This mission could not be loaded."
+        // The objective is written in 20 points this wide, from a line's
+        // height below the top of its frame, which must hold its last line
+        // inside its bottom edge.
+        static const int OBJECTIVE_FRAME_HEIGHT = 300;
+        static const int OBJECTIVE_TEXT_WIDTH = 296;
 
         explicit ChooseMission(CampaignView* campaignView);
         ~ChooseMission() override;
@@ -55,6 +61,7 @@ namespace CampaignViewStates
         MissionFlag* GetSelectedFlag() const { return mSelectedFlag; }
         const GroupWidget* GetPanel() const { return mPanel; }
         const TextWidget* GetTitle() const { return mTitle; }
+        const FrameWidget* GetObjectiveFrame() const { return mObjectiveFrame; }
         const WrappedTextWidget* GetObjectiveText() const { return mObjectiveText; }
         const GroupWidget* GetMiniMapPlace() const { return mMiniMapPlace; }
         const MiniMapView2* GetMiniMap() const { return mMiniMap; }
@@ -76,6 +83,7 @@ namespace CampaignViewStates
         MissionFlag* mSelectedFlag;
         GroupWidget* mPanel;
         TextWidget* mTitle;
+        FrameWidget* mObjectiveFrame;
         WrappedTextWidget* mObjectiveText;
         GameView* mPreviewView;
         GroupWidget* mMiniMapPlace;

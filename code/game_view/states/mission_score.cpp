@@ -6,18 +6,18 @@
 #include "gui/widgets/frame_widget.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "gui/widgets/text_width.h"
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "utils/math.h"
 
 #include <initializer_list>
 #include <string>
 
 namespace
 {
-    const int STARS_X = 185;
-    const int DETAILS_X = 300;
     const int SPEED_PLACES = 3;
     const int TECHNIQUE_PLACES = 2;
     const int TOTAL_PLACES = 5;
@@ -30,6 +30,13 @@ namespace
     const Image* GetImage(const char* path)
     {
         return RenderSys::GetSingleton()->GetImageManager()->GetImage(path);
+    }
+
+    // A star's square; 0 without the picture.
+    int StarWidth()
+    {
+        const Image* star = GetImage("data/gui/big_star_on.png");
+        return star ? star->GetSizeX() : 0;
     }
 
     // Top edge that centres a widget of that height on the label's line.
@@ -51,20 +58,27 @@ MissionScore::MissionScore(CampaignProgress* progress, const std::string& missio
     const Font* detailFont = GetFont(24);
     TextWidget* speed = new TextWidget(0, 0, "Speed", labelFont);
     TextWidget* technique = new TextWidget(0, speed->GetY() + speed->GetSizeY(), "Technique", labelFont);
+    TextWidget* total = new TextWidget(0, 0, "TOTAL", labelFont);
+    // Each run of stars starts a space's width after the widest label, and
+    // the details a space's width after the three speed stars, so that no
+    // two read as one.
+    const int starsX = Max(Max(speed->GetSizeX(), technique->GetSizeX()), total->GetSizeX()) +
+                       TextWidth(labelFont, " ");
+    const int detailsX = starsX + SPEED_PLACES * StarWidth() + TextWidth(detailFont, " ");
     // The details are laid out with the widest numbers they are meant to
     // show, so the score line's length does not depend on the result.
-    mTurnsText = new TextWidget(DETAILS_X, 0, "(999 turns)", detailFont);
+    mTurnsText = new TextWidget(detailsX, 0, "(999 turns)", detailFont);
     mTurnsText->SetY(CentredOn(speed, mTurnsText->GetSizeY()));
-    mKillsText = new TextWidget(DETAILS_X, 0, "(999 kills, 999 losses)", detailFont);
+    mKillsText = new TextWidget(detailsX, 0, "(999 kills, 999 losses)", detailFont);
     mKillsText->SetY(CentredOn(technique, mKillsText->GetSizeY()));
     ImageWidget* line = new ImageWidget(-5, technique->GetY() + technique->GetSizeY() + 10,
                                         GetImage("data/gui/score_line.png"), 1.0f, 1.0f, 1.0f, 1.0f);
     line->SetSizeX(mKillsText->GetX() + mKillsText->GetSizeX() + 10);
-    TextWidget* total = new TextWidget(0, line->GetY() + line->GetSizeY() + 10, "TOTAL", labelFont);
+    total->SetY(line->GetY() + line->GetSizeY() + 10);
 
-    AddStars(speed, SPEED_PLACES, mResult.GetSpeedStars());
-    AddStars(technique, TECHNIQUE_PLACES, mResult.GetTechniqueStars());
-    AddStars(total, TOTAL_PLACES, mResult.GetTotalStars());
+    AddStars(speed, starsX, SPEED_PLACES, mResult.GetSpeedStars());
+    AddStars(technique, starsX, TECHNIQUE_PLACES, mResult.GetTechniqueStars());
+    AddStars(total, starsX, TOTAL_PLACES, mResult.GetTotalStars());
     for (Widget* widget : std::initializer_list<Widget*>{speed, technique, line, total, mTurnsText, mKillsText})
         AddChild(widget, ADD_AT_END);
     SnapToChildren();
@@ -90,12 +104,11 @@ MissionScore::MissionScore(CampaignProgress* progress, const std::string& missio
                         std::to_string(mResult.GetNumLosses()) + " losses)");
 }
 
-void MissionScore::AddStars(const TextWidget* label, int places, int stars)
+void MissionScore::AddStars(const TextWidget* label, int x, int places, int stars)
 {
     const Image* on = GetImage("data/gui/big_star_on.png");
     const Image* off = GetImage("data/gui/big_star_off.png");
     const int y = CentredOn(label, on ? on->GetSizeY() : 0);
-    int x = STARS_X;
     for (int place = 0; place < places; ++place)
     {
         ImageWidget* star = new ImageWidget(x, y, place < stars ? on : off, 1.0f, 1.0f, 1.0f, 1.0f);

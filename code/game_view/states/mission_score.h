@@ -34,8 +34,8 @@ private:
     MissionScore(const MissionScore&) = delete;
     MissionScore& operator=(const MissionScore&) = delete;
 
-    // One row's run of stars, `places` long, beside its label.
-    void AddStars(const TextWidget* label, int places, int stars);
+    // One row's run of stars, `places` long, from x beside its label.
+    void AddStars(const TextWidget* label, int x, int places, int stars);
 
     CampaignProgress* mProgress;
     std::string mMissionName;

@@ -5,7 +5,7 @@ ButtonWidget::ButtonWidget(int x, int y, int sizeX, int sizeY)
 {
 }
 
-bool ButtonWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool ButtonWidget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
-    return !IsDisabled() && Widget::OnTooltip(x, y, text, tipX, tipY);
+    return !IsDisabled() && Widget::OnTooltip(x, y, spot);
 }

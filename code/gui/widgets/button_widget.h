@@ -14,7 +14,7 @@ public:
     ButtonWidget(int x, int y, int sizeX, int sizeY);
 
     // A disabled button shows no tooltip.
-    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
 
     virtual bool IsDisabled() const = 0;
     virtual void SetDisabled(bool disabled) = 0;

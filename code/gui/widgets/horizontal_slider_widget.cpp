@@ -94,13 +94,17 @@ bool HorizontalSliderWidget::OnMouseButtonUp(MouseButton button, int x, int y)
     return GroupWidget::OnMouseButtonUp(button, x, y);
 }
 
-bool HorizontalSliderWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool HorizontalSliderWidget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
     if (!mDragging && !IsPointInside(x, y))
         return false;
-    text = GetTooltip();
-    tipX = mHandle->GetX() + mHandle->GetSizeX() / 2;
-    tipY = GetY();
+    // The value belongs to the handle: the box stands beside it.
+    spot = TooltipSpot();
+    spot.text = GetTooltip();
+    spot.x = mHandle->GetX();
+    spot.y = GetY();
+    spot.sizeX = mHandle->GetSizeX();
+    spot.sizeY = GetSizeY();
     return true;
 }
 

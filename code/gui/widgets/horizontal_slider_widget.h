@@ -23,7 +23,7 @@ public:
     bool OnMouseMove(int x, int y) override;
     bool OnMouseButtonDown(MouseButton button, int x, int y) override;
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
-    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
 
     void SetListener(HorizontalSliderWidgetListener* listener);
     int GetValue() const;

@@ -78,9 +78,9 @@ bool ImageButtonWidget::OnKeyUp(int, char)
     return false;
 }
 
-bool ImageButtonWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool ImageButtonWidget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
-    return mVisible && ButtonWidget::OnTooltip(x, y, text, tipX, tipY);
+    return mVisible && ButtonWidget::OnTooltip(x, y, spot);
 }
 
 bool ImageButtonWidget::IsDisabled() const

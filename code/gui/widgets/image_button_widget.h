@@ -21,7 +21,7 @@ public:
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
     bool OnKeyDown(int key, char ascii) override;
     bool OnKeyUp(int key, char ascii) override;
-    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
 
     bool IsDisabled() const override;
     void SetDisabled(bool disabled) override;

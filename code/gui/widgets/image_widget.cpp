@@ -22,9 +22,9 @@ void ImageWidget::Render() const
         mImage->RenderTiled(GetX(), GetY(), GetSizeX(), GetSizeY(), mRed, mGreen, mBlue, mAlpha);
 }
 
-bool ImageWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool ImageWidget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
-    return mVisible && Widget::OnTooltip(x, y, text, tipX, tipY);
+    return mVisible && Widget::OnTooltip(x, y, spot);
 }
 
 void ImageWidget::SetImage(const Image* image)

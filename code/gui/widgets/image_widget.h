@@ -13,7 +13,7 @@ public:
 
     void Update(float dt) override;
     void Render() const override;
-    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
 
     // The widget takes the picture's size, 0 x 0 without one.
     void SetImage(const Image* image);

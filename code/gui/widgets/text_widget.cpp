@@ -33,9 +33,9 @@ void TextWidget::Render() const
     mImage->Render(x, y, mColour.r * brightness, mColour.g * brightness, mColour.b * brightness, mColour.a, true);
 }
 
-bool TextWidget::OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY)
+bool TextWidget::OnTooltip(int x, int y, TooltipSpot& spot)
 {
-    return mVisible && Widget::OnTooltip(x, y, text, tipX, tipY);
+    return mVisible && Widget::OnTooltip(x, y, spot);
 }
 
 void TextWidget::SetText(const std::string& text)

@@ -20,7 +20,7 @@ public:
     ~TextWidget() override;
 
     void Render() const override;
-    bool OnTooltip(int x, int y, std::string& text, int& tipX, int& tipY) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
 
     // Renders the text anew unless it is the one shown already.
     virtual void SetText(const std::string& text);
