@@ -1,4 +1,7 @@
+#include "mission_endings.h"
 #include "mission_texts.h"
+#include "rule_statements.h"
+#include "rules_of_the_game.h"
 
 #include "game/card.h"
 #include "game/card_factory.h"
@@ -145,6 +148,24 @@ namespace
                     mShipped.push_back(std::move(shipped));
                 }
             }
+        }
+
+        // What the player reads of the mission: its description, the lines
+        // of its dialogs and the pages of its lessons.
+        static std::vector<std::string> TextsOf(const Shipped& shipped)
+        {
+            std::vector<std::string> texts = {shipped.mMission->GetDescription()};
+            for (const ScriptLine& line : shipped.mScript)
+            {
+                if (line.mCommand == "say")
+                    texts.push_back(line.mArguments[1]);
+            }
+            if (!shipped.mMission->GetTutorialFileName().empty())
+            {
+                for (const std::string& section : ReadTutorialSections(shipped.mMission->GetTutorialFileName()))
+                    texts.push_back(section);
+            }
+            return texts;
         }
 
         std::unique_ptr<ScopedWorkingFolder> mFolder;
@@ -372,24 +393,25 @@ TEST_F(MissionFilesTest, MoneyAndTurnsNamedByTheTextsAreTheMatchs)
     {
         const Shipped& shipped = *mShipped[index];
         SCOPED_TRACE(shipped.mFile.mPath);
-        std::vector<std::string> texts = {shipped.mMission->GetDescription()};
         std::set<int> turnLimits = {shipped.mMission->GetTurnLimit()};
         for (const ScriptLine& line : shipped.mScript)
         {
-            if (line.mCommand == "say")
-                texts.push_back(line.mArguments[1]);
             if (line.mCommand == "set-turn-limit")
                 turnLimits.insert(std::stoi(line.mArguments[0]));
         }
-        if (!shipped.mMission->GetTutorialFileName().empty())
+        for (const std::string& text : TextsOf(shipped))
         {
-            for (const std::string& section : ReadTutorialSections(shipped.mMission->GetTutorialFileName()))
-                texts.push_back(section);
-        }
-        for (const std::string& text : texts)
-        {
+            // A unit's price is the tables' (RulesThatTheTextsStateAreTheGames).
+            std::set<int> prices;
+            for (const RuleStatement& statement : ReadRuleStatements(text).mStatements)
+            {
+                if (statement.mKind == RuleStatement::PRICE)
+                    prices.insert(statement.mNumbers.begin(), statement.mNumbers.end());
+            }
             for (int amount : MoneyNamed(text))
             {
+                if (prices.count(amount))
+                    continue;
                 ++moneyNamed;
                 EXPECT_TRUE(amount == firstTurnMoney[index] || townIncomes.count(amount))
                     << "names " << amount << " while the bar shows " << firstTurnMoney[index] << " and a town pays "
@@ -407,4 +429,59 @@ TEST_F(MissionFilesTest, MoneyAndTurnsNamedByTheTextsAreTheMatchs)
     // The texts do name both, so the reading of them is not silently broken.
     EXPECT_GT(moneyNamed, 0);
     EXPECT_GT(turnsNamed, 0);
+}
+
+// What a text says of the rules in numbers (how far a unit fires or sees,
+// the points of a building, what a transport carries, the bombs of a
+// bomber, a unit's price) is what the game holds; a range or points that
+// the check cannot tie to a unit or building fails too, so that it is read
+// rather than passed over.
+TEST_F(MissionFilesTest, RulesThatTheTextsStateAreTheGames)
+{
+    const RulesOfTheGame rules;
+    ASSERT_GT(rules.GetForestSight(), 0);
+    int statements = 0;
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        for (const std::string& text : TextsOf(*shipped))
+        {
+            const RuleReading reading = ReadRuleStatements(text);
+            for (const std::string& unread : reading.mUnread)
+                ADD_FAILURE() << "a number the check cannot tie to a unit or building: " << unread;
+            for (const RuleStatement& statement : reading.mStatements)
+            {
+                ++statements;
+                EXPECT_EQ("", rules.WhyUntrue(statement)) << statement.mClause;
+            }
+        }
+    }
+    // The texts do state rules, so the reading of them is not silently broken.
+    EXPECT_GT(statements, 0);
+}
+
+// Whatever ends a mission, the lines said as it ends are true to it: one
+// that tells of a place taken ("is ours", "has fallen") comes only at an
+// end that a capture brought, never at one where every enemy unit was
+// destroyed, a unit type was lost or the time ran out.
+TEST_F(MissionFilesTest, AnEndingTellsOfACaptureOnlyWhenOneEndedIt)
+{
+    int endings = 0;
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        ASSERT_TRUE(shipped->mGame);
+        const bool campaign = shipped->mMission->GetType() == MISSION_TYPE_CAMPAIGN;
+        for (const MissionEnding& ending :
+             MissionEndings(shipped->mScript, ReadSidesAtStart(*shipped->mGame), campaign))
+        {
+            ++endings;
+            for (const std::string& line : ending.mLines)
+            {
+                EXPECT_FALSE(ClaimsCapture(line) && !ending.mByCapture)
+                    << "\"" << line << "\" is said when " << ending.mHow << ", which takes no building";
+            }
+        }
+    }
+    EXPECT_GT(endings, 0);
 }

@@ -21,7 +21,7 @@
 namespace
 {
     // Antialiased edges fainter than this do not cover the row's digits.
-    const int VISIBLE_ALPHA = 40;
+    const int EDGE_VISIBLE_ALPHA = 40;
     // The most a standing frame may leave between the row and its top.
     const int LARGEST_GAP = 6;
 
@@ -50,7 +50,7 @@ namespace
                 {
                     Uint8 r, g, b, a;
                     SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
-                    if (a > VISIBLE_ALPHA)
+                    if (a > EDGE_VISIBLE_ALPHA)
                     {
                         result.top = y;
                         break;

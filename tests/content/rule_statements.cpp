@@ -1,0 +1,413 @@
+#include "rule_statements.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <iterator>
+
+namespace
+{
+    typedef std::vector<std::string> Clause;
+
+    bool IsDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
+
+    // Words in lower case; "," stays a word of its own; a digit group keeps
+    // its commas ("15,000") and money its sign ("$15,000"). Sentences and
+    // the parts that ':' and ';' set apart are clauses.
+    std::vector<Clause> SplitIntoClauses(const std::string& text)
+    {
+        std::vector<Clause> clauses(1);
+        std::string word;
+        auto endWord = [&]() {
+            if (!word.empty())
+                clauses.back().push_back(word);
+            word.clear();
+        };
+        for (size_t at = 0; at < text.size(); ++at)
+        {
+            const unsigned char c = static_cast<unsigned char>(text[at]);
+            const bool digitGroup = c == ',' && !word.empty() && IsDigit(word.back()) && at + 1 < text.size() &&
+                                    IsDigit(text[at + 1]);
+            if (std::isalnum(c) || c == '-' || c == '\'' || c == '$' || digitGroup)
+            {
+                word += static_cast<char>(std::tolower(c));
+                continue;
+            }
+            endWord();
+            if (c == ',')
+                clauses.back().push_back(",");
+            else if ((c == '.' || c == '!' || c == '?' || c == ':' || c == ';' || c == '"') && !clauses.back().empty())
+                clauses.emplace_back();
+        }
+        endWord();
+        if (clauses.back().empty())
+            clauses.pop_back();
+        return clauses;
+    }
+
+    std::string JoinClause(const Clause& clause)
+    {
+        std::string text;
+        for (const std::string& word : clause)
+            text += (text.empty() || word == "," ? "" : " ") + word;
+        return text;
+    }
+
+    bool IsOneOf(const std::string& word, std::initializer_list<const char*> words)
+    {
+        return std::any_of(words.begin(), words.end(), [&word](const char* w) { return word == w; });
+    }
+
+    bool ClauseHas(const Clause& clause, size_t end, std::initializer_list<const char*> words)
+    {
+        for (size_t at = 0; at < end && at < clause.size(); ++at)
+        {
+            if (IsOneOf(clause[at], words))
+                return true;
+        }
+        return false;
+    }
+
+    struct Noun
+    {
+        std::vector<const char*> mWords;
+        std::vector<UnitType> mUnits;
+    };
+
+    const std::vector<Noun>& UnitNouns()
+    {
+        static const std::vector<UnitType> ALL_SHIPS = {UNIT_TYPE_BATTLESHIP, UNIT_TYPE_CRUISER, UNIT_TYPE_TORPEDO_BOAT,
+                                                        UNIT_TYPE_TRANSPORT_SHIP};
+        static const std::vector<UnitType> ALL_AIRCRAFT = {UNIT_TYPE_ZEPPELIN, UNIT_TYPE_FIGHTER, UNIT_TYPE_BOMBER};
+        // The longer names first, so that "machine gun" is not read as a gun.
+        static const std::vector<Noun> NOUNS = {
+            {{"machine", "gun"}, {UNIT_TYPE_MACHINE_GUN}},
+            {{"anti-air", "gun"}, {UNIT_TYPE_ANTI_AIR}},
+            {{"torpedo", "boat"}, {UNIT_TYPE_TORPEDO_BOAT}},
+            {{"transport", "ship"}, {UNIT_TYPE_TRANSPORT_SHIP}},
+            {{"foot", "soldier"}, {UNIT_TYPE_INFANTRY, UNIT_TYPE_SNIPER, UNIT_TYPE_FLAMETHROWER}},
+            {{"machine-gun"}, {UNIT_TYPE_MACHINE_GUN}},
+            {{"anti-air"}, {UNIT_TYPE_ANTI_AIR}},
+            {{"transport"}, {UNIT_TYPE_TRANSPORT_SHIP}},
+            {{"infantry"}, {UNIT_TYPE_INFANTRY}},
+            {{"tank"}, {UNIT_TYPE_TANK}},
+            {{"artillery"}, {UNIT_TYPE_ARTILLERY}},
+            {{"sniper"}, {UNIT_TYPE_SNIPER}},
+            {{"truck"}, {UNIT_TYPE_TRUCK}},
+            {{"flamethrower"}, {UNIT_TYPE_FLAMETHROWER}},
+            {{"zeppelin"}, {UNIT_TYPE_ZEPPELIN}},
+            {{"airship"}, {UNIT_TYPE_ZEPPELIN}},
+            {{"fighter"}, {UNIT_TYPE_FIGHTER}},
+            {{"battleship"}, {UNIT_TYPE_BATTLESHIP}},
+            {{"cruiser"}, {UNIT_TYPE_CRUISER}},
+            {{"bomber"}, {UNIT_TYPE_BOMBER}},
+            {{"ship"}, ALL_SHIPS},
+            {{"aircraft"}, ALL_AIRCRAFT},
+        };
+        return NOUNS;
+    }
+
+    // The units named by the words at `at`, the last word in the singular
+    // or the plural; empty when none is.
+    std::vector<UnitType> UnitsNamedAt(const Clause& clause, size_t at)
+    {
+        for (const Noun& noun : UnitNouns())
+        {
+            const size_t count = noun.mWords.size();
+            if (at + count > clause.size())
+                continue;
+            bool same = true;
+            for (size_t i = 0; i < count && same; ++i)
+            {
+                const std::string& word = clause[at + i];
+                same = word == noun.mWords[i] || (i + 1 == count && word == std::string(noun.mWords[i]) + "s");
+            }
+            if (same)
+                return noun.mUnits;
+        }
+        return {};
+    }
+
+    // The first units that the clause names before `end`.
+    std::vector<UnitType> FirstUnitsNamed(const Clause& clause, size_t end)
+    {
+        for (size_t at = 0; at < end && at < clause.size(); ++at)
+        {
+            std::vector<UnitType> units = UnitsNamedAt(clause, at);
+            if (!units.empty())
+                return units;
+        }
+        return {};
+    }
+
+    // The last units that the clause names before `end`.
+    std::vector<UnitType> LastUnitsNamed(const Clause& clause, size_t end)
+    {
+        for (size_t at = std::min(end, clause.size()); at-- > 0;)
+        {
+            std::vector<UnitType> units = UnitsNamedAt(clause, at);
+            if (!units.empty())
+                return units;
+        }
+        return {};
+    }
+
+    bool BuildingNamed(const std::string& word, TerrainType& terrain)
+    {
+        if (IsOneOf(word, {"town", "towns", "city", "cities", "village", "villages", "district", "districts"}))
+            terrain = TERRAIN_TYPE_CITY;
+        else if (IsOneOf(word, {"capital", "capitals", "headquarters"}))
+            terrain = TERRAIN_TYPE_CAPITAL_CITY;
+        else if (IsOneOf(word, {"factory", "factories"}))
+            terrain = TERRAIN_TYPE_FACTORY;
+        else if (IsOneOf(word, {"airport", "airports", "airfield", "airfields"}))
+            terrain = TERRAIN_TYPE_AIRPORT;
+        else if (IsOneOf(word, {"seaport", "seaports", "port", "ports"}))
+            terrain = TERRAIN_TYPE_SEAPORT;
+        else
+            return false;
+        return true;
+    }
+
+    bool LandscapeNamed(const std::string& word, TerrainType& terrain)
+    {
+        if (IsOneOf(word, {"mountain", "mountains"}))
+            terrain = TERRAIN_TYPE_MOUNTAINS;
+        else if (IsOneOf(word, {"forest", "forests"}))
+            terrain = TERRAIN_TYPE_FOREST;
+        else
+            return false;
+        return true;
+    }
+
+    // A number in words or digits, -1 for any other word.
+    int NumberOf(const std::string& word)
+    {
+        static const char* const WORDS[] = {"zero", "one", "two",   "three", "four",   "five",  "six",
+                                            "seven", "eight", "nine", "ten",  "eleven", "twelve"};
+        for (int n = 0; n < static_cast<int>(std::size(WORDS)); ++n)
+        {
+            if (word == WORDS[n])
+                return n;
+        }
+        if (word == "twenty")
+            return 20;
+        if (word.empty() || word.size() > 6 || !std::all_of(word.begin(), word.end(), IsDigit))
+            return -1;
+        return std::stoi(word);
+    }
+
+    // An amount of money, "$15,000" or "15,000"; -1 for any other word.
+    int MoneyOf(const std::string& word)
+    {
+        const bool sign = !word.empty() && word[0] == '$';
+        if (!sign && word.find(',') == std::string::npos)
+            return -1;
+        std::string digits;
+        for (size_t at = sign ? 1 : 0; at < word.size(); ++at)
+        {
+            if (IsDigit(word[at]))
+                digits += word[at];
+            else if (word[at] != ',')
+                return -1;
+        }
+        return digits.empty() || digits.size() > 9 ? -1 : std::stoi(digits);
+    }
+
+    bool Precedes(const Clause& clause, size_t at, std::initializer_list<const char*> words)
+    {
+        if (at < words.size())
+            return false;
+        size_t i = at - words.size();
+        for (const char* word : words)
+        {
+            if (clause[i++] != word)
+                return false;
+        }
+        return true;
+    }
+
+    bool Follows(const Clause& clause, size_t at, std::initializer_list<const char*> words)
+    {
+        for (const char* word : words)
+        {
+            if (at >= clause.size() || clause[at++] != word)
+                return false;
+        }
+        return true;
+    }
+
+    // Reads the clauses of one text in order; the units that a clause is
+    // about carry over to the next one that names none ("A zeppelin
+    // carries ... Each passenger takes the place of one of its bombs").
+    class ClauseReader
+    {
+    public:
+        explicit ClauseReader(RuleReading& reading) : mReading(reading) {}
+
+        void Read(const Clause& clause)
+        {
+            mClause = &clause;
+            const std::vector<UnitType> named = FirstUnitsNamed(clause, clause.size());
+            for (size_t at = 0; at < clause.size(); ++at)
+            {
+                if (NumberOf(clause[at]) >= 0)
+                    at = ReadNumbers(at);
+                else if (MoneyOf(clause[at]) >= 0)
+                    ReadMoney(at);
+            }
+            if (!named.empty())
+                mSubject = named;
+        }
+
+    private:
+        // The units a number at `at` is said of.
+        std::vector<UnitType> SubjectBefore(size_t at) const
+        {
+            const std::vector<UnitType> units = FirstUnitsNamed(*mClause, at);
+            return units.empty() ? mSubject : units;
+        }
+
+        void Add(RuleStatement::Kind kind, std::vector<UnitType> units, const std::vector<int>& numbers,
+                 TerrainType terrain = TERRAIN_TYPE_GRASS, bool atMost = false)
+        {
+            RuleStatement statement;
+            statement.mKind = kind;
+            statement.mUnits = std::move(units);
+            statement.mTerrain = terrain;
+            statement.mNumbers = numbers;
+            statement.mAtMost = atMost;
+            statement.mClause = JoinClause(*mClause);
+            mReading.mStatements.push_back(statement);
+        }
+
+        void Unread() { mReading.mUnread.push_back(JoinClause(*mClause)); }
+
+        // Reads "N", "N or M" or "N to M" and what follows; gives the index
+        // of the last number.
+        size_t ReadNumbers(size_t at)
+        {
+            const Clause& clause = *mClause;
+            std::vector<int> numbers = {NumberOf(clause[at])};
+            size_t last = at;
+            if (at + 2 < clause.size() && IsOneOf(clause[at + 1], {"or", "to"}) && NumberOf(clause[at + 2]) >= 0)
+            {
+                numbers.push_back(NumberOf(clause[at + 2]));
+                last = at + 2;
+            }
+            const size_t noun = last + 1;
+            const std::string& word = noun < clause.size() ? clause[noun] : std::string();
+            if (IsOneOf(word, {"tile", "tiles"}))
+                ReadTiles(at, noun, numbers);
+            else if (IsOneOf(word, {"point", "points"}))
+                ReadPoints(at, numbers);
+            else if (IsOneOf(word, {"bomb", "bombs", "torpedo", "torpedoes"}))
+                AddAboutSubject(RuleStatement::AMMUNITION, at, numbers);
+            else if (ClauseHas(clause, at, {"carry", "carries", "carrying"}))
+                AddAboutSubject(RuleStatement::CARRIES, at, numbers);
+            return last;
+        }
+
+        void AddAboutSubject(RuleStatement::Kind kind, size_t at, const std::vector<int>& numbers)
+        {
+            std::vector<UnitType> units = SubjectBefore(at);
+            if (units.empty())
+                Unread();
+            else
+                Add(kind, std::move(units), numbers);
+        }
+
+        void ReadTiles(size_t at, size_t noun, const std::vector<int>& numbers)
+        {
+            const Clause& clause = *mClause;
+            const bool seeing = ClauseHas(clause, clause.size(), {"see", "sees", "seen", "sight"});
+            if (seeing && ClauseHas(clause, clause.size(), {"forest", "forests"}))
+            {
+                Add(RuleStatement::FOREST_SIGHT, {}, numbers);
+                return;
+            }
+            std::vector<UnitType> units = SubjectBefore(at);
+            if (units.empty())
+            {
+                Unread();
+                return;
+            }
+            if (Follows(clause, noun + 1, {"further"}) || Follows(clause, noun + 1, {"farther"}))
+            {
+                TerrainType terrain = TERRAIN_TYPE_GRASS;
+                for (const std::string& word : clause)
+                {
+                    if (LandscapeNamed(word, terrain))
+                    {
+                        Add(RuleStatement::VISION_ON_TERRAIN, std::move(units), numbers, terrain);
+                        return;
+                    }
+                }
+                Unread();
+                return;
+            }
+            if (ClauseHas(clause, at, {"see", "sees", "seen", "sight"}))
+            {
+                const bool atMost = Precedes(clause, at, {"no", "further", "than"}) ||
+                                    Precedes(clause, at, {"up", "to"}) || Precedes(clause, at, {"at", "most"}) ||
+                                    Follows(clause, noun + 1, {"at", "most"});
+                Add(RuleStatement::VISION, std::move(units), numbers, TERRAIN_TYPE_GRASS, atMost);
+                return;
+            }
+            if (ClauseHas(clause, at, {"fire", "fires", "shoot", "shoots", "shell", "shells", "hit", "hits", "strike",
+                                       "strikes"}) ||
+                Follows(clause, noun + 1, {"deep"}) || Follows(clause, noun + 1, {"away"}))
+            {
+                Add(RuleStatement::ATTACK_RANGE, std::move(units), numbers);
+                return;
+            }
+            Unread();
+        }
+
+        // The points belong to the building named last before them ("A
+        // town has 10 points and the capital 20 points").
+        void ReadPoints(size_t at, const std::vector<int>& numbers)
+        {
+            const Clause& clause = *mClause;
+            for (size_t i = at; i-- > 0;)
+            {
+                TerrainType terrain = TERRAIN_TYPE_GRASS;
+                if (BuildingNamed(clause[i], terrain))
+                {
+                    Add(RuleStatement::CAPTURE_POINTS, {}, numbers, terrain);
+                    return;
+                }
+            }
+            Unread();
+        }
+
+        // "A tank costs $7,000": the price of the unit named last before it.
+        void ReadMoney(size_t at)
+        {
+            const Clause& clause = *mClause;
+            if (!ClauseHas(clause, clause.size(), {"cost", "costs", "price", "priced"}))
+                return;
+            std::vector<UnitType> units = LastUnitsNamed(clause, at);
+            if (units.empty())
+                Unread();
+            else
+                Add(RuleStatement::PRICE, std::move(units), {MoneyOf(clause[at])});
+        }
+
+        RuleReading& mReading;
+        const Clause* mClause = nullptr;
+        std::vector<UnitType> mSubject;
+    };
+}
+
+RuleReading ReadRuleStatements(const std::string& text)
+{
+    RuleReading reading;
+    ClauseReader reader(reading);
+    for (const Clause& clause : SplitIntoClauses(text))
+        reader.Read(clause);
+    return reading;
+}

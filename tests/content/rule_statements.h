@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/game_types.h"
+
+#include <string>
+#include <vector>
+
+// The rules that the lessons and the missions' dialogs state in numbers:
+// how far a unit fires or sees, how many points a building has, how many
+// units a transport carries, how many bombs a bomber has, what a unit
+// costs. The texts are English written for players, so the reader knows
+// the few ways they say these things: a number before "tiles", "points",
+// "bombs" or "torpedoes", after "carries", or an amount of money after
+// "costs", said of the unit (or building) that the clause is about.
+//
+// A number before "tiles" or "points" that the reader cannot tie to a unit
+// or a building is reported as unread, so that a new way of saying a range
+// fails the check instead of slipping past it.
+
+struct RuleStatement
+{
+    enum Kind
+    {
+        // mNumbers: the farthest tile, or the nearest and the farthest
+        // ("two or three tiles", "from two to four tiles").
+        ATTACK_RANGE,
+        // How many tiles the units see; with mAtMost ("no further than"),
+        // the farthest that any of them sees.
+        VISION,
+        // How many tiles further the units see standing on mTerrain.
+        VISION_ON_TERRAIN,
+        // From how many tiles away anybody sees into a forest.
+        FOREST_SIGHT,
+        // The points that a unit wears down to capture a building of mTerrain.
+        CAPTURE_POINTS,
+        // How many units the units carry.
+        CARRIES,
+        // How many rounds (bombs, torpedoes) the units' limited gun holds.
+        AMMUNITION,
+        // The units' price.
+        PRICE,
+    };
+
+    Kind mKind = ATTACK_RANGE;
+    // Whom the statement is about; several for a kind ("ships").
+    std::vector<UnitType> mUnits;
+    TerrainType mTerrain = TERRAIN_TYPE_GRASS;
+    std::vector<int> mNumbers;
+    bool mAtMost = false;
+    // The clause it was read from, for messages.
+    std::string mClause;
+};
+
+struct RuleReading
+{
+    std::vector<RuleStatement> mStatements;
+    // The clauses with a range or points that the reader could not place.
+    std::vector<std::string> mUnread;
+};
+
+RuleReading ReadRuleStatements(const std::string& text);

@@ -1,0 +1,253 @@
+#include "rule_statements.h"
+#include "rules_of_the_game.h"
+
+#include "game/map.h"
+#include "game/unit_type_info.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The reader of the rules that the texts state, on the ways the lessons and
+// dialogs say them, and the comparison of what it reads with the game.
+namespace
+{
+    // A statement as the reader gives it, less the clause it came from.
+    RuleStatement Stated(RuleStatement::Kind kind, std::vector<UnitType> units, TerrainType terrain,
+                         std::vector<int> numbers, bool atMost = false)
+    {
+        RuleStatement statement;
+        statement.mKind = kind;
+        statement.mUnits = std::move(units);
+        statement.mTerrain = terrain;
+        statement.mNumbers = std::move(numbers);
+        statement.mAtMost = atMost;
+        return statement;
+    }
+
+    struct ReadCase
+    {
+        const char* mText;
+        RuleStatement mExpected;
+    };
+
+    const TerrainType NO_TERRAIN = TERRAIN_TYPE_GRASS;
+    const std::vector<UnitType> SHIPS = {UNIT_TYPE_BATTLESHIP, UNIT_TYPE_CRUISER, UNIT_TYPE_TORPEDO_BOAT,
+                                         UNIT_TYPE_TRANSPORT_SHIP};
+
+    const ReadCase READ_CASES[] = {
+        {"A town has 20 points, so a healthy soldier needs two turns.",
+         Stated(RuleStatement::CAPTURE_POINTS, {}, TERRAIN_TYPE_CITY, {20})},
+        {"Take the village first. The capital has 20 points.",
+         Stated(RuleStatement::CAPTURE_POINTS, {}, TERRAIN_TYPE_CAPITAL_CITY, {20})},
+        {"Artillery fires two or three tiles away, over the heads of your own men.",
+         Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_ARTILLERY}, NO_TERRAIN, {2, 3})},
+        {"The battleship shells anything from two to four tiles away.",
+         Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_BATTLESHIP}, NO_TERRAIN, {2, 4})},
+        // The subject, not the targets named before the number.
+        {"Snipers shoot foot soldiers and gun crews from three tiles.",
+         Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_SNIPER}, NO_TERRAIN, {3})},
+        {"A machine gun fires only into the cone below it on the map, two tiles deep.",
+         Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_MACHINE_GUN}, NO_TERRAIN, {2})},
+        // A clause set apart by a colon has its own subject.
+        {"Our battleships outrange them: a cruiser fires four tiles, a gun only three.",
+         Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_CRUISER}, NO_TERRAIN, {4})},
+        {"Fighters see five tiles and hunt zeppelins.",
+         Stated(RuleStatement::VISION, {UNIT_TYPE_FIGHTER}, NO_TERRAIN, {5})},
+        {"A fighter sees five tiles, further than anything on the ground.",
+         Stated(RuleStatement::VISION, {UNIT_TYPE_FIGHTER}, NO_TERRAIN, {5})},
+        {"Ships see only three tiles: keep them close.", Stated(RuleStatement::VISION, SHIPS, NO_TERRAIN, {3})},
+        {"Ships see no further than three tiles.", Stated(RuleStatement::VISION, SHIPS, NO_TERRAIN, {3}, true)},
+        {"Infantry on a mountain sees two tiles further.",
+         Stated(RuleStatement::VISION_ON_TERRAIN, {UNIT_TYPE_INFANTRY}, TERRAIN_TYPE_MOUNTAINS, {2})},
+        {"Nobody sees into a forest from more than one tile away.",
+         Stated(RuleStatement::FOREST_SIGHT, {}, NO_TERRAIN, {1})},
+        {"A truck carries two foot soldiers or an artillery piece.",
+         Stated(RuleStatement::CARRIES, {UNIT_TYPE_TRUCK}, NO_TERRAIN, {2})},
+        {"Transport ships carry two ground units each.",
+         Stated(RuleStatement::CARRIES, {UNIT_TYPE_TRANSPORT_SHIP}, NO_TERRAIN, {2})},
+        // The units of the sentence before carry over to one that names none.
+        {"A zeppelin carries foot soldiers. Each passenger takes the place of one of its two bombs.",
+         Stated(RuleStatement::AMMUNITION, {UNIT_TYPE_ZEPPELIN}, NO_TERRAIN, {2})},
+        {"Bombers wreck tanks and ships with their three bombs.",
+         Stated(RuleStatement::AMMUNITION, {UNIT_TYPE_BOMBER}, NO_TERRAIN, {3})},
+        {"Torpedo boats sink transports, but carry only three torpedoes.",
+         Stated(RuleStatement::AMMUNITION, {UNIT_TYPE_TORPEDO_BOAT}, NO_TERRAIN, {3})},
+        {"A tank costs $7,000, more than you have.",
+         Stated(RuleStatement::PRICE, {UNIT_TYPE_TANK}, NO_TERRAIN, {7000})},
+        {"The price of a sniper is 2,500.", Stated(RuleStatement::PRICE, {UNIT_TYPE_SNIPER}, NO_TERRAIN, {2500})},
+    };
+
+    void PrintTo(const ReadCase& readCase, std::ostream* out)
+    {
+        *out << '"' << readCase.mText << '"';
+    }
+
+    class RuleStatementsRead : public testing::TestWithParam<ReadCase>
+    {
+    };
+
+    const char* const NOT_A_RULE[] = {
+        "You have until the end of turn 8.",
+        "But you also have a factory and $15,000 in the war chest.",
+        "The Central torpedo boats in the bay have sunk three of our supply ships this month.",
+        "Click one with the left mouse button to select it: the tiles it can reach this turn light up.",
+        "Health runs from 10 down to 0; the number above each unit shows it.",
+        "Repair costs a tenth of the unit's price for each point of health.",
+    };
+
+    // Numbers of tiles or points that belong to no unit or building the
+    // reader knows are reported, not dropped.
+    const char* const UNREAD[] = {
+        "It moves five tiles a turn.",
+        "The bridge has 10 points.",
+        "Anything within four tiles of the water is shelled.",
+        "Repairs cost $500 a turn.",
+    };
+}
+
+TEST_P(RuleStatementsRead, OneStatement)
+{
+    const RuleStatement& expected = GetParam().mExpected;
+    const RuleReading reading = ReadRuleStatements(GetParam().mText);
+    EXPECT_TRUE(reading.mUnread.empty());
+    ASSERT_EQ(1u, reading.mStatements.size());
+    const RuleStatement& statement = reading.mStatements[0];
+    EXPECT_EQ(expected.mKind, statement.mKind);
+    EXPECT_EQ(expected.mUnits, statement.mUnits);
+    EXPECT_EQ(expected.mTerrain, statement.mTerrain);
+    EXPECT_EQ(expected.mNumbers, statement.mNumbers);
+    EXPECT_EQ(expected.mAtMost, statement.mAtMost);
+    EXPECT_FALSE(statement.mClause.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RuleStatementsRead, testing::ValuesIn(READ_CASES));
+
+TEST(RuleStatementsReadTest, NumbersOfOtherThingsAreNoRules)
+{
+    for (const char* text : NOT_A_RULE)
+    {
+        const RuleReading reading = ReadRuleStatements(text);
+        EXPECT_TRUE(reading.mStatements.empty()) << text;
+        EXPECT_TRUE(reading.mUnread.empty()) << text;
+    }
+}
+
+TEST(RuleStatementsReadTest, RangesAndPointsOfNothingKnownAreReportedUnread)
+{
+    for (const char* text : UNREAD)
+    {
+        const RuleReading reading = ReadRuleStatements(text);
+        EXPECT_TRUE(reading.mStatements.empty()) << text;
+        ASSERT_EQ(1u, reading.mUnread.size()) << text;
+    }
+}
+
+namespace
+{
+    // A statement of a rule, which states the game's own numbers.
+    struct TruthCase
+    {
+        const char* mName;
+        // Without its numbers, which are the game's.
+        RuleStatement mStatement;
+        std::vector<int> (*mHeld)(const RulesOfTheGame& rules);
+    };
+
+    const TruthCase TRUTH_CASES[] = {
+        {"capital points", Stated(RuleStatement::CAPTURE_POINTS, {}, TERRAIN_TYPE_CAPITAL_CITY, {}),
+         [](const RulesOfTheGame&) { return std::vector<int>{Map::GetMaxHealth(TERRAIN_TYPE_CAPITAL_CITY)}; }},
+        {"town points", Stated(RuleStatement::CAPTURE_POINTS, {}, TERRAIN_TYPE_CITY, {}),
+         [](const RulesOfTheGame&) { return std::vector<int>{Map::GetMaxHealth(TERRAIN_TYPE_CITY)}; }},
+        {"artillery's nearest and farthest tiles",
+         Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_ARTILLERY}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame&) {
+             return std::vector<int>{UnitTypeInfo::GetMinRange(UNIT_TYPE_ARTILLERY, UnitTypeInfo::GUN_2),
+                                     UnitTypeInfo::GetMaxRange(UNIT_TYPE_ARTILLERY, UnitTypeInfo::GUN_2)};
+         }},
+        {"a sniper's farthest tile", Stated(RuleStatement::ATTACK_RANGE, {UNIT_TYPE_SNIPER}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame&) {
+             return std::vector<int>{UnitTypeInfo::GetMaxRange(UNIT_TYPE_SNIPER, UnitTypeInfo::GUN_2)};
+         }},
+        {"a fighter's sight", Stated(RuleStatement::VISION, {UNIT_TYPE_FIGHTER}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame&) { return std::vector<int>{UnitTypeInfo::GetVisionRange(UNIT_TYPE_FIGHTER)}; }},
+        {"the farthest that ships see", Stated(RuleStatement::VISION, SHIPS, NO_TERRAIN, {}, true),
+         [](const RulesOfTheGame&) {
+             int farthest = 0;
+             for (UnitType type : SHIPS)
+                 farthest = std::max(farthest, UnitTypeInfo::GetVisionRange(type));
+             return std::vector<int>{farthest};
+         }},
+        {"infantry on a mountain",
+         Stated(RuleStatement::VISION_ON_TERRAIN, {UNIT_TYPE_INFANTRY}, TERRAIN_TYPE_MOUNTAINS, {}),
+         [](const RulesOfTheGame&) {
+             return std::vector<int>{
+                 UnitTypeInfo::GetVisionRangeModifier(UNIT_TYPE_INFANTRY, TERRAIN_TYPE_MOUNTAINS)};
+         }},
+        {"sight into a forest", Stated(RuleStatement::FOREST_SIGHT, {}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame& rules) { return std::vector<int>{rules.GetForestSight()}; }},
+        {"a zeppelin's passengers", Stated(RuleStatement::CARRIES, {UNIT_TYPE_ZEPPELIN}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame&) {
+             return std::vector<int>{UnitTypeInfo::GetTransportCapacity(UNIT_TYPE_ZEPPELIN)};
+         }},
+        {"a bomber's bombs", Stated(RuleStatement::AMMUNITION, {UNIT_TYPE_BOMBER}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame&) { return std::vector<int>{UnitTypeInfo::GetMaxAmmoGun1(UNIT_TYPE_BOMBER)}; }},
+        {"a tank's price", Stated(RuleStatement::PRICE, {UNIT_TYPE_TANK}, NO_TERRAIN, {}),
+         [](const RulesOfTheGame&) { return std::vector<int>{UnitTypeInfo::GetCost(UNIT_TYPE_TANK)}; }},
+    };
+
+    class RulesOfTheGameTest : public testing::Test
+    {
+    protected:
+        RulesOfTheGame mRules;
+    };
+}
+
+// Each kind of statement holds with the game's own number and fails with
+// any other.
+TEST_F(RulesOfTheGameTest, AStatementHoldsExactlyWithTheGamesNumbers)
+{
+    for (const TruthCase& truth : TRUTH_CASES)
+    {
+        SCOPED_TRACE(truth.mName);
+        RuleStatement statement = truth.mStatement;
+        statement.mNumbers = truth.mHeld(mRules);
+        EXPECT_EQ("", mRules.WhyUntrue(statement));
+        for (int& number : statement.mNumbers)
+        {
+            ++number;
+            EXPECT_NE("", mRules.WhyUntrue(statement)) << number;
+            --number;
+        }
+    }
+}
+
+// The rule that the lessons teach: a forest is seen into only from next to
+// it, whatever a unit sees elsewhere.
+TEST_F(RulesOfTheGameTest, TheForestIsSeenIntoFromTheNextTileOnly)
+{
+    EXPECT_EQ(1, mRules.GetForestSight());
+}
+
+// Ships do not all see alike: that every ship sees as far as the farthest
+// is untrue.
+TEST_F(RulesOfTheGameTest, ARuleOfSeveralUnitsHoldsForEachOfThem)
+{
+    RuleStatement statement = Stated(RuleStatement::VISION, SHIPS, NO_TERRAIN, {});
+    int nearest = INT_MAX;
+    int farthest = 0;
+    for (UnitType type : SHIPS)
+    {
+        nearest = std::min(nearest, UnitTypeInfo::GetVisionRange(type));
+        farthest = std::max(farthest, UnitTypeInfo::GetVisionRange(type));
+    }
+    ASSERT_NE(nearest, farthest) << "the shipped ships all see alike";
+    statement.mNumbers = {farthest};
+    EXPECT_NE("", mRules.WhyUntrue(statement));
+    statement.mAtMost = true;
+    EXPECT_EQ("", mRules.WhyUntrue(statement));
+}
