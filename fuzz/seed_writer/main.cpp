@@ -248,6 +248,7 @@ namespace
                     continue;
                 }
                 ok = WriteSeed(folder, "whole_match", name + "_" + side.mName, match) && ok;
+                ok = WriteSeed(folder, "played_match", name + "_" + side.mName, match) && ok;
                 if (side.mAxis == Player::TYPE_REMOTE_USER)
                     ok = WriteSeed(folder, "network_start", name, NetworkStart(match)) && ok;
             }
