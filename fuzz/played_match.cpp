@@ -7,10 +7,8 @@
 // stay within what its readers take.
 #include "data_stream/memory_data_stream.h"
 #include "game/game.h"
-#include "game/game_options.h"
-#include "game/mission_info.h"
-#include "support/fuzz_require.h"
 #include "support/shipped_content.h"
+#include "support/stored_match.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,30 +21,9 @@ namespace
     const int TURNS_ENDED = 4;
     const int MOST_UPDATES = 4000;
 
-    std::string Stored(const Game& game)
-    {
-        MemoryDataStream stream;
-        MissionInfo mission(*game.GetMissionInfo());
-        GameOptions options(game.GetGameOptions());
-        mission.Save(stream);
-        game.SavePlayers(stream);
-        options.Save(stream);
-        game.SaveMapUnitAndGamestate(stream);
-        FUZZ_REQUIRE(stream.IsGood());
-        return stream.GetBytes();
-    }
-
-    void RequireLoads(const std::string& bytes)
-    {
-        MemoryDataStream stream(bytes);
-        bool ok = false;
-        std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-        FUZZ_REQUIRE(ok);
-    }
-
-    // Ends the turn of each person once the turn has started; returns how
-    // many turns were ended.
-    int PlayTurns(Game& game)
+    // Ends the turn of each person once the turn has started, and lets the
+    // computer play its own.
+    void PlayTurns(Game& game)
     {
         int ended = 0;
         int endedTurn = 0;
@@ -66,7 +43,6 @@ namespace
             if (game.GetPlayer(endedTeam)->GetType() != Player::TYPE_CPU)
                 game.AddCommand(GameCommand::EndTurn());
         }
-        return ended;
     }
 }
 
@@ -83,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PlayTurns(*game);
     // Only the states between battles are ever stored.
     if (game->GetCurrentState() <= Game::STATE_TURN_IN_PROGRESS)
-        RequireLoads(Stored(*game));
+        StoredMatch::RequireLoads(StoredMatch::Of(*game));
     return 0;
 }
