@@ -10,9 +10,12 @@
 #include "data_stream/memory_data_stream.h"
 #include "game/campaign_progress.h"
 #include "game/game.h"
+#include "game/match_bounds.h"
 #include "game_view/game_view.h"
 #include "game_view/side_bar_widget.h"
 #include "game_view/turn_info_widget.h"
+#include "gui/widgets/text_widget.h"
+#include "rendering/render_sys.h"
 #include "support/screen/game_folder.h"
 #include "support/screen/screen_services.h"
 #include "support/screen/screen_test.h"
@@ -182,64 +185,88 @@ namespace
     // shipped fonts, tables and cards, in a folder of the program's own. The
     // screen's pictures are left out: a missing picture is skipped, and the
     // numbers are the same without them.
-    class MatchExtremesTest : public ::testing::TestWithParam<Field>
+    class BattleServices : public ::testing::Environment
     {
-    protected:
-        static void SetUpTestSuite()
+    public:
+        void SetUp() override
         {
             const std::string folder = TestPaths::MakeScratchFolder("match-extremes");
             LinkDataFiles(folder, {"fonts", "tables.txt", "cards.txt"});
             std::filesystem::current_path(folder);
-            msServicesUp = ScreenServices::StartAll(ScreenServices::WITH_CARDS);
+            msUp = ScreenServices::StartAll(ScreenServices::WITH_CARDS);
         }
 
-        static void TearDownTestSuite() { ScreenServices::StopAll(); }
+        void TearDown() override { ScreenServices::StopAll(); }
 
-        void SetUp() override { ASSERT_TRUE(msServicesUp); }
+        static bool msUp;
+    };
 
-        // Plays the loaded match on through the battle screen: each side
-        // ends its turn as soon as the screen lets it act.
-        static void PlayTurns(std::unique_ptr<Game> loaded)
+    bool BattleServices::msUp = false;
+
+    // After the display's, which the services draw on.
+    ::testing::Environment* const gServices = ::testing::AddGlobalTestEnvironment(new BattleServices());
+
+    class BattleFlow
+    {
+    protected:
+        // Runs the battle screen until `turns` turns have ended, each side
+        // ending its turn as soon as the screen lets it act, and the last
+        // turn's start has been shown whole; false when the mission ended
+        // on the way.
+        static bool EndTurns(GameView& view, Game& game, int turns)
         {
-            Game* game = loaded.get();
-            GameView view(loaded.release(), false);
             int turnsEnded = 0;
             int endedTurn = 0;
             Team endedTeam = TEAM_NOBODY;
-            for (int frame = 0; frame < MOST_FRAMES && turnsEnded < TURNS_PLAYED; ++frame)
+            for (int frame = 0; frame < MOST_FRAMES && turnsEnded < turns; ++frame)
             {
                 view.Update(FRAME_SECONDS);
-                if (game->GetCurrentState() == Game::STATE_MISSION_OVER)
-                    break;
-                const bool newTurn =
-                    game->GetCurrentTurnNumber() != endedTurn || game->GetCurrentTeam() != endedTeam;
-                if (game->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS && newTurn &&
-                    game->GetOutgoingEventQueue()->IsEmpty())
+                if (game.GetCurrentState() == Game::STATE_MISSION_OVER)
+                    return false;
+                const bool newTurn = game.GetCurrentTurnNumber() != endedTurn || game.GetCurrentTeam() != endedTeam;
+                if (game.GetCurrentState() == Game::STATE_TURN_IN_PROGRESS && newTurn &&
+                    game.GetOutgoingEventQueue()->IsEmpty())
                 {
-                    endedTurn = game->GetCurrentTurnNumber();
-                    endedTeam = game->GetCurrentTeam();
-                    game->AddCommand(GameCommand::EndTurn());
+                    endedTurn = game.GetCurrentTurnNumber();
+                    endedTeam = game.GetCurrentTeam();
+                    game.AddCommand(GameCommand::EndTurn());
                     ++turnsEnded;
                 }
             }
-            if (game->GetCurrentState() == Game::STATE_MISSION_OVER)
-                return;
-            EXPECT_EQ(turnsEnded, TURNS_PLAYED);
-            // Let the last turn's start be shown whole.
-            for (int frame = 0; frame < MOST_FRAMES && !game->GetOutgoingEventQueue()->IsEmpty(); ++frame)
+            EXPECT_EQ(turnsEnded, turns);
+            for (int frame = 0; frame < MOST_FRAMES && !game.GetOutgoingEventQueue()->IsEmpty(); ++frame)
                 view.Update(FRAME_SECONDS);
             for (int frame = 0; frame < 10; ++frame)
                 view.Update(FRAME_SECONDS);
+            return game.GetCurrentState() != Game::STATE_MISSION_OVER;
+        }
+
+        // Plays the loaded match on through the battle screen.
+        static void PlayTurns(std::unique_ptr<Game> loaded)
+        {
+            Game& game = *loaded;
+            GameView view(loaded.release(), false);
+            if (!EndTurns(view, game, TURNS_PLAYED))
+                return;
             // The screen counts the money along with the events it shows, and
             // must end where the match stands.
             EXPECT_EQ(view.GetSideBarWidget()->GetTurnInfoWidget()->GetMoney(),
-                      game->GetTeamMoney(game->GetCurrentTeam()));
+                      game.GetTeamMoney(game.GetCurrentTeam()));
         }
 
-        static bool msServicesUp;
     };
 
-    bool MatchExtremesTest::msServicesUp = false;
+    class MatchExtremesTest : public ::testing::TestWithParam<Field>, protected BattleFlow
+    {
+    protected:
+        void SetUp() override { ASSERT_TRUE(BattleServices::msUp); }
+    };
+
+    class MatchAtTheBoundsTest : public ::testing::Test, protected BattleFlow
+    {
+    protected:
+        void SetUp() override { ASSERT_TRUE(BattleServices::msUp); }
+    };
 }
 
 TEST_P(MatchExtremesTest, EveryValueIsRefusedOrPlaysOn)
@@ -262,6 +289,34 @@ TEST_P(MatchExtremesTest, EveryValueIsRefusedOrPlaysOn)
                 PlayTurns(std::move(game));
         }
     }
+}
+
+// A long match at the ends of what it counts: the allies' turn starts with
+// the money at its bound (the city's income stops there) and the last turn
+// of the limit, and the screen says so.
+TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
+{
+    LaidMatch match = BaseMatch();
+    match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
+    match.mTurnNumber = MatchBounds::MAX_TURN;
+    match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    std::unique_ptr<Game> loaded = LoadedFromASave(SaveBytes(match));
+    ASSERT_TRUE(loaded);
+    Game& game = *loaded;
+    GameView view(loaded.release(), false);
+    // The axis ends its turn; the allies' turn counts no further.
+    ASSERT_TRUE(EndTurns(view, game, 1));
+    ASSERT_EQ(game.GetCurrentTeam(), TEAM_ALLIES);
+    EXPECT_EQ(game.GetCurrentTurnNumber(), MatchBounds::MAX_TURN);
+    const TurnInfoWidget* turnInfo = view.GetSideBarWidget()->GetTurnInfoWidget();
+    EXPECT_EQ(turnInfo->GetMoneyText()->GetText(), "$1,000,000,000");
+    EXPECT_EQ(turnInfo->GetTurnsLeftText()->GetText(), "1 turns remaining");
+
+    RenderSys* render = RenderSys::GetSingleton();
+    render->Clear(0.0f, 0.0f, 0.0f);
+    view.Render();
+    render->Flip();
+    CaptureShownFrame().SavePng(ScreenshotPath("extremes-at-the-bounds"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MatchExtremesTest, ::testing::ValuesIn(FIELDS),
