@@ -7,7 +7,6 @@
 // stay within what its readers take.
 #include "data_stream/memory_data_stream.h"
 #include "game/game.h"
-#include "support/shipped_content.h"
 #include "support/stored_match.h"
 
 #include <cstddef>
@@ -48,12 +47,9 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ShippedContent::CreateTables();
-    ShippedContent::CreateCardFactory();
     MemoryDataStream stream(std::string(reinterpret_cast<const char*>(data), size));
-    bool ok = false;
-    std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-    if (!ok)
+    std::unique_ptr<Game> game = StoredMatch::Read(stream);
+    if (!game)
         return 0;
 
     PlayTurns(*game);

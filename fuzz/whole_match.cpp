@@ -4,7 +4,6 @@
 // cycle and, between battles, store a form that loads again.
 #include "data_stream/memory_data_stream.h"
 #include "game/game.h"
-#include "support/shipped_content.h"
 #include "support/stored_match.h"
 
 #include <cstddef>
@@ -21,12 +20,9 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ShippedContent::CreateTables();
-    ShippedContent::CreateCardFactory();
     MemoryDataStream stream(std::string(reinterpret_cast<const char*>(data), size));
-    bool ok = false;
-    std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-    if (!ok)
+    std::unique_ptr<Game> game = StoredMatch::Read(stream);
+    if (!game)
         return 0;
 
     StoredMatch::RequireLoads(StoredMatch::Of(*game));

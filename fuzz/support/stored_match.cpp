@@ -5,11 +5,21 @@
 #include "game/game_options.h"
 #include "game/mission_info.h"
 #include "support/fuzz_require.h"
-
-#include <memory>
+#include "support/shipped_content.h"
 
 namespace StoredMatch
 {
+    std::unique_ptr<Game> Read(DataStream& stream)
+    {
+        ShippedContent::CreateTables();
+        ShippedContent::CreateCardFactory();
+        bool ok = false;
+        std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
+        if (!ok)
+            game.reset();
+        return game;
+    }
+
     std::string Of(const Game& game)
     {
         MemoryDataStream stream;
@@ -26,8 +36,6 @@ namespace StoredMatch
     void RequireLoads(const std::string& bytes)
     {
         MemoryDataStream stream(bytes);
-        bool ok = false;
-        std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-        FUZZ_REQUIRE(ok);
+        FUZZ_REQUIRE(Read(stream));
     }
 }

@@ -145,22 +145,6 @@ namespace
         {"CurrentTeam", OfMatch(&LaidMatch::mCurrentTeam)},
     };
 
-    std::string SaveBytes(const LaidMatch& match)
-    {
-        Words words;
-        LaySaveHeader(words, "Extremes", match.mMission.mName, "vs netgame", false, true);
-        LayWholeMatch(words, match);
-        return words.Bytes();
-    }
-
-    std::string StartBytes(const LaidMatch& match, int seed)
-    {
-        Words words;
-        words.Int(seed);
-        LayWholeMatch(words, match);
-        return words.Bytes();
-    }
-
     // The match as the load screen reads the file.
     std::unique_ptr<Game> LoadedFromASave(const std::string& bytes)
     {
@@ -278,13 +262,13 @@ TEST_P(MatchExtremesTest, EveryValueIsRefusedOrPlaysOn)
         GetParam().mSet(match, value);
         {
             SCOPED_TRACE("saved game");
-            std::unique_ptr<Game> game = LoadedFromASave(SaveBytes(match));
+            std::unique_ptr<Game> game = LoadedFromASave(SaveBytes(match, "Extremes", "vs netgame"));
             if (game)
                 PlayTurns(std::move(game));
         }
         {
             SCOPED_TRACE("network start");
-            std::unique_ptr<Game> game = ReceivedAsANetworkStart(StartBytes(match, value));
+            std::unique_ptr<Game> game = ReceivedAsANetworkStart(NetworkStartBytes(match, value));
             if (game)
                 PlayTurns(std::move(game));
         }
@@ -300,7 +284,7 @@ TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
     match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
     match.mTurnNumber = MatchBounds::MAX_TURN;
     match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
-    std::unique_ptr<Game> loaded = LoadedFromASave(SaveBytes(match));
+    std::unique_ptr<Game> loaded = LoadedFromASave(SaveBytes(match, "Extremes", "vs netgame"));
     ASSERT_TRUE(loaded);
     Game& game = *loaded;
     GameView view(loaded.release(), false);

@@ -32,18 +32,7 @@ namespace
 
     std::string SaveBytes(const LaidMatch& match)
     {
-        Words words;
-        LaySaveHeader(words, "Title", match.mMission.mName, "vs netgame", false, true);
-        LayWholeMatch(words, match);
-        return words.Bytes();
-    }
-
-    std::string StartBytes(const LaidMatch& match, int seed)
-    {
-        Words words;
-        words.Int(seed);
-        LayWholeMatch(words, match);
-        return words.Bytes();
+        return ::SaveBytes(match, "Title", "vs netgame");
     }
 
     // The joining side of a network start whose bytes the test chooses. The
@@ -119,7 +108,7 @@ TEST_P(DamagedMatchTest, IsRefusedAsANetworkStart)
 {
     StartReceiver receiver;
     ASSERT_TRUE(receiver.IsUp());
-    EXPECT_FALSE(receiver.Receive(StartBytes(Damaged(), 77)));
+    EXPECT_FALSE(receiver.Receive(NetworkStartBytes(Damaged(), 77)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,7 +337,8 @@ TEST_P(NetworkStartPlayersTest, AreOneLocalAndOneRemotePerson)
 {
     StartReceiver receiver;
     ASSERT_TRUE(receiver.IsUp());
-    EXPECT_FALSE(receiver.Receive(StartBytes(FixtureVersusMatch(GetParam().mAlliesType, GetParam().mAxisType), 5)));
+    EXPECT_FALSE(
+        receiver.Receive(NetworkStartBytes(FixtureVersusMatch(GetParam().mAlliesType, GetParam().mAxisType), 5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, NetworkStartPlayersTest,
@@ -364,7 +354,7 @@ TEST(NetworkStartTest, TheGuestGetsTheHostsMatchWithThePeopleSwapped)
     StartReceiver receiver;
     ASSERT_TRUE(receiver.IsUp());
     const int seed = 123456;
-    std::unique_ptr<Game> game = receiver.Receive(StartBytes(FixtureVersusMatch(1, 0), seed));
+    std::unique_ptr<Game> game = receiver.Receive(NetworkStartBytes(FixtureVersusMatch(1, 0), seed));
     ASSERT_TRUE(game);
     EXPECT_EQ(game->GetPlayer(TEAM_ALLIES)->GetType(), Player::TYPE_LOCAL_USER);
     EXPECT_EQ(game->GetPlayer(TEAM_AXIS)->GetType(), Player::TYPE_REMOTE_USER);
@@ -384,7 +374,7 @@ TEST(NetworkStartTest, TheGuestGetsTheHostsMatchWithThePeopleSwapped)
 
 TEST(NetworkStartTest, EveryCutStartIsRefused)
 {
-    const std::string bytes = StartBytes(SoundMatch(), 9);
+    const std::string bytes = NetworkStartBytes(SoundMatch(), 9);
     for (size_t length = 0; length < bytes.size(); length += 52)
     {
         StartReceiver receiver;
