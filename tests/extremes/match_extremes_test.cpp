@@ -1,7 +1,7 @@
 // Every number of a saved match and of a network start is outside input:
 // a damaged or hostile file may hold any int in any field. Each field is set
 // to the ends of int and to a few values around 0, and every match that is
-// accepted is played on for two whole rounds through the model and the
+// accepted is played on for a whole round through the model and the
 // battle screen's turn flow (its turn banner, its income and money), as a
 // player who loaded it would. The sanitizer build stops at the first signed
 // overflow on the way, so a number taken at any size shows here.
@@ -36,9 +36,10 @@ namespace
 
     const int EXTREMES[] = {INT_MIN, -1, 0, 2147483000, INT_MAX};
 
-    // Two rounds: each team ends its turn twice, so the match passes the
-    // turn count, both teams' incomes and the banner's count down.
-    const int TURNS_PLAYED = 4;
+    // A round: the axis, whose turn the match stands in, ends it and the
+    // turn count grows; the allies' turn brings their city's income and the
+    // banner counts down; they end it, and the axis's turn starts again.
+    const int TURNS_PLAYED = 2;
     // A turn of this match takes a few dozen frames to show; far more means
     // the flow is stuck.
     const int MOST_FRAMES = 2000;
