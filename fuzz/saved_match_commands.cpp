@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "support/command_feed.h"
 #include "support/fuzz_require.h"
-#include "support/shipped_content.h"
+#include "support/stored_match.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +16,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ShippedContent::CreateTables();
-    ShippedContent::CreateCardFactory();
     MemoryDataStream stream(std::string(reinterpret_cast<const char*>(data), size));
-    bool ok = false;
-    std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-    if (!ok)
+    std::unique_ptr<Game> game = StoredMatch::Read(stream);
+    if (!game)
         return 0;
 
     CommandFeed::Play(*game, stream);

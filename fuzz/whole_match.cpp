@@ -4,10 +4,7 @@
 // cycle and, between battles, store a form that loads again.
 #include "data_stream/memory_data_stream.h"
 #include "game/game.h"
-#include "game/game_options.h"
-#include "game/mission_info.h"
-#include "support/fuzz_require.h"
-#include "support/shipped_content.h"
+#include "support/stored_match.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,46 +16,22 @@ namespace
     // Enough for the set-up and the first turns to run; more only slows
     // the fuzzer down.
     const int UPDATES = 48;
-
-    std::string Stored(const Game& game)
-    {
-        MemoryDataStream stream;
-        MissionInfo mission(*game.GetMissionInfo());
-        GameOptions options(game.GetGameOptions());
-        mission.Save(stream);
-        game.SavePlayers(stream);
-        options.Save(stream);
-        game.SaveMapUnitAndGamestate(stream);
-        FUZZ_REQUIRE(stream.IsGood());
-        return stream.GetBytes();
-    }
-
-    void RequireLoads(const std::string& bytes)
-    {
-        MemoryDataStream stream(bytes);
-        bool ok = false;
-        std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-        FUZZ_REQUIRE(ok);
-    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ShippedContent::CreateTables();
-    ShippedContent::CreateCardFactory();
     MemoryDataStream stream(std::string(reinterpret_cast<const char*>(data), size));
-    bool ok = false;
-    std::unique_ptr<Game> game(new Game(nullptr, stream, ok));
-    if (!ok)
+    std::unique_ptr<Game> game = StoredMatch::Read(stream);
+    if (!game)
         return 0;
 
-    RequireLoads(Stored(*game));
+    StoredMatch::RequireLoads(StoredMatch::Of(*game));
     for (int update = 0; update < UPDATES; ++update)
         game->Update(true);
     // Only the states between battles are ever stored (the save screen and
     // the network start take no other); a match may well have played into
     // a battle or to the end of its mission by now.
     if (game->GetCurrentState() <= Game::STATE_TURN_IN_PROGRESS)
-        RequireLoads(Stored(*game));
+        StoredMatch::RequireLoads(StoredMatch::Of(*game));
     return 0;
 }

@@ -49,6 +49,15 @@ namespace
     }
 
     const int NEW_CAMPAIGN_DECK_SLOTS = 1;
+
+    // A campaign's deck gains slots only with its ranks.
+    int GetMostDeckSlots()
+    {
+        int slots = NEW_CAMPAIGN_DECK_SLOTS;
+        for (const RankInfo& rank : RANKS)
+            slots += rank.rewardSlots;
+        return slots;
+    }
 }
 
 MissionProgress::MissionProgress() : mStars(0)
@@ -136,6 +145,8 @@ bool CampaignProgress::Read(DataStream& stream)
     stream.Read(&mCampaignRank);
     stream.Read(&mMaxDeckSize);
     if (mCampaignRank < 0 || mCampaignRank >= CAMPAIGN_RANK_COUNT)
+        return false;
+    if (mMaxDeckSize < 0 || mMaxDeckSize > GetMostDeckSlots())
         return false;
     // A deck holding more cards than its slots could never be built again
     // through the deck builder.

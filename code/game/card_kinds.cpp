@@ -2,14 +2,13 @@
 
 #include "game/game.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/path.h"
 #include "game/player.h"
 #include "game/team.h"
 #include "game/unit.h"
 #include "utils/math.h"
 
-#include <climits>
-#include <cstdint>
 
 namespace
 {
@@ -57,13 +56,10 @@ namespace
         unit.SetHealth(Min(unit.GetHealth() + HEAL_AMOUNT, Unit::GetMaxHealth()));
     }
 
-    // Money that is already near the largest int stays there rather than
-    // wrapping round to a debt.
     void AddMoney(Game& game, int amount)
     {
         Player* player = game.GetPlayer(game.GetCurrentTeam());
-        const int64_t money = static_cast<int64_t>(player->GetMoney()) + amount;
-        player->SetMoney(static_cast<int>(Min<int64_t>(money, INT_MAX)));
+        player->SetMoney(MatchBounds::AddMoney(player->GetMoney(), amount));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data_stream/data_stream.h"
 #include "game/card.h"
 #include "game/card_factory.h"
+#include "game/match_bounds.h"
 #include "utils/assert.h"
 
 #include <string>
@@ -16,6 +17,8 @@ Deck::Deck(DataStream& stream, bool& ok)
     ok = false;
     int count = 0;
     stream.Read(&count);
+    if (!MatchBounds::IsWithin(count, 0, MatchBounds::MAX_DECK_CARDS))
+        return;
     CardFactory* factory = CardFactory::GetSingleton();
     for (int i = 0; i < count; ++i)
     {
@@ -29,6 +32,10 @@ Deck::Deck(DataStream& stream, bool& ok)
         CardState state = CARD_STATE_AVAILABLE;
         stream.ReadOrWriteEnum(DataStream::READ, &state);
         mCards.push_back(card);
+        // A state the rules do not know would leave the card neither to play
+        // nor ever used up.
+        if (state != CARD_STATE_AVAILABLE && state != CARD_STATE_IN_PLAY && state != CARD_STATE_USED)
+            return;
         mCardStates.push_back(state);
     }
     ok = stream.IsGood() && !stream.HadShortRead();

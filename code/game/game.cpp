@@ -4,6 +4,7 @@
 #include "game/card.h"
 #include "game/deck.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "script/script.h"
@@ -218,7 +219,9 @@ void Game::ReceiveEvent(const GameCommand::EndTurn&)
     if (mCurrentTeam > TEAM_ALLIES)
     {
         mCurrentTeam = TEAM_ALLIES;
-        ++mTurnNumber;
+        // The count stops at its bound, so that the match can still be
+        // stored and read back.
+        mTurnNumber = Min(mTurnNumber + 1, MatchBounds::MAX_TURN);
         mGameStats.IncrementElapsedTurns();
     }
     else

@@ -2,12 +2,12 @@
 
 #include "game/game_settings.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "utils/assert.h"
 #include "utils/math.h"
 
-#include <climits>
 #include <cstdint>
 
 namespace
@@ -205,10 +205,10 @@ void Game::DoBattleResult()
     defender->SetSuppression(mBattleResult.GetDefenderEndSuppression());
     attacker->SetExperience(mBattleResult.GetAttackerEndExperience());
     defender->SetExperience(mBattleResult.GetDefenderEndExperience());
-    // A gun without a limit fires whatever its count says, and the count
-    // of a loaded unit may be any int: it stops at the bottom of the range.
-    if (mBattleResult.GetAttackerGun() == Unit::GUN_1 && attacker->GetAmmoGun1() > INT_MIN)
-        attacker->SetAmmoGun1(attacker->GetAmmoGun1() - 1);
+    // A gun without a limit fires whatever its count says; the count stops
+    // at the bottom of its range, so that the unit can still be stored.
+    if (mBattleResult.GetAttackerGun() == Unit::GUN_1)
+        attacker->SetAmmoGun1(Max(MatchBounds::MIN_AMMO_COUNT, attacker->GetAmmoGun1() - 1));
 
     attacker->SetHasMovedThisTurn(true);
     attacker->SetHasAttackedThisTurn(true);

@@ -1,11 +1,10 @@
 #include "game/game.h"
 
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/unit.h"
 #include "utils/math.h"
 
-#include <climits>
-#include <cstdint>
 #include <string>
 
 namespace
@@ -14,13 +13,6 @@ namespace
 
     // Health that a team's own repair building gives the unit standing on it.
     const int BUILDING_REPAIR = 2;
-
-    // A mission or a save may start a team near the largest int; money only
-    // ever grows to it, never around it.
-    int AddMoney(int money, int64_t amount)
-    {
-        return static_cast<int>(Min<int64_t>(static_cast<int64_t>(money) + amount, INT_MAX));
-    }
 }
 
 // Tells the battle screen that the unit on the tile is capturing it.
@@ -117,7 +109,7 @@ void Game::CollectIncome()
     const int totalMoney = cityCount * MONEY_PER_CITY;
     mOutgoingEventQueue->AddEvent(GameEvent::GotMoneyFromCities(cityCount, MONEY_PER_CITY, totalMoney));
     Player* player = mPlayers[mCurrentTeam];
-    player->SetMoney(AddMoney(player->GetMoney(), totalMoney));
+    player->SetMoney(MatchBounds::AddMoney(player->GetMoney(), totalMoney));
 }
 
 // The current team's units are repaired by their neighbours and by their
@@ -135,9 +127,7 @@ void Game::RepairUnits()
         const int tileY = unit->GetTileY();
         const UnitType unitType = unit->GetUnitType();
 
-        // 64-bit: six neighbours with large table values must not wrap
-        // around into a negative repair.
-        int64_t amount = 0;
+        int amount = 0;
         bool refilled = false;
         for (int direction = 0; direction < DIRECTION_COUNT; ++direction)
         {
@@ -158,21 +148,15 @@ void Game::RepairUnits()
                 refilled = true;
             }
         }
+        // The tables keep repairs and prices small and never below 0.
+        amount = Min(amount, Unit::GetMaxHealth() - unit->GetHealth());
         if (amount < 1 && !refilled)
             continue;
 
-        // A table that repairs by a negative amount must not wound a unit
-        // whose ammunition was refilled.
-        amount = Clamped<int64_t>(0, amount, Unit::GetMaxHealth() - unit->GetHealth());
-        const int64_t price = Max(0, Unit::GetCost(unitType));
-        const int64_t cost = amount * price / Unit::GetMaxHealth();
-        if (amount < 1 && !refilled)
-            continue;
-
-        const int64_t paid = Min<int64_t>(cost, Max(0, player->GetMoney()));
-        unit->SetHealth(unit->GetHealth() + static_cast<int>(amount));
-        player->SetMoney(player->GetMoney() - static_cast<int>(paid));
-        mOutgoingEventQueue->AddEvent(
-            GameEvent::UnitRepaired(unit->GetUnitId(), static_cast<int>(amount), static_cast<int>(paid)));
+        const int cost = amount * Unit::GetCost(unitType) / Unit::GetMaxHealth();
+        const int paid = Min(cost, player->GetMoney());
+        unit->SetHealth(unit->GetHealth() + amount);
+        player->SetMoney(player->GetMoney() - paid);
+        mOutgoingEventQueue->AddEvent(GameEvent::UnitRepaired(unit->GetUnitId(), amount, paid));
     }
 }

@@ -4,6 +4,7 @@
 #include "data_stream/file_data_stream.h"
 #include "game/campaign_progress.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "game/unit_type_info.h"
@@ -80,6 +81,9 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
     if (mState < STATE_SET_UP_TURN || mState > STATE_TURN_IN_PROGRESS)
         return false;
     if (mCurrentTeam != TEAM_ALLIES && mCurrentTeam != TEAM_AXIS)
+        return false;
+    // Turns count from 1, and the match stops counting at its bound.
+    if (!MatchBounds::IsWithin(mTurnNumber, 1, MatchBounds::MAX_TURN))
         return false;
     return AreUnitsConsistent();
 }

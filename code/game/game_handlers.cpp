@@ -3,6 +3,7 @@
 #include "game/card.h"
 #include "game/deck.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/path.h"
 #include "game/path_finder_dijkstra.h"
 #include "game/team.h"
@@ -289,9 +290,10 @@ void Game::ReceiveEvent(const GameCommand::MergeUnits& command)
     const int gained = Clamped(0, mover->GetHealth(), Unit::GetMaxHealth() - target->GetHealth());
     target->SetHealth(target->GetHealth() + gained);
     target->SetExperience(Max(target->GetExperience(), mover->GetExperience()));
-    // 64 bits: two counts from a damaged save must not wrap around.
-    const int64_t ammo = static_cast<int64_t>(mover->GetAmmoGun1()) + target->GetAmmoGun1();
-    target->SetAmmoGun1(static_cast<int>(Min<int64_t>(target->GetMaxAmmoGun1(), ammo)));
+    // Two counts of unlimited guns add up below the count's range; the
+    // merged unit keeps within it, so that it can still be stored.
+    const int ammo = mover->GetAmmoGun1() + target->GetAmmoGun1();
+    target->SetAmmoGun1(Clamped(MatchBounds::MIN_AMMO_COUNT, ammo, target->GetMaxAmmoGun1()));
     target->SetIsDoneTurn(true);
 
     mOutgoingEventQueue->AddEvent(GameEvent::UnitsMerged(mover->GetUnitId(), target->GetUnitId(), *path));

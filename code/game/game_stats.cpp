@@ -1,20 +1,22 @@
 #include "game/game_stats.h"
 
+#include "game/match_bounds.h"
 #include "utils/assert.h"
+#include "utils/math.h"
 
-#include <climits>
 #include <cstdint>
 
 namespace
 {
-    int SaturatingAdd(int value, int64_t amount)
+    // Only the fall of a capital takes a turn back, and it ends the
+    // mission: a match that is still played never counts below 0.
+    const int MIN_ELAPSED_TURNS = -1;
+
+    // A count stops at the end of its range, so that whatever a match
+    // plays to can be stored and read back.
+    int AddWithin(int value, int64_t amount, int minimum, int maximum)
     {
-        const int64_t sum = static_cast<int64_t>(value) + amount;
-        if (sum > INT_MAX)
-            return INT_MAX;
-        if (sum < INT_MIN)
-            return INT_MIN;
-        return static_cast<int>(sum);
+        return static_cast<int>(Clamped<int64_t>(minimum, static_cast<int64_t>(value) + amount, maximum));
     }
 }
 
@@ -24,12 +26,12 @@ GameStats::GameStats() : mElapsedTurns(0), mDamageDoneBy{0, 0}, mKillsDoneBy{0, 
 
 void GameStats::IncrementElapsedTurns()
 {
-    mElapsedTurns = SaturatingAdd(mElapsedTurns, 1);
+    mElapsedTurns = AddWithin(mElapsedTurns, 1, MIN_ELAPSED_TURNS, MatchBounds::MAX_TURN);
 }
 
 void GameStats::DecrementElapsedTurns()
 {
-    mElapsedTurns = SaturatingAdd(mElapsedTurns, -1);
+    mElapsedTurns = AddWithin(mElapsedTurns, -1, MIN_ELAPSED_TURNS, MatchBounds::MAX_TURN);
 }
 
 int GameStats::GetDamageDoneBy(Team team) const
@@ -41,7 +43,7 @@ int GameStats::GetDamageDoneBy(Team team) const
 void GameStats::AddDamageDoneBy(Team team, int damage)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    mDamageDoneBy[team] = SaturatingAdd(mDamageDoneBy[team], damage);
+    mDamageDoneBy[team] = AddWithin(mDamageDoneBy[team], damage, 0, MatchBounds::MAX_DAMAGE_DONE);
 }
 
 int GameStats::GetKillsDoneBy(Team team) const
@@ -53,13 +55,22 @@ int GameStats::GetKillsDoneBy(Team team) const
 void GameStats::AddKillDoneBy(Team team)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    mKillsDoneBy[team] = SaturatingAdd(mKillsDoneBy[team], 1);
+    mKillsDoneBy[team] = AddWithin(mKillsDoneBy[team], 1, 0, MatchBounds::MAX_KILLS);
 }
 
 bool GameStats::Read(DataStream& stream)
 {
     ReadOrWrite(stream, DataStream::READ);
-    return stream.IsGood() && !stream.HadShortRead();
+    if (!stream.IsGood() || stream.HadShortRead())
+        return false;
+    using MatchBounds::IsWithin;
+    for (int team = 0; team < TEAM_COUNT; ++team)
+    {
+        if (!IsWithin(mDamageDoneBy[team], 0, MatchBounds::MAX_DAMAGE_DONE) ||
+            !IsWithin(mKillsDoneBy[team], 0, MatchBounds::MAX_KILLS))
+            return false;
+    }
+    return IsWithin(mElapsedTurns, 0, MatchBounds::MAX_TURN);
 }
 
 bool GameStats::Write(DataStream& stream) const

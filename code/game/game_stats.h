@@ -11,9 +11,9 @@ class GameStats
 public:
     GameStats();
 
-    // The counts come from save games and the other computer, so any int
-    // may be loaded: every change stops at the ends of the int's range
-    // instead of overflowing.
+    // Every count stops at the end of its range (MatchBounds), the range
+    // that Read takes from save games and the other computer; the elapsed
+    // turns drop to -1 only as a capital falls in the first turn.
     int GetElapsedTurns() const { return mElapsedTurns; }
     void IncrementElapsedTurns();
     void DecrementElapsedTurns();
@@ -24,7 +24,7 @@ public:
     void AddKillDoneBy(Team team);
 
     // Both give whether the stream is still good afterwards; Read also fails
-    // on a record that ends early.
+    // on a record that ends early or holds a count out of its range.
     bool Read(DataStream& stream);
     bool Write(DataStream& stream) const;
 

@@ -1,5 +1,7 @@
 #include "game/game_tables.h"
 
+#include "game/path.h"
+#include "game/unit.h"
 #include "utils/assert.h"
 
 #include <algorithm>
@@ -157,6 +159,59 @@ namespace
 
 const char* const GameTables::DEFAULT_PATH = "data/tables.txt";
 
+static_assert(GameTables::MAX_MOVEMENT == Path::MAX_PATH_LENGTH, "a unit's reach is at most a path long");
+
+GameTables::Range GameTables::GetRange(Stat1 stat)
+{
+    switch (stat)
+    {
+    case STAT1_GUN1_MIN_RANGE:
+    case STAT1_GUN1_MAX_RANGE:
+    case STAT1_GUN2_MIN_RANGE:
+    case STAT1_GUN2_MAX_RANGE: return {0, MAX_GUN_RANGE};
+    // Below 1 is unlimited.
+    case STAT1_GUN1_AMMO: return {-MAX_AMMO, MAX_AMMO};
+    case STAT1_MOVEMENT_RANGE: return {0, MAX_MOVEMENT};
+    case STAT1_TRANSPORT_CAPACITY: return {0, MAX_TRANSPORT_CAPACITY};
+    case STAT1_VISION_RANGE: return {0, MAX_VISION};
+    case STAT1_COST: return {0, MAX_PRICE};
+    case STAT1_HEALTH_MARKER_X:
+    case STAT1_HEALTH_MARKER_Y: return {-MAX_MARKER_OFFSET, MAX_MARKER_OFFSET};
+    default: ASSERT(false); return {0, 0};
+    }
+}
+
+GameTables::Range GameTables::GetRange(Stat2 stat)
+{
+    switch (stat)
+    {
+    case STAT2_GUN1_DAMAGE:
+    case STAT2_GUN2_DAMAGE: return {0, MAX_DAMAGE};
+    case STAT2_GUN1_SUPPRESSION:
+    case STAT2_GUN2_SUPPRESSION:
+    case STAT2_GUN1_INITIATIVE:
+    case STAT2_GUN2_INITIATIVE: return {0, MAX_PERCENT};
+    // A repair beyond full health heals no more.
+    case STAT2_REPAIR: return {0, Unit::GetMaxHealth()};
+    case STAT2_CAN_CARRY: return {0, 1};
+    case STAT2_UNUSED_7:
+    case STAT2_UNUSED_9: return {INT32_MIN, INT32_MAX};
+    default: ASSERT(false); return {0, 0};
+    }
+}
+
+GameTables::Range GameTables::GetRange(Stat3 stat)
+{
+    switch (stat)
+    {
+    case STAT3_MOVEMENT_COST: return {0, MAX_MOVEMENT_COST};
+    // All of an attack is the most that the ground can take away.
+    case STAT3_DEFENSE: return {0, MAX_PERCENT};
+    case STAT3_VISION_MODIFIER: return {-MAX_VISION, MAX_VISION};
+    default: ASSERT(false); return {0, 0};
+    }
+}
+
 GameTables* GameTables::msSingleton = nullptr;
 
 bool GameTables::CreateSingleton(const std::string& path)
@@ -166,7 +221,7 @@ bool GameTables::CreateSingleton(const std::string& path)
         return true;
     }
     GameTables* tables = new GameTables(path);
-    if (tables->GetLoadResult() != LOAD_COMPLETE)
+    if (tables->GetLoadResult() != LOAD_COMPLETE || !tables->AreValuesInRange())
     {
         delete tables;
         return false;
@@ -260,6 +315,49 @@ GameTables::LoadResult GameTables::Reload()
     }
     mLoadResult = ok ? LOAD_COMPLETE : LOAD_INCOMPLETE;
     return mLoadResult;
+}
+
+bool GameTables::AreValuesInRange() const
+{
+    // The first value beyond its column's range, by table, stat and the
+    // indexes as the file lists them.
+    auto report = [this](int table, int stat, int value, Range range, const std::string& row) {
+        std::fprintf(stderr, "Error: the unit tables \"%s\" hold %d in table %d stat %d for %s, beyond %d..%d.\n",
+                     mPath.c_str(), value, table, stat, row.c_str(), range.minimum, range.maximum);
+        return false;
+    };
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        const std::string typeText = "type " + std::to_string(type);
+        for (int stat = 0; stat < STAT1_COUNT; ++stat)
+        {
+            const Range range = GetRange(static_cast<Stat1>(stat));
+            const int value = mTable1[stat][type];
+            if (value < range.minimum || value > range.maximum)
+                return report(1, stat, value, range, typeText);
+        }
+        for (int stat = 0; stat < STAT2_COUNT; ++stat)
+        {
+            const Range range = GetRange(static_cast<Stat2>(stat));
+            for (int target = 0; target < UNIT_TYPE_COUNT; ++target)
+            {
+                const int value = mTable2[stat][type][target];
+                if (value < range.minimum || value > range.maximum)
+                    return report(2, stat, value, range, typeText + " against type " + std::to_string(target));
+            }
+        }
+        for (int stat = 0; stat < STAT3_COUNT; ++stat)
+        {
+            const Range range = GetRange(static_cast<Stat3>(stat));
+            for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
+            {
+                const int value = mTable3[stat][type][terrain];
+                if (value < range.minimum || value > range.maximum)
+                    return report(3, stat, value, range, typeText + " on terrain " + std::to_string(terrain));
+            }
+        }
+    }
+    return true;
 }
 
 GameTables::LoadResult GameTables::GetLoadResult() const

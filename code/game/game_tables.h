@@ -62,6 +62,35 @@ public:
         LOAD_NO_FILE     // the file could not be opened; every value is 0
     };
 
+    // What a column may hold, both ends included.
+    struct Range
+    {
+        int32_t minimum;
+        int32_t maximum;
+    };
+
+    // The ends of the columns that the rules and the screens read. Each
+    // admits far more than a balanced game uses (docs/tables.md), and each
+    // keeps the sums made of it far from the ends of int: a team's units'
+    // worth (128 x 128 units at MAX_PRICE), reaches and fields of view that
+    // are looped over tile by tile, the places of health markers on screen.
+    static constexpr int MAX_GUN_RANGE = 16;
+    static constexpr int MAX_AMMO = 99;
+    // As many steps as a path holds (Path::MAX_PATH_LENGTH).
+    static constexpr int MAX_MOVEMENT = 256;
+    static constexpr int MAX_TRANSPORT_CAPACITY = 8;
+    static constexpr int MAX_VISION = 16;
+    static constexpr int MAX_PRICE = 50000;
+    static constexpr int MAX_MARKER_OFFSET = 200;
+    static constexpr int MAX_DAMAGE = 1000;
+    static constexpr int MAX_PERCENT = 100;
+    static constexpr int MAX_MOVEMENT_COST = 99;
+
+    // The range of each column; the columns that nothing reads take any int.
+    static Range GetRange(Stat1 stat);
+    static Range GetRange(Stat2 stat);
+    static Range GetRange(Stat3 stat);
+
     // The tables file of the game, relative to the working folder.
     static const char* const DEFAULT_PATH;
 
@@ -70,8 +99,9 @@ public:
 
     // Makes the tables from the file if none exist (a second call does
     // nothing and returns true). The game cannot be played without every
-    // value: a file that is missing, cut short or damaged makes no tables
-    // and the result is false.
+    // value, nor with one beyond its column's range: a file that is
+    // missing, cut short, damaged or holds such a value makes no tables,
+    // prints one error line, and the result is false.
     static bool CreateSingleton(const std::string& path = DEFAULT_PATH);
     static GameTables* GetSingleton() { return msSingleton; }
     static void DestroySingleton();
@@ -81,7 +111,8 @@ public:
 
     // Sets every value to 0 and reads the file again. A file that stops short
     // or holds a word where a number belongs prints one error line naming
-    // the file and where reading stopped; the values not read stay 0.
+    // the file and where reading stopped; the values not read stay 0. Any
+    // int is read; the ranges are the singleton's rule.
     LoadResult Reload();
     LoadResult GetLoadResult() const;
 
@@ -110,6 +141,8 @@ private:
     GameTables& operator=(const GameTables&) = delete;
 
     void Clear();
+    // False, with one error line naming the first value beyond its range.
+    bool AreValuesInRange() const;
 
     static GameTables* msSingleton;
 

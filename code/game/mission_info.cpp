@@ -1,5 +1,6 @@
 #include "game/mission_info.h"
 
+#include "game/match_bounds.h"
 #include "utils/assert.h"
 #include "utils/config_file.h"
 
@@ -84,6 +85,9 @@ MissionInfo::MissionInfo(const std::string& misPath, bool& ok)
     ReadText(file, "music", mMusicFilename);
     if (file.HasVariable("unlocks"))
         mUnlocks = SplitUnlocks(CutAtZeroByte(file.GetString("unlocks")));
+    // A number no mission means is a damaged or mistyped file: it is left
+    // out like one that cannot be read.
+    ok = HasNumbersInRange();
 }
 
 MissionInfo* MissionInfo::LoadFromMisFile(const std::string& misPath)
@@ -147,6 +151,11 @@ void MissionInfo::ReadOrWrite(DataStream::Op op, DataStream& stream)
     stream.ReadOrWrite(op, &mFlagY);
     stream.ReadOrWrite(op, &mStory);
     stream.ReadOrWrite(op, &mMusicFilename);
+    if (op == DataStream::READ && !HasNumbersInRange())
+    {
+        stream.Fail();
+        return;
+    }
 
     if (op == DataStream::WRITE && mUnlocks.size() > static_cast<size_t>(MAX_UNLOCKS))
     {
@@ -183,6 +192,18 @@ const std::string& MissionInfo::GetUnlock(int index) const
 {
     ASSERT(index >= 0 && index < GetUnlocksCount());
     return mUnlocks[static_cast<size_t>(index)];
+}
+
+bool MissionInfo::HasNumbersInRange() const
+{
+    using MatchBounds::IsWithin;
+    // A limit of 0 or below means none.
+    return IsWithin(mTurnLimit, -MatchBounds::MAX_TURN, MatchBounds::MAX_TURN) &&
+           IsWithin(mStartingMoney[TEAM_ALLIES], 0, MatchBounds::MAX_MONEY) &&
+           IsWithin(mStartingMoney[TEAM_AXIS], 0, MatchBounds::MAX_MONEY) &&
+           IsWithin(mTurnsForMaxSpeedStars, 0, MatchBounds::MAX_TURN) &&
+           IsWithin(mRatioForMaxTechniqueStars, 0, MatchBounds::MAX_TECHNIQUE_RATIO) &&
+           IsWithin(mFlagX, -MAX_FLAG_OFFSET, MAX_FLAG_OFFSET) && IsWithin(mFlagY, -MAX_FLAG_OFFSET, MAX_FLAG_OFFSET);
 }
 
 void MissionInfo::SetDefaults()

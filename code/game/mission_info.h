@@ -26,9 +26,15 @@ public:
     // The binary form may announce at most this many unlock names; more
     // means the data is damaged (missions unlock a handful of others).
     static const int MAX_UNLOCKS = 256;
+    // A flag stands on the campaign map, one 1024 x 768 screen; its
+    // position may lie a little off it, never far enough for the flag's
+    // placing to leave int.
+    static const int MAX_FLAG_OFFSET = 4096;
 
-    // Reads a ".mis" file. ok is false when it cannot be opened; the fields
-    // then keep their defaults. Keys not given keep their defaults too.
+    // Reads a ".mis" file. ok is false when it cannot be opened, the fields
+    // then keeping their defaults, or when a number lies beyond what any
+    // mission means (money, turns, ratio, flag; MatchBounds). Keys not given
+    // keep their defaults.
     MissionInfo(const std::string& misPath, bool& ok);
     // Null when the file cannot be opened.
     static MissionInfo* LoadFromMisFile(const std::string& misPath);
@@ -40,8 +46,8 @@ public:
     static MissionInfo* Load(DataStream& stream);
     void Save(DataStream& stream);
 
-    // The one body behind Load and Save. A damaged value read puts the
-    // stream into its failed state, and so does writing more unlocks than
+    // The one body behind Load and Save. A damaged value read (a type or a
+    // number out of range) puts the stream into its failed state, and so does writing more unlocks than
     // MAX_UNLOCKS, which no reader would take back.
     void ReadOrWrite(DataStream::Op op, DataStream& stream);
 
@@ -67,11 +73,14 @@ public:
     // 0 <= index < GetUnlocksCount().
     const std::string& GetUnlock(int index) const;
 
-    // A mission script may change the limit during a match.
+    // A mission script may change the limit during a match, within the
+    // range the readers take (the script's reader keeps to it).
     void SetTurnLimit(int turnLimit) { mTurnLimit = turnLimit; }
 
 private:
     void SetDefaults();
+    // The numbers within the ranges that the match's sums rely on.
+    bool HasNumbersInRange() const;
 
     MissionType mType;
     int mMissionNumber;

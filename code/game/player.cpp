@@ -4,6 +4,7 @@
 #include "data_stream/data_stream.h"
 #include "game/deck.h"
 #include "game/game_control.h"
+#include "game/match_bounds.h"
 #include "utils/assert.h"
 
 Player::Player(Team team, Type type, Deck* deck, Game* game)
@@ -24,9 +25,10 @@ Player::Player(DataStream& stream, Game* game, bool& ok)
     stream.Read(&mMoney);
     // A record that names no playing team or no kind of player cannot come
     // from a sound file or peer; the opponent would play a team that the
-    // match does not have.
+    // match does not have. No match has money below 0 or beyond its bound.
     if (stream.HadShortRead() || (mTeam != TEAM_ALLIES && mTeam != TEAM_AXIS) ||
-        (mType != TYPE_LOCAL_USER && mType != TYPE_REMOTE_USER && mType != TYPE_CPU))
+        (mType != TYPE_LOCAL_USER && mType != TYPE_REMOTE_USER && mType != TYPE_CPU) ||
+        !MatchBounds::IsWithin(mMoney, 0, MatchBounds::MAX_MONEY))
         return;
     if (mType == TYPE_CPU && game)
         mAiPlayer = new AiPlayer(GameControl(*game), mTeam);

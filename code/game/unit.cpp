@@ -1,6 +1,8 @@
 #include "game/unit.h"
 
+#include "game/game_tables.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/path.h"
 #include "game/unit_type_info.h"
 #include "utils/assert.h"
@@ -14,10 +16,7 @@ namespace
         return unitType >= 0 && unitType < UNIT_TYPE_COUNT;
     }
 
-    bool IsWithin(int value, int minimum, int maximum)
-    {
-        return value >= minimum && value <= maximum;
-    }
+    using MatchBounds::IsWithin;
 }
 
 UnitLookup::~UnitLookup()
@@ -170,6 +169,9 @@ bool Unit::IsRecordValid(const Map& map) const
         return false;
     if (!IsWithin(mHealth, 0, GetMaxHealth()) || !IsWithin(mSuppression, 0, GetMaxHealth()) ||
         !IsWithin(mExperience, 0, GetMaxExperience()))
+        return false;
+    // A count of shots that no match fires, or more than a gun holds.
+    if (!IsWithin(mAmmoGun1, MatchBounds::MIN_AMMO_COUNT, GameTables::MAX_AMMO))
         return false;
     // No reach can need more steps than a path holds.
     if (mMovementRangeOverride > Path::MAX_PATH_LENGTH)

@@ -1,6 +1,7 @@
 #include "game_view/turn_info_widget.h"
 
 #include "game/game.h"
+#include "game/match_bounds.h"
 #include "game/mission_info.h"
 #include "game/team.h"
 #include "game_view/format_money_string.h"
@@ -83,7 +84,9 @@ void TurnInfoWidget::RefreshMoney()
 
 void TurnInfoWidget::AdjustMoney(int amount)
 {
-    mMoney += amount;
+    // The same rule as the match's, so that the money shown ends where the
+    // team's money stands.
+    mMoney = MatchBounds::AddMoney(mMoney, amount);
     SetMoneyText();
 }
 

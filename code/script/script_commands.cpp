@@ -2,6 +2,8 @@
 
 #include "game/game.h"
 #include "game/game_events.h"
+#include "game/map.h"
+#include "game/match_bounds.h"
 #include "utils/parser.h"
 
 namespace
@@ -12,6 +14,13 @@ namespace
     {
         text = parser.ReadQuotedString();
         return !parser.Error() && !parser.EndOfFile();
+    }
+
+    // A script is read before its map: a scroll target lies on the largest
+    // board any map may have.
+    bool IsTileOnABoard(int tile)
+    {
+        return MatchBounds::IsWithin(tile, 0, Map::MAX_TILE_COUNT_PER_SIDE - 1);
     }
 }
 
@@ -73,7 +82,9 @@ void ScriptCommandGiveCard::Execute(Game* game)
 ScriptCommandSetTurnLimit::ScriptCommandSetTurnLimit(Parser& parser, bool& ok)
 {
     mTurnLimit = parser.ReadInt();
-    ok = !parser.Error();
+    // The match keeps its limit within the range a saved match may hold;
+    // one of 0 or below means none.
+    ok = !parser.Error() && MatchBounds::IsWithin(mTurnLimit, -MatchBounds::MAX_TURN, MatchBounds::MAX_TURN);
 }
 
 void ScriptCommandSetTurnLimit::Execute(Game* game)
@@ -85,7 +96,7 @@ ScriptCommandScrollTo::ScriptCommandScrollTo(Parser& parser, bool& ok)
 {
     mTileX = parser.ReadInt();
     mTileY = parser.ReadInt();
-    ok = !parser.Error();
+    ok = !parser.Error() && IsTileOnABoard(mTileX) && IsTileOnABoard(mTileY);
 }
 
 void ScriptCommandScrollTo::Execute(Game* game)

@@ -248,6 +248,9 @@ namespace
                     continue;
                 }
                 ok = WriteSeed(folder, "whole_match", name + "_" + side.mName, match) && ok;
+                // Its damage bytes leave the match whole.
+                const std::string undamaged("\xff\x00\x00", 3);
+                ok = WriteSeed(folder, "played_match", name + "_" + side.mName, match + undamaged) && ok;
                 if (side.mAxis == Player::TYPE_REMOTE_USER)
                     ok = WriteSeed(folder, "network_start", name, NetworkStart(match)) && ok;
             }

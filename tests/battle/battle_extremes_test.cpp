@@ -10,13 +10,13 @@
 #include <memory>
 
 // Tables, missions and saves come from files that anyone can edit. The
-// extreme fixture (tests/fixtures/battle/extreme_tables.txt) holds the
-// largest and smallest 32-bit values where the battle reads its numbers:
-//   infantry gun 2 against infantry: damage, suppression and initiative
-//     2147483647
-//   infantry gun 2 against sniper: initiative -2147483648
-//   defence of infantry on grass -2147483648, of a sniper in a forest
-//     2147483647, of a tank on grass 150
+// extreme fixture (tests/fixtures/battle/extreme_tables.txt) holds the ends
+// of the columns' ranges where the battle reads its numbers:
+//   infantry gun 2 against infantry: damage 1000, suppression and
+//     initiative 100
+//   infantry gun 2 against sniper: initiative 0
+//   defence of infantry on grass 0, of a sniper in a forest and of a tank
+//     on grass 100
 // A battle must still come out as a battle: no overflow (the sanitizer
 // build checks every step), no negative strength, healths within 0..start.
 
@@ -38,16 +38,14 @@ namespace
     };
 
     const ExtremeCase EXTREME_CASES[] = {
-        // Damage 2147483647 × 16 against a defence of -2147483648: the
-        // defender is destroyed, and initiative 2147483647 counts as 100, so
-        // it cannot answer.
-        {"largest damage, multiplier and negative defence", UNIT_TYPE_INFANTRY, 16, UNIT_TYPE_INFANTRY,
+        // Damage 1000 × 16 against no defence: the defender is destroyed,
+        // and initiative 100 leaves it no answer.
+        {"largest damage and multiplier against no defence", UNIT_TYPE_INFANTRY, 16, UNIT_TYPE_INFANTRY,
          TERRAIN_TYPE_GRASS, 0, 10, false},
-        // Defence 150 takes away more than the whole attack: nothing, not a
-        // heal. The tank, and the sniper below, answer an infantry whose
-        // defence adds to every attack on it.
-        {"defence above 100 percent", UNIT_TYPE_INFANTRY, 1, UNIT_TYPE_TANK, TERRAIN_TYPE_GRASS, 10, 0, true},
-        {"largest defence", UNIT_TYPE_INFANTRY, 1, UNIT_TYPE_SNIPER, TERRAIN_TYPE_FOREST, 10, 0, true},
+        // Defence 100 takes away the whole attack: nothing, not a heal. The
+        // tank, and the sniper below, answer.
+        {"whole defence", UNIT_TYPE_INFANTRY, 1, UNIT_TYPE_TANK, TERRAIN_TYPE_GRASS, 10, 3, true},
+        {"largest defence", UNIT_TYPE_INFANTRY, 1, UNIT_TYPE_SNIPER, TERRAIN_TYPE_FOREST, 10, 2, true},
     };
 
     class BattleExtremesTest : public ::testing::Test

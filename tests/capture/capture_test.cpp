@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -247,8 +248,9 @@ TEST_F(CaptureTest, IncomeIsAThousandPerOwnCityAndNothingElse)
     const IncomeCase cases[] = {
         {"no city", 0, 500, 500},
         {"three cities", 3, 500, 3500},
-        // A mission or save may start a team close to the largest int.
-        {"money at the top", 1, 2147483647 - 500, 2147483647},
+        // A save may hold a team's money close to the match's bound, where
+        // it stops.
+        {"money at the top", 1, MatchBounds::MAX_MONEY - 500, MatchBounds::MAX_MONEY},
     };
     for (const IncomeCase& income : cases)
     {

@@ -9,11 +9,11 @@
 
 #include <memory>
 
-// The extreme fixture tables (tests/fixtures/battle/extreme_tables.txt) give
-// infantry the price 2147483647 and a tank the price -2147483648; a truck
-// repairs an adjacent infantry by 2147483647 and an adjacent tank by
-// -2147483648. A repair must still heal at most to full health, cost at
-// most what the team has, and never pay the team or wound the unit.
+// The extreme fixture tables (tests/fixtures/battle/extreme_tables.txt) hold
+// the ends of the columns' ranges: infantry has the highest price, 50000,
+// and a tank the price 0; a truck repairs an adjacent infantry by the most,
+// 10, and an adjacent tank by 0. A repair must still heal at most to full
+// health and cost at most what the team has.
 
 namespace
 {
@@ -43,9 +43,8 @@ namespace
     };
 }
 
-// Two trucks give 2 × 2147483647 and the capital 2 more: capped at
-// 10 − 5 = 5 points, priced 5 × 2147483647 / 10, of which the team pays the
-// 5000 it has.
+// Two trucks give 2 × 10 and the capital 2 more: capped at 10 − 5 = 5
+// points, priced 5 × 50000 / 10, of which the team pays the 5000 it has.
 TEST_F(RepairExtremesTest, AHugeRepairHealsToFullAndCostsAtMostTheMoney)
 {
     mBuilder.GetMap().SetTerrainType(4, REPAIR_ROW, TERRAIN_TYPE_CAPITAL_CITY);
@@ -63,9 +62,9 @@ TEST_F(RepairExtremesTest, AHugeRepairHealsToFullAndCostsAtMostTheMoney)
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 0);
 }
 
-// The truck's -2147483648 outweighs the factory's 2: no repair. The factory
-// still refills the ammunition; the negative price earns nothing.
-TEST_F(RepairExtremesTest, ANegativeRepairOrPriceNeitherWoundsNorPays)
+// The truck adds nothing to the factory's 2, which also refills the
+// ammunition; a unit of price 0 is repaired for nothing.
+TEST_F(RepairExtremesTest, ANoughtRepairAndPriceAddNothingAndCostNothing)
 {
     mBuilder.GetMap().SetTerrainType(4, REPAIR_ROW, TERRAIN_TYPE_FACTORY);
     mBuilder.GetMap().SetOwner(4, REPAIR_ROW, TEAM_ALLIES);
@@ -77,9 +76,9 @@ TEST_F(RepairExtremesTest, ANegativeRepairOrPriceNeitherWoundsNorPays)
     LoadAndStartTurn();
 
     ASSERT_EQ(mLog->Records<GameEvent::UnitRepaired>().size(), 1u);
-    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetHealthGained(), 0);
+    EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetHealthGained(), 2);
     EXPECT_EQ(mLog->Records<GameEvent::UnitRepaired>()[0].GetMoneyCost(), 0);
-    EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 5);
+    EXPECT_EQ(mGame->GetUnit(0)->GetHealth(), 7);
     EXPECT_EQ(mGame->GetUnit(0)->GetAmmoGun1(), 4);
     EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 5000);
 }

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/game_tables.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/team.h"
 #include "support/game_event_log.h"
 #include "support/match_builder.h"
@@ -502,8 +503,8 @@ TEST_F(CardTablesTest, BlitzedUnitsCanBeSavedAndReadBack)
     }
 }
 
-// Money that is already near the largest int stays there rather than
-// wrapping round into a debt.
+// Money that is already near the match's bound stays there: the match can
+// still be saved and loaded.
 TEST_F(CardTablesTest, FundsStopAtTheLargestAmount)
 {
     struct FundsCase
@@ -513,11 +514,11 @@ TEST_F(CardTablesTest, FundsStopAtTheLargestAmount)
         int mAfter;
     };
     const FundsCase cases[] = {
-        {"Funds ($5,000)", INT_MAX - 5000, INT_MAX},
-        {"Funds ($5,000)", INT_MAX - 4999, INT_MAX},
-        {"Funds ($10,000)", INT_MAX - 10001, INT_MAX - 1},
-        {"Funds ($10,000)", INT_MAX, INT_MAX},
-        {"Funds ($10,000)", -3000, 7000},
+        {"Funds ($5,000)", MatchBounds::MAX_MONEY - 5000, MatchBounds::MAX_MONEY},
+        {"Funds ($5,000)", MatchBounds::MAX_MONEY - 4999, MatchBounds::MAX_MONEY},
+        {"Funds ($10,000)", MatchBounds::MAX_MONEY - 10001, MatchBounds::MAX_MONEY - 1},
+        {"Funds ($10,000)", MatchBounds::MAX_MONEY, MatchBounds::MAX_MONEY},
+        {"Funds ($10,000)", 0, 10000},
     };
     for (const FundsCase& funds : cases)
     {

@@ -2,9 +2,12 @@
 #include "game/card.h"
 #include "game/card_factory.h"
 #include "game/deck.h"
+#include "game/match_bounds.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <memory>
 #include <string>
@@ -122,20 +125,23 @@ TEST_F(DeckTest, RoundTripKeepsNamesOrderAndStates)
     EXPECT_EQ(again.GetBytes(), bytes);
 }
 
-TEST_F(DeckTest, NegativeCountGivesAnEmptyDeck)
+// A count or a state that no deck has means a damaged record: the deck, and
+// with it the match, is refused.
+TEST_F(DeckTest, CountsAndStatesThatNoDeckHasAreRefused)
 {
-    std::unique_ptr<Deck> deck = Read(Word(-3));
-    ASSERT_NE(deck, nullptr);
-    EXPECT_EQ(deck->GetCardCount(), 0);
-}
+    const std::pair<const char*, std::string> cases[] = {
+        {"negative count", Word(-3)},
+        {"count at the smallest int", Word(INT_MIN)},
+        {"more cards than a deck holds", Word(MatchBounds::MAX_DECK_CARDS + 1) + Text("Mud") + Word(0)},
+        {"state 7", Word(1) + Text("Mud") + Word(7)},
+        {"state -1", Word(2) + Text("Mud") + Word(0) + Text("Mud") + Word(-1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.second), nullptr) << c.first;
 
-TEST_F(DeckTest, StrangeStateIsKeptButNeverInPlay)
-{
-    std::unique_ptr<Deck> deck = Read(Word(1) + Text("Mud") + Word(7));
-    ASSERT_NE(deck, nullptr);
-    EXPECT_EQ(static_cast<int>(deck->GetCardState(0)), 7);
-    int index = -1;
-    EXPECT_FALSE(deck->FindInUseCard(index));
+    std::unique_ptr<Deck> empty = Read(Word(0));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetCardCount(), 0);
 }
 
 TEST_F(DeckTest, DamagedRecordsFail)

@@ -2,6 +2,7 @@
 #include "laid_out.h"
 
 #include "data_stream/socket_data_stream.h"
+#include "game/match_bounds.h"
 #include "game/mission_info.h"
 #include "support/loopback.h"
 #include "support/test_paths.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -30,18 +32,7 @@ namespace
 
     std::string SaveBytes(const LaidMatch& match)
     {
-        Words words;
-        LaySaveHeader(words, "Title", match.mMission.mName, "vs netgame", false, true);
-        LayWholeMatch(words, match);
-        return words.Bytes();
-    }
-
-    std::string StartBytes(const LaidMatch& match, int seed)
-    {
-        Words words;
-        words.Int(seed);
-        LayWholeMatch(words, match);
-        return words.Bytes();
+        return ::SaveBytes(match, "Title", "vs netgame");
     }
 
     // The joining side of a network start whose bytes the test chooses. The
@@ -117,7 +108,7 @@ TEST_P(DamagedMatchTest, IsRefusedAsANetworkStart)
 {
     StartReceiver receiver;
     ASSERT_TRUE(receiver.IsUp());
-    EXPECT_FALSE(receiver.Receive(StartBytes(Damaged(), 77)));
+    EXPECT_FALSE(receiver.Receive(NetworkStartBytes(Damaged(), 77)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,8 +180,79 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMatchCase{"ScriptFileBesideData",
                          [](LaidMatch& m) { m.mMission.mScriptFileName = "database/valley.txt"; }},
         DamagedMatchCase{"TutorialFileEndingInDotDot",
-                         [](LaidMatch& m) { m.mMission.mTutorialFileName = "data/missions/.."; }}),
+                         [](LaidMatch& m) { m.mMission.mTutorialFileName = "data/missions/.."; }},
+        // Numbers that no match reaches, which the turns' sums would take
+        // past the ends of int.
+        DamagedMatchCase{"MoneyAtTheLargestInt", [](LaidMatch& m) { m.mPlayers[0].mMoney = INT_MAX; }},
+        DamagedMatchCase{"MoneyBeyondTheBound", [](LaidMatch& m) { m.mPlayers[1].mMoney = 1000000001; }},
+        DamagedMatchCase{"NegativeMoney", [](LaidMatch& m) { m.mPlayers[1].mMoney = -1; }},
+        DamagedMatchCase{"CardStateThree", [](LaidMatch& m) { m.mPlayers[1].mDeck[0].second = 3; }},
+        DamagedMatchCase{"CardStateMinusOne", [](LaidMatch& m) { m.mPlayers[1].mDeck[1].second = -1; }},
+        DamagedMatchCase{"ElapsedTurnsAtTheSmallestInt", [](LaidMatch& m) { m.mStats[0] = INT_MIN; }},
+        DamagedMatchCase{"ElapsedTurnsBeyondAnyTurn", [](LaidMatch& m) { m.mStats[0] = 1000001; }},
+        DamagedMatchCase{"NegativeDamageDone", [](LaidMatch& m) { m.mStats[1] = -1; }},
+        DamagedMatchCase{"KillsAtTheLargestInt", [](LaidMatch& m) { m.mStats[4] = INT_MAX; }},
+        DamagedMatchCase{"TurnAtTheLargestInt", [](LaidMatch& m) { m.mTurnNumber = INT_MAX; }},
+        DamagedMatchCase{"TurnAtTheSmallestInt", [](LaidMatch& m) { m.mTurnNumber = INT_MIN; }},
+        DamagedMatchCase{"TurnZero", [](LaidMatch& m) { m.mTurnNumber = 0; }},
+        DamagedMatchCase{"TurnLimitAtTheLargestInt", [](LaidMatch& m) { m.mMission.mTurnLimit = INT_MAX; }},
+        DamagedMatchCase{"StartingMoneyAtTheLargestInt",
+                         [](LaidMatch& m) { m.mMission.mStartingMoney[0] = INT_MAX; }},
+        DamagedMatchCase{"SpeedStarTurnsAtTheLargestInt",
+                         [](LaidMatch& m) { m.mMission.mTurnsForMaxSpeedStars = INT_MAX; }},
+        DamagedMatchCase{"TechniqueRatioBelowZero",
+                         [](LaidMatch& m) { m.mMission.mRatioForMaxTechniqueStars = -1; }},
+        DamagedMatchCase{"FlagAtTheSmallestInt", [](LaidMatch& m) { m.mMission.mFlagX = INT_MIN; }},
+        DamagedMatchCase{"AmmunitionAtTheSmallestInt", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = INT_MIN; }},
+        DamagedMatchCase{"AmmunitionBeyondAnyGun", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = 100; }}),
     [](const ::testing::TestParamInfo<DamagedMatchCase>& info) { return info.param.mName; });
+
+// A long match may stand at the ends of what the match counts; it loads,
+// plays on without leaving them, and what it saves loads again.
+TEST(MatchAtTheBoundsTest, LoadsPlaysOnAndSavesWithinThem)
+{
+    ScratchWorkingFolder folder("files-match-at-the-bounds");
+    LaidMatch match = SoundMatch();
+    match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
+    match.mPlayers[1].mMoney = MatchBounds::MAX_MONEY;
+    match.mTurnNumber = MatchBounds::MAX_TURN;
+    match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    match.mMission.mTurnsForMaxSpeedStars = MatchBounds::MAX_TURN;
+    match.mMission.mRatioForMaxTechniqueStars = MatchBounds::MAX_TECHNIQUE_RATIO;
+    match.mStats[0] = MatchBounds::MAX_TURN;
+    match.mStats[1] = MatchBounds::MAX_DAMAGE_DONE;
+    match.mStats[2] = MatchBounds::MAX_KILLS;
+    match.Unit(FIXTURE_TANK).mAmmo = MatchBounds::MIN_AMMO_COUNT;
+    TestPaths::WriteWholeFile("bounds.sav", SaveBytes(match));
+    LoadedSave loaded = LoadSave("bounds.sav");
+    ASSERT_TRUE(loaded.mGame);
+    Game& game = *loaded.mGame;
+
+    // The axis ends its turn; the allies' turn brings the city's income.
+    int turnsEnded = 0;
+    for (int update = 0; update < 200 && turnsEnded < 2; ++update)
+    {
+        game.Update(true);
+        if (game.GetCurrentState() == Game::STATE_TURN_IN_PROGRESS && game.GetOutgoingEventQueue()->IsEmpty())
+        {
+            game.AddCommand(GameCommand::EndTurn());
+            game.FlushCommands();
+            ++turnsEnded;
+        }
+    }
+    for (int update = 0; update < 200 && game.GetCurrentState() != Game::STATE_TURN_IN_PROGRESS; ++update)
+        game.Update(true);
+    ASSERT_EQ(turnsEnded, 2);
+    EXPECT_EQ(game.GetCurrentTurnNumber(), MatchBounds::MAX_TURN);
+    EXPECT_EQ(game.GetTeamMoney(TEAM_ALLIES), MatchBounds::MAX_MONEY);
+    EXPECT_EQ(game.GetGameStats().GetElapsedTurns(), MatchBounds::MAX_TURN);
+
+    ASSERT_TRUE(game.CanSave());
+    ASSERT_TRUE(game.OverwriteSaveGame("again.sav", "Again"));
+    LoadedSave again = LoadSave("again.sav");
+    ASSERT_TRUE(again.mGame);
+    EXPECT_EQ(again.mGame->GetCurrentTurnNumber(), MatchBounds::MAX_TURN);
+}
 
 TEST(DamagedSaveGameTest, EveryCutFailsWithoutKeepingAnything)
 {
@@ -275,7 +337,8 @@ TEST_P(NetworkStartPlayersTest, AreOneLocalAndOneRemotePerson)
 {
     StartReceiver receiver;
     ASSERT_TRUE(receiver.IsUp());
-    EXPECT_FALSE(receiver.Receive(StartBytes(FixtureVersusMatch(GetParam().mAlliesType, GetParam().mAxisType), 5)));
+    EXPECT_FALSE(
+        receiver.Receive(NetworkStartBytes(FixtureVersusMatch(GetParam().mAlliesType, GetParam().mAxisType), 5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, NetworkStartPlayersTest,
@@ -291,7 +354,7 @@ TEST(NetworkStartTest, TheGuestGetsTheHostsMatchWithThePeopleSwapped)
     StartReceiver receiver;
     ASSERT_TRUE(receiver.IsUp());
     const int seed = 123456;
-    std::unique_ptr<Game> game = receiver.Receive(StartBytes(FixtureVersusMatch(1, 0), seed));
+    std::unique_ptr<Game> game = receiver.Receive(NetworkStartBytes(FixtureVersusMatch(1, 0), seed));
     ASSERT_TRUE(game);
     EXPECT_EQ(game->GetPlayer(TEAM_ALLIES)->GetType(), Player::TYPE_LOCAL_USER);
     EXPECT_EQ(game->GetPlayer(TEAM_AXIS)->GetType(), Player::TYPE_REMOTE_USER);
@@ -311,7 +374,7 @@ TEST(NetworkStartTest, TheGuestGetsTheHostsMatchWithThePeopleSwapped)
 
 TEST(NetworkStartTest, EveryCutStartIsRefused)
 {
-    const std::string bytes = StartBytes(SoundMatch(), 9);
+    const std::string bytes = NetworkStartBytes(SoundMatch(), 9);
     for (size_t length = 0; length < bytes.size(); length += 52)
     {
         StartReceiver receiver;

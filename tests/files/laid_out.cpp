@@ -239,8 +239,21 @@ LaidCampaign FixtureCampaign()
 
 std::string VersusSaveBytes(const LaidMatch& match)
 {
+    return SaveBytes(match, "Versus save", "vs cpu");
+}
+
+std::string SaveBytes(const LaidMatch& match, const std::string& title, const std::string& gameType)
+{
     Words words;
-    LaySaveHeader(words, "Versus save", match.mMission.mName, "vs cpu", false, true);
+    LaySaveHeader(words, title, match.mMission.mName, gameType, false, true);
+    LayWholeMatch(words, match);
+    return words.Bytes();
+}
+
+std::string NetworkStartBytes(const LaidMatch& match, int seed)
+{
+    Words words;
+    words.Int(seed);
     LayWholeMatch(words, match);
     return words.Bytes();
 }

@@ -142,3 +142,8 @@ const int FIXTURE_CARGO = 9;
 
 // A save game of the versus match, header included.
 std::string VersusSaveBytes(const LaidMatch& match);
+// A save game of a match without a campaign, with the title and game type
+// given.
+std::string SaveBytes(const LaidMatch& match, const std::string& title, const std::string& gameType);
+// The network start of the match, as the host sends it.
+std::string NetworkStartBytes(const LaidMatch& match, int seed);

@@ -1,8 +1,10 @@
 // A gun without an ammunition limit still counts its shots down, so saved
-// units carry any count, negative ones included. A damaged start whose tank
-// held the smallest count an int can hold overflowed when the tank fired;
-// the count now stops there and the battle goes on as ever.
+// units carry negative counts. A damaged start whose tank held the smallest
+// count an int can hold overflowed when the tank fired; such a count is now
+// refused, and the count stops at the bottom of its range, where the battle
+// goes on as ever.
 #include "game/game.h"
+#include "game/match_bounds.h"
 #include "game/unit.h"
 #include "support/game_event_log.h"
 #include "support/match_builder.h"
@@ -10,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 
 namespace
 {
@@ -25,8 +26,8 @@ TEST(UnlimitedAmmoExtremesTest, ATankAtTheSmallestCountStillFires)
         int loaded;
         int afterShot;
     } cases[] = {
-        {INT_MIN, INT_MIN},
-        {INT_MIN + 1, INT_MIN},
+        {MatchBounds::MIN_AMMO_COUNT, MatchBounds::MIN_AMMO_COUNT},
+        {MatchBounds::MIN_AMMO_COUNT + 1, MatchBounds::MIN_AMMO_COUNT},
         {0, -1},
     };
     for (const auto& c : cases)

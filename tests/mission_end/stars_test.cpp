@@ -3,10 +3,10 @@
 #include "support/shipped_content.h"
 
 #include "game/game.h"
+#include "game/match_bounds.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,19 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         StarsCase{"no losses whatever the kills", {0, 0, 0, 0, 0}, 5, 200, "MissionOver 0 3 2 5 1 0 0"},
         StarsCase{"losses without damage count as none", {0, 0, 0, 0, 3}, 5, 200, "MissionOver 0 3 2 5 1 0 3"},
         StarsCase{"no kills against losses", {0, 0, 0, 300, 3}, 5, 200, "MissionOver 0 3 0 3 1 0 3"},
-        // Values a .mis file or a save game may hold: nothing may wrap.
-        StarsCase{"turn limit INT_MAX, first turn", {0, 0, 0, 0, 0}, INT_MAX, 200, "MissionOver 0 3 2 5 1 0 0"},
-        StarsCase{"elapsed INT_MAX within one and a half INT_MAX", {INT_MAX, 0, 0, 0, 0}, INT_MAX, 200,
-                  "MissionOver 0 2 2 4 2147483647 0 0"},
-        StarsCase{"elapsed INT_MAX beyond INT_MAX / 2 * 3 / 2", {INT_MAX, 0, 0, 0, 0}, INT_MAX / 2, 200,
-                  "MissionOver 0 1 2 3 2147483647 0 0"},
-        StarsCase{"negative speed limit", {0, 0, 0, 0, 0}, -1, 200, "MissionOver 0 1 2 3 1 0 0"},
-        StarsCase{"speed limit INT_MIN", {0, 0, 0, 0, 0}, INT_MIN, 200, "MissionOver 0 1 2 3 1 0 0"},
-        StarsCase{"kills INT_MAX against one loss", {0, 1, INT_MAX, 1, 1}, 5, INT_MAX,
-                  "MissionOver 0 3 2 5 1 2147483647 1"},
-        StarsCase{"ratio limit INT_MAX out of reach", {0, 1, 1, 1, 1}, 5, INT_MAX, "MissionOver 0 3 0 3 1 1 1"},
-        StarsCase{"ratio limit INT_MIN always reached", {0, 1, 1, 1, 1}, 5, INT_MIN,
-                  "MissionOver 0 3 2 5 1 1 1"}));
+        // The ends of what a .mis file or a save game may hold: nothing may
+        // wrap.
+        StarsCase{"speed turns at the bound, first turn", {0, 0, 0, 0, 0}, MatchBounds::MAX_TURN, 200,
+                  "MissionOver 0 3 2 5 1 0 0"},
+        StarsCase{"elapsed at the bound within one and a half of the bound", {MatchBounds::MAX_TURN, 0, 0, 0, 0},
+                  MatchBounds::MAX_TURN, 200, "MissionOver 0 2 2 4 1000001 0 0"},
+        StarsCase{"elapsed at the bound beyond half the bound * 3 / 2", {MatchBounds::MAX_TURN, 0, 0, 0, 0},
+                  MatchBounds::MAX_TURN / 2, 200, "MissionOver 0 1 2 3 1000001 0 0"},
+        StarsCase{"speed turns 0", {0, 0, 0, 0, 0}, 0, 200, "MissionOver 0 1 2 3 1 0 0"},
+        StarsCase{"kills at the bound against one loss", {0, 1, MatchBounds::MAX_KILLS, 1, 1}, 5,
+                  MatchBounds::MAX_TECHNIQUE_RATIO, "MissionOver 0 3 2 5 1 1000000 1"},
+        StarsCase{"ratio at the bound out of reach", {0, 1, 1, 1, 1}, 5, MatchBounds::MAX_TECHNIQUE_RATIO,
+                  "MissionOver 0 3 0 3 1 1 1"},
+        StarsCase{"ratio 0 always reached", {0, 1, 1, 1, 1}, 5, 0, "MissionOver 0 3 2 5 1 1 1"}));
 
 TEST(MissionEndTest, ComputerWinIsNotRated)
 {

@@ -100,7 +100,7 @@ namespace
             {"starting_money_allies", [](const MissionInfo& m) { return AsText(m.GetStartingMoney(TEAM_ALLIES)); },
              "0", "3000", "3000"},
             {"starting_money_axis", [](const MissionInfo& m) { return AsText(m.GetStartingMoney(TEAM_AXIS)); },
-             "0", "-200", "-200"},
+             "0", "2500", "2500"},
             {"turns_for_max_speed_stars", [](const MissionInfo& m) { return AsText(m.GetTurnsForMaxSpeedStars()); },
              "0", "15", "15"},
             {"ratio_for_max_technique_stars",
@@ -183,7 +183,7 @@ TEST(MissionFileTest, UnlockSplitting)
 TEST(MissionFileTest, NumbersThatDoNotParse)
 {
     const std::pair<const char*, int> cases[] = {
-        {"abc", 0}, {"12abc", 12}, {" 7", 7}, {"", 0}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"abc", 0}, {"12abc", 12}, {" 7", 7}, {"", 0}, {"-1000000", -1000000}, {"1000000", 1000000},
     };
     for (const auto& c : cases)
     {
@@ -191,6 +191,43 @@ TEST(MissionFileTest, NumbersThatDoNotParse)
         ASSERT_NE(mission, nullptr);
         EXPECT_EQ(mission->GetTurnLimit(), c.second) << "'" << c.first << "'";
     }
+}
+
+// The numbers that the match, the stars and the campaign map add and
+// multiply: a file that holds one no mission means (a flag at the ends of
+// int made the campaign map overflow, starting money there the battle
+// screen's money) is left out like one that cannot be read. Numbers beyond
+// int read as its ends.
+TEST(MissionFileTest, NumbersBeyondTheirRangeLeaveTheMissionOut)
+{
+    const char* const refused[] = {
+        "flag_x=-2147483648",
+        "flag_x=2147483647",
+        "flag_y=-2147483648",
+        "flag_y=2147483647",
+        "flag_x=4097",
+        "flag_y=-4097",
+        "starting_money_allies=2147483647",
+        "starting_money_axis=2147483647",
+        "starting_money_allies=-1",
+        "starting_money_axis=1000000001",
+        "turn_limit=99999999999",
+        "turn_limit=-99999999999",
+        "turn_limit=1000001",
+        "turns_for_max_speed_stars=2147483647",
+        "turns_for_max_speed_stars=-1",
+        "ratio_for_max_technique_stars=2147483647",
+        "ratio_for_max_technique_stars=-1",
+    };
+    for (const char* line : refused)
+        EXPECT_EQ(ReadMis(std::string("name=Far\n") + line + "\n"), nullptr) << line;
+
+    const char* const taken[] = {
+        "flag_x=-4096", "flag_y=4096", "starting_money_allies=1000000000", "starting_money_axis=0",
+        "turns_for_max_speed_stars=1000000", "ratio_for_max_technique_stars=100000000",
+    };
+    for (const char* line : taken)
+        EXPECT_NE(ReadMis(std::string("name=Far\n") + line + "\n"), nullptr) << line;
 }
 
 TEST(MissionFileTest, WholeFixture)
@@ -320,6 +357,37 @@ TEST(MissionStreamTest, DamagedValuesFail)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadFromBytes(c.second), nullptr) << c.first;
+}
+
+// The binary form holds the same numbers, from a save game or the other
+// computer, and keeps to the same ranges.
+TEST(MissionStreamTest, NumbersBeyondTheirRangeFail)
+{
+    // The numbers between the texts: turn limit, fog, the money of each
+    // team, turns and ratio for the stars, starts unlocked, flag x and y.
+    auto record = [](int index, uint32_t value) {
+        uint32_t numbers[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        numbers[index] = value;
+        std::string bytes = Int(1) + Int(0) + Str("n") + Str("d") + Str("m") + Str("") + Str("");
+        for (uint32_t number : numbers)
+            bytes += Int(number);
+        return bytes + Str("") + Str("b") + Int(0);
+    };
+    ASSERT_NE(LoadFromBytes(record(1, 0x7FFFFFFF)), nullptr);
+    ASSERT_NE(LoadFromBytes(record(6, 0x80000000)), nullptr);
+
+    const std::pair<int, uint32_t> refused[] = {
+        {0, 0x7FFFFFFF}, {0, 0x80000000}, {2, 0x7FFFFFFF}, {2, 0xFFFFFFFF}, {3, 0x7FFFFFFF},
+        {3, 0x80000000}, {4, 0x7FFFFFFF}, {4, 0xFFFFFFFF}, {5, 0x7FFFFFFF}, {5, 0x80000000},
+        {7, 0x80000000}, {7, 0x7FFFFFFF}, {8, 0x80000000}, {8, 0x7FFFFFFF},
+    };
+    for (const auto& c : refused)
+    {
+        MemoryDataStream stream(record(c.first, c.second));
+        EXPECT_EQ(std::unique_ptr<MissionInfo>(MissionInfo::Load(stream)), nullptr)
+            << "number " << c.first << " = " << static_cast<int>(c.second);
+        EXPECT_FALSE(stream.IsGood()) << "number " << c.first;
+    }
 }
 
 TEST(MissionStreamTest, DamagedCountMarksTheStreamFailed)

@@ -103,7 +103,7 @@ TEST_F(ScriptReadingTest, EveryKeywordIsRead)
         "  say   colonel \"Well done,\ncommander.\"\n"
         "  give-card \"Mud\"\n"
         "  set-turn-limit 12\n"
-        "  scroll-to 3 -4\n"
+        "  scroll-to 3 4\n"
         "  set-user-wins\n"
         "  set-user-loses\n"
         "  end-dialog\n");
@@ -172,6 +172,28 @@ TEST_F(ScriptReadingTest, MalformedFilesFail)
     };
     for (const char* bytes : cases)
         EXPECT_EQ(LoadText(bytes), nullptr) << bytes;
+}
+
+// A scroll target lies on a board (at most 128 tiles a side, counted from
+// 0), and a turn limit within the turns a match counts: a hand-edited script
+// with numbers at the ends of int made the battle screen overflow.
+TEST_F(ScriptReadingTest, NumbersBeyondTheirRangeFail)
+{
+    const char* const refused[] = {
+        "scroll-to 2147483647 2147483647\n", "scroll-to -2147483648 0\n", "scroll-to 0 -1\n",
+        "scroll-to -1 0\n",                  "scroll-to 128 0\n",         "scroll-to 0 128\n",
+        "set-turn-limit 2147483647\n",       "set-turn-limit -2147483648\n",
+        "set-turn-limit 1000001\n",          "set-turn-limit -1000001\n",
+    };
+    for (const char* command : refused)
+        EXPECT_EQ(LoadText(std::string("trigger turn-1\n") + command), nullptr) << command;
+
+    const char* const taken[] = {
+        "scroll-to 0 0\n", "scroll-to 127 127\n", "set-turn-limit 1000000\n", "set-turn-limit -1000000\n",
+        "set-turn-limit 0\n",
+    };
+    for (const char* command : taken)
+        EXPECT_NE(LoadText(std::string("trigger turn-1\n") + command), nullptr) << command;
 }
 
 TEST_F(ScriptReadingTest, MissingFileFails)

@@ -2,6 +2,7 @@
 
 #include "support/test_paths.h"
 
+#include <cstdint>
 #include <sstream>
 
 namespace TablesText
@@ -78,6 +79,19 @@ namespace TablesText
     int PositionCode(int table, int stat, int first, int second)
     {
         return table * 1000000 + stat * 10000 + first * 100 + second;
+    }
+
+    int FittedPositionCode(int table, int stat, int first, int second)
+    {
+        GameTables::Range range = {0, 0};
+        switch (table)
+        {
+        case 1: range = GameTables::GetRange(static_cast<GameTables::Stat1>(stat)); break;
+        case 2: range = GameTables::GetRange(static_cast<GameTables::Stat2>(stat)); break;
+        default: range = GameTables::GetRange(static_cast<GameTables::Stat3>(stat)); break;
+        }
+        const int64_t width = static_cast<int64_t>(range.maximum) - range.minimum + 1;
+        return static_cast<int>(range.minimum + PositionCode(table, stat, first, second) % width);
     }
 
     std::string WriteScratch(const std::string& testName, const std::string& text)

@@ -22,6 +22,10 @@ namespace TablesText
     // A value that tells exactly where it was read from, so that any mix-up
     // of order or index shows.
     int PositionCode(int table, int stat, int first, int second);
+    // The same brought into the column's range, for tables that the game is
+    // to take (GameTables::CreateSingleton): the wide columns still tell
+    // every position apart, and neighbouring stats differ in the narrow ones.
+    int FittedPositionCode(int table, int stat, int first, int second);
 
     // Writes the text to a new scratch file and gives its path.
     std::string WriteScratch(const std::string& testName, const std::string& text);

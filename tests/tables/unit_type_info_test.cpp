@@ -28,11 +28,11 @@ namespace
 
     int Code(int table, int stat, int first, int second)
     {
-        return TablesText::PositionCode(table, stat, first, second);
+        return TablesText::FittedPositionCode(table, stat, first, second);
     }
 
-    // Tables whose every value names its own position, so each function
-    // shows which stat it reads.
+    // Tables whose every value names its own position as far as its
+    // column's range allows, so each function shows which stat it reads.
     class UnitTypeInfoTables : public testing::Test
     {
     protected:
@@ -40,7 +40,7 @@ namespace
         {
             const std::string path = TablesText::WriteScratch(
                 "unit_type_info_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()),
-                TablesText::Make(TablesText::PositionCode));
+                TablesText::Make(TablesText::FittedPositionCode));
             ASSERT_TRUE(GameTables::CreateSingleton(path));
         }
 
@@ -81,7 +81,7 @@ TEST_F(UnitTypeInfoTables, PairValuesComeFromTableTwo)
             EXPECT_EQ(GetInitiative(actor, target, GUN_1), Code(2, 4, actor, target));
             EXPECT_EQ(GetInitiative(actor, target, GUN_2), Code(2, 5, actor, target));
             EXPECT_EQ(GetRepair(actor, target), Code(2, 6, actor, target));
-            EXPECT_TRUE(CanCarry(actor, target)); // every code is non-zero
+            EXPECT_EQ(CanCarry(actor, target), Code(2, 8, actor, target) != 0);
         }
     }
 }
