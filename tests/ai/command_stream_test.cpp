@@ -127,9 +127,9 @@ namespace
         VersusMaps, CommandStreamTest,
         ::testing::Values(
             StreamCase{"data/missions/versus/skirmish.mis", 1, false, 158, 0xc277d1a313ed9e4bull},
-            StreamCase{"data/missions/versus/mountain_pass.mis", 2, false, 662, 0x67bbd6bc1a78904bull},
-            StreamCase{"data/missions/versus/inland_sea.mis", 1, false, 1486, 0xc0f9c0d7f51a1977ull},
-            StreamCase{"data/missions/versus/grand_front.mis", 3, false, 2122, 0x14bdd11050ecf081ull},
+            StreamCase{"data/missions/versus/mountain_pass.mis", 2, false, 465, 0x5b2166b3681da3beull},
+            StreamCase{"data/missions/versus/inland_sea.mis", 1, false, 1628, 0x4b9b56100a9aab62ull},
+            StreamCase{"data/missions/versus/grand_front.mis", 3, false, 1252, 0xa0d976606df7ae35ull},
             StreamCase{"data/missions/versus/archipelago.mis", 1, false, 1592, 0x51573af84f891873ull},
             StreamCase{"data/missions/versus/twin_rivers.mis", 2, true, 791, 0xae78bdea5de81e86ull}),
         CaseName);

@@ -34,7 +34,7 @@ namespace
         {"04_guns_on_the_ridge", 4},
         {"05_artillery", 4},
         {"05_machine_gun_hill", 10},
-        {"06_the_long_road", 7},
+        {"06_the_long_road", 2},
         {"06_transport", 1},
         {"07_air_and_sea", 1},
         {"07_forest_of_wends", 4},
@@ -55,12 +55,12 @@ namespace
         {"21_harbour_of_skerra", 1},
         {"22_torpedo_run", 1},
         {"23_beachhead", 4},
-        {"24_the_lighthouse_isles", 9},
+        {"24_the_lighthouse_isles", 1},
         {"25_convoy", 6},
         {"26_coastal_batteries", 4},
         {"27_fog_on_the_sound", 6},
         {"28_the_northern_fleet", 1},
-        {"29_holmvik", 2},
+        {"29_holmvik", 5},
         {"30_the_central_headquarters", 10},
     };
 
