@@ -12,7 +12,6 @@
 #include "game/game_tables.h"
 #include "game/save_folders.h"
 #include "gui/gui.h"
-#include "gui/smooth_motion.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "rendering/animation_manager.h"
@@ -176,10 +175,7 @@ namespace Application
                 if (!gui->GetQuit())
                     continue;
             }
-            const float dt = gPacer.WaitForNextFrame();
-            UpdateFrame(dt, observer);
-            if (gRedrawPacer.NextFrame(dt, input, SmoothMotion::Take()))
-                DrawFrame(observer);
+            RunPacedFrame(gPacer.WaitForNextFrame(), input, observer);
         }
     }
 
@@ -227,6 +223,20 @@ namespace Application
         render->Flip();
         if (observer)
             observer->FrameShown();
+    }
+
+    bool RunPacedFrame(float dt, bool input, FrameObserver* observer)
+    {
+        UpdateFrame(dt, observer);
+        if (!gRedrawPacer.NextFrame(dt, input, Gui::GetSingleton()->IsOnlyAnimating()))
+            return false;
+        DrawFrame(observer);
+        return true;
+    }
+
+    void SetDrawEveryFrame(bool drawEveryFrame)
+    {
+        gRedrawPacer.SetDrawEveryFrame(drawEveryFrame);
     }
 
     int ShutDown()

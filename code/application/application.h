@@ -25,9 +25,7 @@ namespace Application
     bool StartUp(int argc, char** argv, const FirstScreenMaker& firstScreen);
 
     // Runs frames until the GUI's quit flag is set, each with the pacer's
-    // step. Every frame is updated; a frame without input or continuous
-    // motion is drawn only as often as animations change their pictures
-    // (see RedrawPacer), except in the fixed-step mode, which draws all.
+    // step (RunPacedFrame).
     void RunFrameLoop(FrameObserver* observer = nullptr);
 
     // Hands every pending SDL event to the GUI; a quit event sets the quit
@@ -45,6 +43,17 @@ namespace Application
     // drawing and showing up to its FrameShown.
     void UpdateFrame(float dt, FrameObserver* observer = nullptr);
     void DrawFrame(FrameObserver* observer = nullptr);
+
+    // One frame as the loop runs it once it has waited: the update, then the
+    // drawing unless everything shown only animates (Gui::IsOnlyAnimating),
+    // in which case it is drawn only as often as animations change their
+    // pictures, or input (the frame's events held some) or the hold after
+    // it asks for every frame (see RedrawPacer). True when it was drawn.
+    bool RunPacedFrame(float dt, bool input, FrameObserver* observer = nullptr);
+    // Start-up draws every frame in the fixed-step mode, so that a picture
+    // taken after a frame is that frame's; a test of which frames are drawn
+    // turns that off again.
+    void SetDrawEveryFrame(bool drawEveryFrame);
 
     // Takes every service down in order, also after a failed start-up, and
     // returns the exit status: 0 after a normal run, 1 when start-up failed.

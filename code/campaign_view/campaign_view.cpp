@@ -226,6 +226,11 @@ void CampaignView::Update(float dt)
     mState->OnEnter();
 }
 
+bool CampaignView::IsOnlyAnimating() const
+{
+    return mState != nullptr && mPendingState == nullptr && mState->IsOnlyAnimating();
+}
+
 bool CampaignView::OnMouseMove(int x, int y)
 {
     if (IsDisabled())

@@ -60,6 +60,9 @@ public:
     const TextWidget* GetRankText() const { return mRankText; }
 
     void Update(float dt) override;
+    // While the state says so and no other waits: the map, the rank and the
+    // flags themselves change only by their animations.
+    bool IsOnlyAnimating() const override;
     bool OnMouseMove(int x, int y) override;
     bool OnMouseButtonDown(MouseButton button, int x, int y) override;
 

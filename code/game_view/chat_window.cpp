@@ -111,6 +111,16 @@ void ChatWindow::Update(float dt)
     }
 }
 
+bool ChatWindow::IsOnlyAnimating() const
+{
+    for (const Line& line : mLines)
+    {
+        if (line.fading)
+            return false;
+    }
+    return true;
+}
+
 void ChatWindow::AddMessage(const std::string& text, const Colour& colour)
 {
     // Drawing a line costs a text picture for each slot; a burst of lines

@@ -44,6 +44,8 @@ public:
     explicit ChatWindow(GameControl control);
 
     void Update(float dt) override;
+    // While no line fades out; the edit line's cursor only blinks.
+    bool IsOnlyAnimating() const override;
     bool OnMouseButtonDown(MouseButton button, int x, int y) override;
     // While the edit line is open every key stays here, so that typing
     // never ends the turn, toggles the grid or opens the menu.

@@ -33,7 +33,6 @@
 #include "game_view/tutorial_widget.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
-#include "gui/smooth_motion.h"
 #include "gui/transitions/transition.h"
 #include "gui/transitions/wipe.h"
 #include "input/mouse.h"
@@ -61,7 +60,7 @@ namespace
 GameView::GameView(Game* game, bool addToGui)
     : GroupWidget(0, 0), mGame(game), mMapView(nullptr), mCamera(nullptr), mState(nullptr), mNextState(nullptr),
       mNextStateHoldsPause(false), mScrollingEnabled(false), mSideBarWidget(nullptr), mSideBarStateOpener(nullptr), mChatWindow(nullptr), mSkipDialog(false),
-      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false),
+      mTutorialWidget(nullptr), mWipe(nullptr), mMapVisible(true), mStartInEditor(false), mCameraMoved(false),
       mShownTeam(game->GetCurrentTeam())
 {
     const RenderSys* renderSys = RenderSys::GetSingleton();
@@ -193,10 +192,9 @@ void GameView::Update(float dt)
     ScrollByScreenEdge(dt);
     mCamera->Update(dt);
     // A glide's last step moves the camera less than a pixel, yet the frame
-    // it arrives in is shown, like every frame of the glide.
-    const bool cameraMoved = cameraX != mCamera->GetPosition().GetX() || cameraY != mCamera->GetPosition().GetY();
-    if (cameraMoved || !mCamera->IsAtDest() || AreUnitViewsMoving())
-        SmoothMotion::Report();
+    // it arrives in is shown, like every frame of the glide; scrolling by
+    // the screen edge goes on with the pointer at rest, without input.
+    mCameraMoved = cameraX != mCamera->GetPosition().GetX() || cameraY != mCamera->GetPosition().GetY();
     SortUnitViews();
     if (mWipe && !mWipe->IsComplete())
         mWipe->Update(dt);
@@ -229,6 +227,16 @@ void GameView::SwitchState()
         MoveChildToTop(mChatWindow);
     SetDisabled(false);
     mState->OnEnter();
+}
+
+bool GameView::IsOnlyAnimating() const
+{
+    // The tutorial panel moves only while it is dragged, and the turns-left
+    // banner changes only with the turn: neither moves without input or
+    // a state's change.
+    return mState && !mNextState && mState->IsOnlyAnimating() && IsWipeComplete() && !mCameraMoved &&
+           mCamera->IsAtDest() && !AreUnitViewsMoving() && mSideBarWidget->IsOnlyAnimating() &&
+           (!mChatWindow || mChatWindow->IsOnlyAnimating());
 }
 
 bool GameView::AreUnitViewsMoving() const

@@ -44,6 +44,10 @@ public:
 
     void Update(float dt) override;
     void Render() const override;
+    // Only while the state says so, and neither the opening wipe, the
+    // camera, a walking or dying unit, the side bar's slide nor a fading
+    // chat line moves; a state about to change counts as motion.
+    bool IsOnlyAnimating() const override;
     bool OnMouseMove(int x, int y) override;
     bool OnKeyDown(int key, char ascii) override;
 
@@ -179,6 +183,8 @@ private:
     Transition* mWipe;
     bool mMapVisible;
     bool mStartInEditor;
+    // The camera moved in the last update.
+    bool mCameraMoved;
     // The side whose view the screen shows since its banner; the one on
     // turn when the screen was made.
     Team mShownTeam;

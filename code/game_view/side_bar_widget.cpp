@@ -12,7 +12,6 @@
 #include "game_view/unit_cargo_widget.h"
 #include "game_view/unit_info_widget.h"
 #include "gui/gui.h"
-#include "gui/smooth_motion.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/image_widget.h"
 #include "rendering/render_sys.h"
@@ -159,8 +158,6 @@ void SideBarWidget::Update(float dt)
     else
         mSlideProgress = 1.0f;
     const int height = GetSizeY();
-    if (mSlideState == SLIDE_SHOWING || mSlideState == SLIDE_HIDING)
-        SmoothMotion::Report();
     if (mSlideState == SLIDE_SHOWING)
     {
         SetY(ScreenSizeY() - static_cast<int>(height * mSlideProgress));
@@ -176,6 +173,13 @@ void SideBarWidget::Update(float dt)
             mSlideState = SLIDE_HIDDEN;
         }
     }
+}
+
+bool SideBarWidget::IsOnlyAnimating() const
+{
+    // Deck's flash and the mini map's markers change their pictures a few
+    // times a second: no faster than an animation.
+    return mSlideState == SLIDE_SHOWN || mSlideState == SLIDE_HIDDEN;
 }
 
 int SideBarWidget::GetMapCoverTop() const

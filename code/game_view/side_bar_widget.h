@@ -51,6 +51,8 @@ public:
     explicit SideBarWidget(GameView* view);
 
     void Update(float dt) override;
+    // While the bar stands still, in or out.
+    bool IsOnlyAnimating() const override;
     // A pointer on the bar shows the plain pointer and marks nothing below.
     bool OnMouseMove(int x, int y) override;
     // Clicks on the visible bar stop here.

@@ -153,6 +153,18 @@ void Gui::Render() const
                                mouse->GetY() - mMousePointerImage->GetSizeY() / 2, 1.0f, 1.0f, 1.0f, 1.0f, false);
 }
 
+bool Gui::IsOnlyAnimating() const
+{
+    if (mMenuScene)
+        return false;
+    for (unsigned i = 0; i < mTopLevelGroup->GetChildCount(); ++i)
+    {
+        if (!mTopLevelGroup->GetChild(i)->IsOnlyAnimating())
+            return false;
+    }
+    return true;
+}
+
 void Gui::ShowMousePointer(bool show)
 {
     mMousePointerVisible = show;

@@ -38,6 +38,11 @@ public:
     // the position of this frame's mouse snapshot, while it is shown and its
     // picture exists.
     void Render() const;
+    // Whether the frame just updated may be left undrawn: no backdrop is
+    // shown (its planes, flag and confetti move all the time) and every
+    // screen on the top-level group says it only animates. The pointer and
+    // the tooltip move only with input, which the frame loop draws anyway.
+    bool IsOnlyAnimating() const;
 
     // Hiding the pointer also hides the tooltip; showing it brings the
     // tooltip back only with the next mouse movement.

@@ -15,6 +15,11 @@ void Widget::Render() const
 {
 }
 
+bool Widget::IsOnlyAnimating() const
+{
+    return false;
+}
+
 int Widget::GetX() const
 {
     return mX;

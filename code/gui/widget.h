@@ -41,6 +41,11 @@ public:
 
     virtual void Update(float dt);
     virtual void Render() const;
+    // Whether, after this frame's update, what the widget shows changes no
+    // faster than its frame animations (idle units, water, waving flags),
+    // so that the frame loop may leave frames undrawn. False unless a widget
+    // says so: one that forgets costs drawing time, never smoothness.
+    virtual bool IsOnlyAnimating() const;
 
     virtual int GetX() const;
     virtual int GetY() const;

@@ -149,6 +149,22 @@ TEST_F(ChatWindowTest, ALineShowsTenSecondsThenFadesTwoWithItsBackingAtHalfItsAl
     EXPECT_NEAR(255, BackingGrey(), 2);
 }
 
+TEST_F(ChatWindowTest, OnlyWhileALineFadesDoesTheWindowAskForEveryFrameToBeDrawn)
+{
+    EXPECT_TRUE(mWindow->IsOnlyAnimating());
+    mWindow->AddMessage("hello", Colour(1.0f, 1.0f, 1.0f, 1.0f));
+    mWindow->Update(ChatWindow::SHOW_TIME - 0.5f);
+    EXPECT_TRUE(mWindow->IsOnlyAnimating());
+    // The fade begins, still at full alpha, and goes on.
+    mWindow->Update(1.0f);
+    EXPECT_FALSE(mWindow->IsOnlyAnimating());
+    mWindow->Update(ChatWindow::FADE_TIME / 2.0f);
+    EXPECT_FALSE(mWindow->IsOnlyAnimating());
+    mWindow->Update(ChatWindow::FADE_TIME);
+    EXPECT_EQ(0, CountShown());
+    EXPECT_TRUE(mWindow->IsOnlyAnimating());
+}
+
 TEST_F(ChatWindowTest, LinesExpireOldestFirstAndTogetherWhenTheyCameTogether)
 {
     // Three seconds apart: three seconds apart.

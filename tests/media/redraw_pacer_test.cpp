@@ -9,13 +9,13 @@ namespace
 {
     const float FRAME = 1.0f / 60.0f;
 
-    // One frame given to the pacer: its step, whether it had input or
-    // motion.
+    // One frame given to the pacer: its step, whether it had input and
+    // whether what it showed only animated.
     struct Step
     {
         float dt;
         bool input;
-        bool motion;
+        bool onlyAnimating;
     };
 
     // The frames drawn, as a string of 'x' (drawn) and '.' (skipped).
@@ -23,13 +23,13 @@ namespace
     {
         std::string drawn;
         for (const Step& step : steps)
-            drawn += pacer.NextFrame(step.dt, step.input, step.motion) ? 'x' : '.';
+            drawn += pacer.NextFrame(step.dt, step.input, step.onlyAnimating) ? 'x' : '.';
         return drawn;
     }
 
-    std::vector<Step> Frames(size_t count, float dt, bool input = false, bool motion = false)
+    std::vector<Step> Frames(size_t count, float dt, bool input = false, bool onlyAnimating = true)
     {
-        return std::vector<Step>(count, Step{dt, input, motion});
+        return std::vector<Step>(count, Step{dt, input, onlyAnimating});
     }
 }
 
@@ -67,11 +67,14 @@ TEST(RedrawPacerTest, InputIsDrawnAtOnceAndEveryFrameForHalfASecondAfter)
     EXPECT_EQ("...x...x", Drawn(pacer, Frames(8, 0.016f)));
 }
 
-TEST(RedrawPacerTest, MotionIsDrawnEveryFrameWhileItLasts)
+TEST(RedrawPacerTest, AScreenIsDrawnEveryFrameWhileItDoesNotSayThatItOnlyAnimatesAndOnceAfter)
 {
     RedrawPacer pacer;
-    EXPECT_EQ("xxxxx", Drawn(pacer, Frames(5, FRAME, false, true)));
-    EXPECT_EQ("...x", Drawn(pacer, Frames(4, FRAME)));
+    EXPECT_EQ("xxxxx", Drawn(pacer, Frames(5, FRAME, false, false)));
+    // The first frame that only animates shows where the motion ended.
+    EXPECT_EQ("x...x", Drawn(pacer, Frames(5, FRAME)));
+    EXPECT_EQ("xx", Drawn(pacer, Frames(2, FRAME, false, false)));
+    EXPECT_EQ("x", Drawn(pacer, Frames(1, FRAME)));
 }
 
 TEST(RedrawPacerTest, DrawingEveryFrameDrawsIdleFramesToo)

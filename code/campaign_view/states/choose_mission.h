@@ -37,6 +37,9 @@ namespace CampaignViewStates
 
         void Update(float dt) override;
         void Render() const override;
+        // The flags' rings, the briefing and its mini map change only with
+        // input; the mini map's markers blink slower than any animation.
+        bool IsOnlyAnimating() const override { return true; }
         bool OnKeyDown(int key, char ascii) override;
 
         void MissionFlag_MouseEnter(MissionFlag* flag) override;

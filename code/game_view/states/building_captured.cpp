@@ -6,7 +6,6 @@
 #include "game_view/map_view.h"
 #include "game_view/states/banner_bobbing.h"
 #include "game_view/states/battle_timing.h"
-#include "gui/smooth_motion.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "rendering/font_manager.h"
@@ -71,7 +70,6 @@ namespace GameViewStates
         mGameView->GetMapView()->GetTileCenterScreenCoords(mEvent.GetTileX(), mEvent.GetTileY(), x, y);
         mImage->SetX(x - mImage->GetSizeX() / 2);
         mImage->SetY(y - mImage->GetSizeY() / 2 + BannerBobbing::GetOffset(mTime));
-        SmoothMotion::Report();
         mText->SetX(mImage->GetX() + 74);
         mText->SetY(mImage->GetY() + 26);
         mImage->SetVisible(true);

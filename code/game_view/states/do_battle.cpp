@@ -7,7 +7,6 @@
 #include "game_view/map_view.h"
 #include "game_view/states/battle_timing.h"
 #include "game_view/states/turn_in_progress.h"
-#include "gui/smooth_motion.h"
 #include "gui/widgets/text_widget.h"
 #include "rendering/font_manager.h"
 #include "rendering/render_sys.h"
@@ -176,8 +175,6 @@ namespace GameViewStates
     void DoBattle::Update(float dt)
     {
         GameViewState::Update(dt);
-        // The damage rises and fades.
-        SmoothMotion::Report();
         for (auto it = mParticles.begin(); it != mParticles.end();)
         {
             if ((*it)->Update(dt))

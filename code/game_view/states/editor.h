@@ -42,6 +42,8 @@ namespace GameViewStates
 
         explicit Editor(GameView* gameView);
 
+        // The tools and the map change only with input.
+        bool IsOnlyAnimating() const override { return true; }
         bool OnMouseMove(int x, int y) override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;
         bool OnMouseButtonUp(MouseButton button, int x, int y) override;

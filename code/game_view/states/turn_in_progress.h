@@ -19,6 +19,8 @@ namespace GameViewStates
         void OnEnter() override;
         void OnExit() override;
         void Update(float dt) override;
+        // The marks change only with input and the match's moves.
+        bool IsOnlyAnimating() const override { return true; }
         bool OnMouseMove(int x, int y) override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;
         // Escape opens the pause menu while the Menu button could.

@@ -7,7 +7,6 @@
 #include "game_view/states/banner_bobbing.h"
 #include "game_view/states/battle_timing.h"
 #include "game_view/states/turn_in_progress.h"
-#include "gui/smooth_motion.h"
 #include "gui/widgets/image_widget.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -47,7 +46,6 @@ namespace GameViewStates
         mGameView->GetMapView()->GetTileCenterScreenCoords(mTileX, mTileY, x, y);
         mImage->SetX(x - mImage->GetSizeX() / 2);
         mImage->SetY(y - mImage->GetSizeY() / 2 + BannerBobbing::GetOffset(mTime));
-        SmoothMotion::Report();
         mImage->SetVisible(true);
         mTime += dt;
         if (mTime > BattleTiming::GetBannerHold() || BannerBobbing::IsSkipPressed())

@@ -9,7 +9,6 @@
 #include "game_view/states/battle_timing.h"
 #include "game_view/turn_info_widget.h"
 #include "game_view/unit_view.h"
-#include "gui/smooth_motion.h"
 #include "gui/widgets/image_widget.h"
 #include "rendering/animation.h"
 #include "rendering/animation_manager.h"
@@ -59,7 +58,6 @@ namespace GameViewStates
         mUnitView->GetScreenPos(x, y);
         mImage->SetX(x - mImage->GetSizeX() / 2);
         mImage->SetY(y - mImage->GetSizeY() / 2 + BannerBobbing::GetOffset(mTime));
-        SmoothMotion::Report();
 
         AudioSys* audio = AudioSys::GetSingleton();
         if (mFirstFrame && mPointsLeft == 0)

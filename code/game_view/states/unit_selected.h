@@ -25,6 +25,8 @@ namespace GameViewStates
         void OnEnter() override;
         void OnExit() override;
         void Update(float dt) override;
+        // The marks change only with input.
+        bool IsOnlyAnimating() const override { return true; }
         bool OnMouseMove(int x, int y) override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;
         bool OnKeyDown(int key, char ascii) override;

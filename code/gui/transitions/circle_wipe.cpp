@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "gui/smooth_motion.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -92,8 +91,6 @@ bool CircleWipe::IsComplete() const
 
 void CircleWipe::Update(float dt)
 {
-    if (!IsComplete())
-        SmoothMotion::Report();
     if (mType == OPENING)
     {
         mRadius += mSpeed * dt;

@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "gui/smooth_motion.h"
 #include "rendering/image.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
@@ -21,8 +20,6 @@ bool Fade::IsComplete() const
 
 void Fade::Update(float dt)
 {
-    if (!IsComplete())
-        SmoothMotion::Report();
     mElapsed += dt;
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "gui/smooth_motion.h"
 #include "rendering/image.h"
 #include "rendering/render_sys.h"
 #include "utils/assert.h"
@@ -35,8 +34,6 @@ bool Mosaic::IsComplete() const
 
 void Mosaic::Update(float dt)
 {
-    if (!IsComplete())
-        SmoothMotion::Report();
     mTimer += dt;
     if (mTimer <= 0.0f || mSurface == nullptr)
         return;

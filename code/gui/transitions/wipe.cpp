@@ -1,6 +1,5 @@
 #include "gui/transitions/wipe.h"
 
-#include "gui/smooth_motion.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
@@ -29,8 +28,6 @@ bool Wipe::IsComplete() const
 
 void Wipe::Update(float dt)
 {
-    if (!IsComplete())
-        SmoothMotion::Report();
     if (mElapsed >= mDuration / 2.0f && mPhase == 0)
     {
         mPhase = 1;

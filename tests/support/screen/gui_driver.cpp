@@ -29,6 +29,9 @@ public:
             *mSlot = nullptr;
     }
 
+    // It shows nothing.
+    bool IsOnlyAnimating() const override { return true; }
+
     bool OnKeyDown(int, char) override
     {
         ++mCounts->keys;
@@ -50,8 +53,14 @@ private:
     InputWatch** mSlot;
 };
 
-GuiDriver::GuiDriver() : mWatch(nullptr)
+GuiDriver::GuiDriver() : mWatch(nullptr), mPaced(false), mLastFrameDrawn(false)
 {
+}
+
+void GuiDriver::PaceRedraws()
+{
+    mPaced = true;
+    Application::SetDrawEveryFrame(false);
 }
 
 void GuiDriver::Attach()
@@ -67,8 +76,14 @@ void GuiDriver::RunFrame(float dt)
     if (!mWatch || !screens->HasChild(mWatch))
         Attach();
     screens->MoveChildToTop(mWatch);
-    Application::ProcessEvents();
+    const bool input = Application::ProcessEvents();
+    if (mPaced)
+    {
+        mLastFrameDrawn = Application::RunPacedFrame(dt, input);
+        return;
+    }
     Application::RunFrame(dt);
+    mLastFrameDrawn = true;
 }
 
 void GuiDriver::RunFrames(int count, float dt)

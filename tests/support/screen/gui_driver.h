@@ -8,9 +8,10 @@
 class InputWatch;
 
 // Runs the program's GUI in the test's own process one frame at a time, as
-// the frame loop does (pending events, then Application::RunFrame), with
-// real input on the process's X server (InProcessDisplay). Each input call
-// returns once the GUI has seen it.
+// the frame loop does (pending events, then Application::RunFrame, or
+// Application::RunPacedFrame once PaceRedraws is called), with real input on
+// the process's X server (InProcessDisplay). Each input call returns once
+// the GUI has seen it.
 //
 // Needs the services that frame uses (ScreenServices::StartAll); Attach()
 // after the Gui is made, before the first frame; a frame that finds the
@@ -31,6 +32,14 @@ public:
     // Puts a watch on the GUI's top-level group that notes every key and
     // click before the screens see them; each frame keeps it on top.
     void Attach();
+
+    // From now on a frame is drawn only when the program's redraw pacer
+    // asks for it, as in the program's own loop, even though the fixed-step
+    // mode of test runs draws every frame: for tests of which frames are
+    // drawn. Until then every frame is drawn.
+    void PaceRedraws();
+    // Whether the last frame run was drawn.
+    bool WasLastFrameDrawn() const { return mLastFrameDrawn; }
 
     void RunFrame(float dt = 1.0f / 60.0f);
     void RunFrames(int count, float dt = 1.0f / 60.0f);
@@ -62,4 +71,6 @@ private:
     // Owned by the GUI's top-level group; null once the GUI has deleted it.
     InputWatch* mWatch;
     InputCounts mCounts;
+    bool mPaced;
+    bool mLastFrameDrawn;
 };
