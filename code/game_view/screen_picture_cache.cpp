@@ -1,9 +1,9 @@
 #include "game_view/screen_picture_cache.h"
 
+#include "rendering/gl_errors.h"
 #include "rendering/image.h"
 #include "rendering/picture_shading.h"
 #include "rendering/render_sys.h"
-#include "utils/assert.h"
 #include "utils/math.h"
 
 #include <GL/gl.h>
@@ -39,6 +39,7 @@ void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int s
     const int textureSizeY = NearestPowerOf2RoundUp(sizeY);
     // The copy holds every picture drawn so far.
     Image::FlushBatch();
+    GLErrors::Clear("screen copy");
     glEnable(GL_TEXTURE_2D);
     if (!mTexture || textureSizeX != mTextureSizeX || textureSizeY != mTextureSizeY)
     {
@@ -57,7 +58,13 @@ void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int s
     const int screenSizeY = RenderSys::GetSingleton()->GetScreenSizeY();
     glReadBuffer(GL_BACK);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, screenSizeY - y - sizeY, sizeX, sizeY);
-    ASSERT(glGetError() == GL_NO_ERROR);
+    if (!GLErrors::Check("screen copy"))
+    {
+        // A texture OpenGL could not make is made afresh next time.
+        mTextureSizeX = 0;
+        mTextureSizeY = 0;
+        return;
+    }
     mSizeX = sizeX;
     mSizeY = sizeY;
     mKey = key;
@@ -90,5 +97,5 @@ void ScreenPictureCache::Draw(int x, int y) const
     glEnd();
     glEnable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("drawing a screen copy");
 }

@@ -1,5 +1,6 @@
 #include "menu_scene/flag.h"
 
+#include "rendering/gl_errors.h"
 #include "rendering/image.h"
 #include "utils/assert.h"
 #include "utils/math.h"
@@ -192,7 +193,6 @@ void Flag::Render() const
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(-sizeX / 2.0f, sizeY / 2.0f, -EYE_DISTANCE);
-    ASSERT(glGetError() == GL_NO_ERROR);
 
     // Each point is sent and lit once, not once for each of the up to four
     // quads around it.
@@ -213,10 +213,10 @@ void Flag::Render() const
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(matrixMode);
+    GLErrors::Check("flag");
 }

@@ -1,11 +1,11 @@
 #include "rendering/image.h"
 
+#include "rendering/gl_errors.h"
 #include "rendering/picture_shading.h"
 #include "rendering/rgba_masks.h"
 #include "rendering/rotate_2d.h"
 #include "rendering/texture_atlas.h"
 #include "rendering/texture_limits.h"
-#include "utils/assert.h"
 #include "utils/math.h"
 
 #include <GL/gl.h>
@@ -187,15 +187,14 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     SDL_Rect area = {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
     SDL_BlitSurface(surface, &area, padded, nullptr);
 
+    GLErrors::Clear("picture upload");
     glEnable(GL_TEXTURE_2D);
     glGenTextures(1, &mTexture);
-    ASSERT(glGetError() == GL_NO_ERROR);
     glBindTexture(GL_TEXTURE_2D, mTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    ASSERT(glGetError() == GL_NO_ERROR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, padded->pitch / 4);
     SDL_LockSurface(padded);
@@ -206,12 +205,14 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     SDL_UnlockSurface(padded);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     SDL_FreeSurface(padded);
-    // The proxy check passed, so only a lack of memory can refuse the
-    // upload now: that is a picture the game does without, not a fault.
-    const GLenum error = glGetError();
-    if (error == GL_OUT_OF_MEMORY)
+    // The proxy check passed, but the driver may still refuse (a lack of
+    // memory): that is a picture the game does without.
+    if (!GLErrors::Check("picture upload"))
+    {
+        glDeleteTextures(1, &mTexture);
+        mTexture = 0;
         return false;
-    ASSERT(error == GL_NO_ERROR);
+    }
 
     mSizeX = surface->w;
     mSizeY = surface->h;
@@ -302,7 +303,7 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glEnable(GL_BLEND);
         glEnable(GL_ALPHA_TEST);
     }
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("picture");
 }
 
 void Image::FlushBatch()
@@ -328,7 +329,7 @@ void Image::FlushBatch()
         glDisableClientState(GL_VERTEX_ARRAY);
     }
     gBatch.corners.clear();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("pictures held back");
 }
 
 Image::Quad Image::GetAreaQuad(const DrawnAreas::Area& area, int x, int y, bool flipX, bool flipY) const
@@ -408,7 +409,7 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
     glTexCoord2f(left, bottom);
     glVertex2i(x3, y3);
     glEnd();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("scaled or turned picture");
 }
 
 void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, float a) const
@@ -439,7 +440,7 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
     glTexCoord2f(0.0f, v);
     glVertex2f(left, bottom);
     glEnd();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("tiled picture");
 }
 
 void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float b, float a) const
@@ -474,5 +475,5 @@ void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float
         }
     }
     glEnd();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("tiled picture in an atlas");
 }

@@ -2,12 +2,12 @@
 
 #include "rendering/animation_manager.h"
 #include "rendering/font_manager.h"
+#include "rendering/gl_errors.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/picture_shading.h"
 #include "rendering/rgba_masks.h"
 #include "rendering/shown_picture.h"
-#include "utils/assert.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -58,7 +58,7 @@ RenderSys::RenderSys(bool& ok)
     glLoadIdentity();
     glOrtho(0, mScreenSizeX, mScreenSizeY, 0, -1, 1);
     glDisable(GL_DEPTH_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("display set-up");
 
     mPictureShading = new PictureShading();
     mImageManager = new ImageManager();
@@ -143,7 +143,7 @@ void RenderSys::TakeScreenshot(SDL_Surface*& surface, unsigned char*& pixels) co
     if (mFrameShown)
     {
         ShownPicture::Read(mScreenSizeX, mScreenSizeY, pixels);
-        ASSERT(glGetError() == GL_NO_ERROR);
+        GLErrors::Check("screenshot");
     }
     else
     {
