@@ -356,7 +356,6 @@ void MapView::RenderWithStillCopy(const TileRange& range, bool dim, const Common
     else if (stayedPut)
     {
         RenderPasses(0, FOG_PASS, range, false, dim, pictures, false, canvas);
-        canvas.Flush();
         mStillCopies[mNextStillCopy].Store(key, 0, 0, sizeX, sizeY);
         mNextStillCopy = (mNextStillCopy + 1) % STILL_COPY_COUNT;
     }
@@ -443,7 +442,6 @@ void MapView::RenderMovingAreas(const TileRange& range, bool dim, const CommonPi
         // From the ground up, as the whole frame is drawn.
         glClear(GL_COLOR_BUFFER_BIT);
         RenderPasses(0, FOG_PASS, GetTilesReaching(area, range), false, dim, pictures, true, canvas);
-        canvas.Flush();
         Image::FlushBatch();
     }
     if (clipping)

@@ -42,26 +42,89 @@ namespace
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
 
-    // The untinted unscaled pictures held back: their texture, and for each
-    // corner of their quads x, y, u and v.
-    struct Batch
-    {
-        unsigned int texture = 0;
-        std::vector<float> corners;
+    // 16 quads a draw.
+    const int CORNERS_PER_DRAW = 64;
 
-        void Add(float x, float y, float u, float v)
+    // The unscaled pictures held back: their texture, for each corner of
+    // their quads x, y, u and v, and, once any of them is tinted, each
+    // corner's tint. Untinted, they are drawn through the copying fragment
+    // program; a tint needs the corners' colours and modulation.
+    class Batch
+    {
+    public:
+        unsigned int GetTexture() const { return mTexture; }
+
+        void Add(unsigned int texture, const Image::Quad& quad, float r, float g, float b, float a)
         {
-            corners.push_back(x);
-            corners.push_back(y);
-            corners.push_back(u);
-            corners.push_back(v);
+            mTexture = texture;
+            const bool tinted = r < 1.0f || g < 1.0f || b < 1.0f || a < 1.0f;
+            if (tinted && !mTinted)
+            {
+                mTints.assign(mCorners.size(), 1.0f);
+                mTinted = true;
+            }
+            AddCorner(quad.left, quad.top, quad.u0, quad.v0, r, g, b, a);
+            AddCorner(quad.right, quad.top, quad.u1, quad.v0, r, g, b, a);
+            AddCorner(quad.right, quad.bottom, quad.u1, quad.v1, r, g, b, a);
+            AddCorner(quad.left, quad.bottom, quad.u0, quad.v1, r, g, b, a);
         }
+
+        void Send()
+        {
+            if (mCorners.empty())
+                return;
+            SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
+            const GLsizei stride = 4 * sizeof(float);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glVertexPointer(2, GL_FLOAT, stride, mCorners.data());
+            glTexCoordPointer(2, GL_FLOAT, stride, mCorners.data() + 2);
+            if (!mTinted)
+            {
+                const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
+                DrawQuads();
+            }
+            else
+            {
+                glEnableClientState(GL_COLOR_ARRAY);
+                glColorPointer(4, GL_FLOAT, 0, mTints.data());
+                DrawQuads();
+                glDisableClientState(GL_COLOR_ARRAY);
+            }
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+            mCorners.clear();
+            mTints.clear();
+            mTinted = false;
+            GLErrors::Check("pictures held back");
+        }
+
+    private:
+        void AddCorner(float x, float y, float u, float v, float r, float g, float b, float a)
+        {
+            mCorners.insert(mCorners.end(), {x, y, u, v});
+            if (mTinted)
+                mTints.insert(mTints.end(), {r, g, b, a});
+        }
+
+        void DrawQuads() const
+        {
+            // The software renderer takes a quad for a screen-aligned
+            // rectangle only in a draw that fits its vertex buffer whole
+            // (4 KB); a longer one is split and goes through its general
+            // path, slower than one draw per picture.
+            const GLsizei corners = static_cast<GLsizei>(mCorners.size() / 4);
+            for (GLsizei first = 0; first < corners; first += CORNERS_PER_DRAW)
+                glDrawArrays(GL_QUADS, first, Min(CORNERS_PER_DRAW, corners - first));
+        }
+
+        unsigned int mTexture = 0;
+        std::vector<float> mCorners;
+        bool mTinted = false;
+        std::vector<float> mTints;
     };
 
     Batch gBatch;
-
-    // 16 quads a draw.
-    const int CORNERS_PER_DRAW = 64;
 }
 
 Image* Image::Load(const std::string& path)
@@ -259,17 +322,7 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
     const bool untinted = r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f;
     if (untinted && !mOpaque)
     {
-        if (gBatch.texture != mTexture)
-            FlushBatch();
-        gBatch.texture = mTexture;
-        for (const DrawnAreas::Area& area : mDrawnAreas)
-        {
-            const Quad quad = GetAreaQuad(area, x, y, flipX, flipY);
-            gBatch.Add(quad.left, quad.top, quad.u0, quad.v0);
-            gBatch.Add(quad.right, quad.top, quad.u1, quad.v0);
-            gBatch.Add(quad.right, quad.bottom, quad.u1, quad.v1);
-            gBatch.Add(quad.left, quad.bottom, quad.u0, quad.v1);
-        }
+        RenderHeldBack(x, y, flipX, flipY, r, g, b, a);
         return;
     }
     FlushBatch();
@@ -306,30 +359,17 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
     GLErrors::Check("picture");
 }
 
+void Image::RenderHeldBack(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a) const
+{
+    if (gBatch.GetTexture() != mTexture)
+        FlushBatch();
+    for (const DrawnAreas::Area& area : mDrawnAreas)
+        gBatch.Add(mTexture, GetAreaQuad(area, x, y, flipX, flipY), r, g, b, a);
+}
+
 void Image::FlushBatch()
 {
-    if (gBatch.corners.empty())
-        return;
-    SetDrawState(gBatch.texture, GL_NEAREST, Clamping(GL_NEAREST));
-    {
-        const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
-        const GLsizei stride = 4 * sizeof(float);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glVertexPointer(2, GL_FLOAT, stride, gBatch.corners.data());
-        glTexCoordPointer(2, GL_FLOAT, stride, gBatch.corners.data() + 2);
-        // The software renderer takes a quad for a screen-aligned rectangle
-        // only in a draw that fits its vertex buffer whole (4 KB); a longer
-        // one is split and goes through its general path, slower than one
-        // draw per picture.
-        const GLsizei corners = static_cast<GLsizei>(gBatch.corners.size() / 4);
-        for (GLsizei first = 0; first < corners; first += CORNERS_PER_DRAW)
-            glDrawArrays(GL_QUADS, first, Min(CORNERS_PER_DRAW, corners - first));
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-    }
-    gBatch.corners.clear();
-    GLErrors::Check("pictures held back");
+    gBatch.Send();
 }
 
 Image::Quad Image::GetAreaQuad(const DrawnAreas::Area& area, int x, int y, bool flipX, bool flipY) const

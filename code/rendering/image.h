@@ -97,6 +97,11 @@ public:
     // Top-left corner at (x, y). Unsmoothed, only the drawn areas are sent.
     void Render(int x, int y, float r, float g, float b, float a, bool smooth) const;
     void Render(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth) const;
+    // Unscaled and unsmoothed, and held back whatever the tint: a run of
+    // pictures of one page with tints of their own (the battle map, dimmed
+    // or fogged tile by tile) goes to OpenGL as one draw. An opaque picture
+    // blends like any other then.
+    void RenderHeldBack(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a) const;
     // Centred on (x, y), its size multiplied by scale, turned by angle
     // radians about its centre (clockwise on screen).
     void RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth,

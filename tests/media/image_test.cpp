@@ -423,7 +423,24 @@ INSTANTIATE_TEST_SUITE_P(
                       image.RenderRotated(120, 110, false, false, 0.5f, 1.0f, 0.25f, 0.75f, false, PI / 2.0f, 2.0f);
                   }},
         BlendCase{"tiled", 0.5f, 1.0f, 0.25f, 0.75f,
-                  [](const Image& image) { image.RenderTiled(100, 100, 40, 20, 0.5f, 1.0f, 0.25f, 0.75f); }}),
+                  [](const Image& image) { image.RenderTiled(100, 100, 40, 20, 0.5f, 1.0f, 0.25f, 0.75f); }},
+        // Held back whatever the tint, as the battle map draws.
+        BlendCase{"held-back", 0.5f, 1.0f, 0.25f, 0.75f,
+                  [](const Image& image) {
+                      image.RenderHeldBack(100, 100, false, false, 0.5f, 1.0f, 0.25f, 0.75f);
+                  }},
+        // Untinted, in a run that a tinted picture joins later.
+        BlendCase{"held-back-before-a-tint", 1.0f, 1.0f, 1.0f, 1.0f,
+                  [](const Image& image) {
+                      image.RenderHeldBack(100, 100, false, false, 1.0f, 1.0f, 1.0f, 1.0f);
+                      image.RenderHeldBack(300, 300, false, false, 0.5f, 1.0f, 0.25f, 0.75f);
+                  }},
+        // Untinted, in a run that began with a tinted picture.
+        BlendCase{"held-back-after-a-tint", 1.0f, 1.0f, 1.0f, 1.0f,
+                  [](const Image& image) {
+                      image.RenderHeldBack(300, 300, false, false, 0.5f, 1.0f, 0.25f, 0.75f);
+                      image.RenderHeldBack(100, 100, false, false, 1.0f, 1.0f, 1.0f, 1.0f);
+                  }}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return TestName(info.param.name); });
 
 TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)
