@@ -30,10 +30,10 @@ namespace
         }
 
         // The program's own frame, shown and saved to look at.
-        static Picture RunFrame(const std::string& name)
+        static Picture RunFrame(const std::string& name, float dt)
         {
             Application::ProcessEvents();
-            Application::RunFrame(1.0f / 60.0f);
+            Application::RunFrame(dt);
             Picture frame = CaptureShownFrame();
             frame.SavePng(ScreenshotPath("driver-error-" + name));
             return frame;
@@ -58,10 +58,11 @@ TEST_F(DriverErrorTest, TheBattleScreenDrawsOnAndKeepsItsMatch)
                dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()) && !view->IsStateQueued();
     };
     for (int frame = 0; frame < 600 && !resting(); ++frame)
-        RunFrame("opening");
+        RunFrame("opening", 1.0f / 60.0f);
     ASSERT_TRUE(resting());
     const std::string match = MatchBytes(*game);
-    const Picture reference = RunFrame("reference");
+    // Frames of no time: nothing moves, so each shows what this one does.
+    const Picture reference = RunFrame("reference", 0.0f);
 
     const Fault faults[] = {
         // An error that a step which checks none left behind.
@@ -73,10 +74,10 @@ TEST_F(DriverErrorTest, TheBattleScreenDrawsOnAndKeepsItsMatch)
     for (const Fault& fault : faults)
     {
         fault.make();
-        RunFrame(std::string(fault.name) + "-met");
-        const Picture after = RunFrame(std::string(fault.name) + "-after");
+        RunFrame(std::string(fault.name) + "-met", 0.0f);
+        const Picture after = RunFrame(std::string(fault.name) + "-after", 0.0f);
         EXPECT_EQ(match, MatchBytes(*game)) << fault.name;
-        EXPECT_GT(ShareAlike(reference, after, 0, 0, 1024, 768, 2), 0.99) << fault.name;
+        EXPECT_EQ(1.0, ShareAlike(reference, after, 0, 0, 1024, 768, 2)) << fault.name;
     }
     const std::string reported = testing::internal::GetCapturedStderr();
     // Each place reports its first error only: the refusal may have met
