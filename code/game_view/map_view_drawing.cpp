@@ -21,10 +21,9 @@
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "rendering/screen_clip.h"
 #include "utils/assert.h"
 #include "utils/math.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -248,22 +247,6 @@ namespace
                renderSys->GetActualScreenSizeY() == renderSys->GetScreenSizeY();
     }
 
-    // The scissor box drawing is cut to now (window pixels, from the
-    // bottom): the whole screen when nothing clips.
-    void GetClip(GLint clip[4])
-    {
-        if (glIsEnabled(GL_SCISSOR_TEST))
-        {
-            glGetIntegerv(GL_SCISSOR_BOX, clip);
-            return;
-        }
-        const RenderSys* renderSys = RenderSys::GetSingleton();
-        clip[0] = 0;
-        clip[1] = 0;
-        clip[2] = renderSys->GetScreenSizeX();
-        clip[3] = renderSys->GetScreenSizeY();
-    }
-
     // How far beyond its tile's centre a picture drawn for the tile can
     // reach: half a unit's sprite (96 px square). Terrain, flags, fog and
     // indicators (78 x 85) stay within it.
@@ -356,7 +339,6 @@ void MapView::RenderWithStillCopy(const TileRange& range, bool dim, const Common
     else if (stayedPut)
     {
         RenderPasses(0, FOG_PASS, range, false, dim, pictures, false, canvas);
-        canvas.Flush();
         mStillCopies[mNextStillCopy].Store(key, 0, 0, sizeX, sizeY);
         mNextStillCopy = (mNextStillCopy + 1) % STILL_COPY_COUNT;
     }
@@ -373,15 +355,15 @@ void MapView::RenderWithStillCopy(const TileRange& range, bool dim, const Common
 
 std::vector<long> MapView::GetStillPlaceKey(const TileRange& range) const
 {
-    GLint clip[4] = {0, 0, 0, 0};
-    GetClip(clip);
+    int clip[4] = {0, 0, 0, 0};
+    ScreenClip::GetArea(clip);
     // The copy holds the ground the frame was cleared to where no tile is.
-    GLfloat ground[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, ground);
+    const Colour& clearColour = RenderSys::GetSingleton()->GetClearColour();
+    const float ground[4] = {clearColour.r, clearColour.g, clearColour.b, clearColour.a};
     const Camera* camera = mGameView->GetCamera();
     std::vector<long> key = {camera->GetScrollOffsetX(), camera->GetScrollOffsetY(), clip[0], clip[1], clip[2],
                              clip[3], mShowGridLines ? 1 : 0, range.firstX, range.firstY, range.lastX, range.lastY};
-    for (GLfloat channel : ground)
+    for (float channel : ground)
         key.push_back(static_cast<long>(channel * 255.0f + 0.5f));
     for (int y = range.firstY; y <= range.lastY; ++y)
         for (int x = range.firstX; x <= range.lastX; ++x)
@@ -419,37 +401,17 @@ void MapView::AddStillLooksKey(const TileRange& range, std::vector<long>& key) c
 void MapView::RenderMovingAreas(const TileRange& range, bool dim, const CommonPictures& pictures,
                                 ScreenMapCanvas& canvas) const
 {
-    const std::vector<BoundsMapCanvas::Area> areas = FindMovingAreas(range, dim, pictures);
-    if (areas.empty())
-        return;
-    const bool clipping = glIsEnabled(GL_SCISSOR_TEST);
-    GLint clip[4] = {0, 0, 0, 0};
-    GetClip(clip);
-    const int sizeY = RenderSys::GetSingleton()->GetScreenSizeY();
-    // Pictures held back are drawn under the clip they were drawn in.
-    Image::FlushBatch();
-    glEnable(GL_SCISSOR_TEST);
-    for (const BoundsMapCanvas::Area& area : areas)
+    RenderSys* renderSys = RenderSys::GetSingleton();
+    for (const BoundsMapCanvas::Area& area : FindMovingAreas(range, dim, pictures))
     {
-        // Window rows count from the bottom; the window is the screen
-        // unscaled here. Only what the clip lets through.
-        const int left = Max(area.left, static_cast<int>(clip[0]));
-        const int right = Min(area.right, static_cast<int>(clip[0] + clip[2]));
-        const int bottom = Max(sizeY - area.bottom, static_cast<int>(clip[1]));
-        const int top = Min(sizeY - area.top, static_cast<int>(clip[1] + clip[3]));
-        if (left >= right || bottom >= top)
+        // Only what the clip in force lets through.
+        const ScreenClip clip(area.left, area.top, area.right, area.bottom);
+        if (clip.IsEmpty())
             continue;
-        glScissor(left, bottom, right - left, top - bottom);
         // From the ground up, as the whole frame is drawn.
-        glClear(GL_COLOR_BUFFER_BIT);
+        renderSys->ClearAgain();
         RenderPasses(0, FOG_PASS, GetTilesReaching(area, range), false, dim, pictures, true, canvas);
-        canvas.Flush();
-        Image::FlushBatch();
     }
-    if (clipping)
-        glScissor(clip[0], clip[1], clip[2], clip[3]);
-    else
-        glDisable(GL_SCISSOR_TEST);
 }
 
 std::vector<BoundsMapCanvas::Area> MapView::FindMovingAreas(const TileRange& range, bool dim,

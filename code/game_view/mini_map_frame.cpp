@@ -2,23 +2,13 @@
 
 #include "game_view/camera.h"
 #include "game_view/mini_map_layout.h"
-#include "rendering/image.h"
+#include "rendering/colour.h"
 #include "rendering/render_sys.h"
-
-#include <GL/gl.h>
+#include "rendering/shapes.h"
 
 void MiniMapFrame::FillBlack(int x, int y, int sizeX, int sizeY)
 {
-    Image::FlushBatch();
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    glVertex2i(x, y);
-    glVertex2i(x, y + sizeY);
-    glVertex2i(x + sizeX, y + sizeY);
-    glVertex2i(x + sizeX, y);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    Shapes::FillRect(x, y, x + sizeX, y + sizeY, Colour(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 void MiniMapFrame::DrawCameraFrame(const MiniMapLayout& layout, const Camera& camera, int x, int y)
@@ -41,18 +31,9 @@ void MiniMapFrame::DrawCameraFrame(const MiniMapLayout& layout, const Camera& ca
     const float t = y + top + 0.5f;
     const float r = x + right + 0.5f;
     const float b = y + bottom + 0.5f;
-    Image::FlushBatch();
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glBegin(GL_LINES);
-    glVertex2f(l, t);
-    glVertex2f(r, t);
-    glVertex2f(r, t);
-    glVertex2f(r, b);
-    glVertex2f(r, b);
-    glVertex2f(l, b);
-    glVertex2f(l, b);
-    glVertex2f(l, t);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    const Colour white;
+    Shapes::DrawLine(l, t, white, r, t, white);
+    Shapes::DrawLine(r, t, white, r, b, white);
+    Shapes::DrawLine(r, b, white, l, b, white);
+    Shapes::DrawLine(l, b, white, l, t, white);
 }

@@ -4,9 +4,7 @@
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
 #include "game_view/mini_map_frame.h"
-#include "rendering/image.h"
-
-#include <GL/gl.h>
+#include "rendering/screen_transform.h"
 
 MiniMapView2::MiniMapView2(GameView* gameView, int sizeX, int sizeY)
     : MiniMapWidget(gameView, sizeX, sizeY,
@@ -33,17 +31,17 @@ void MiniMapView2::RenderMap(const std::vector<long>& key) const
 {
     MiniMapFrame::FillBlack(GetX(), GetY(), GetSizeX(), GetSizeY());
 
-    // The map's drawing subtracts the camera's offsets; the transform adds
-    // them back, so the whole map lands in the widget whatever the view.
-    const Camera* camera = mGameView->GetCamera();
-    glPushMatrix();
-    glTranslatef(static_cast<float>(GetX() + mLayout.GetOffsetX()), static_cast<float>(GetY() + mLayout.GetOffsetY()),
-                 0.0f);
-    glScalef(mLayout.GetScale(), mLayout.GetScale(), 1.0f);
-    glTranslatef(static_cast<float>(camera->GetScrollOffsetX()), static_cast<float>(camera->GetScrollOffsetY()), 0.0f);
-    mGameView->GetMapView()->Render(true, mFlash.IsDim());
-    // Pictures held back are drawn under the transform they were drawn in.
-    Image::FlushBatch();
-    glPopMatrix();
+    {
+        // The map's drawing subtracts the camera's offsets; the transform
+        // adds them back, so the whole map lands in the widget whatever the
+        // view.
+        const Camera* camera = mGameView->GetCamera();
+        const float scale = mLayout.GetScale();
+        const ScreenTransform transform(
+            static_cast<float>(GetX() + mLayout.GetOffsetX()) + scale * static_cast<float>(camera->GetScrollOffsetX()),
+            static_cast<float>(GetY() + mLayout.GetOffsetY()) + scale * static_cast<float>(camera->GetScrollOffsetY()),
+            scale);
+        mGameView->GetMapView()->Render(true, mFlash.IsDim());
+    }
     mCache.Store(key, GetX(), GetY(), GetSizeX(), GetSizeY());
 }

@@ -1,22 +1,9 @@
 #include "game_view/screen_picture_cache.h"
 
-#include "rendering/image.h"
-#include "rendering/picture_shading.h"
 #include "rendering/render_sys.h"
-#include "utils/assert.h"
-#include "utils/math.h"
 
-#include <GL/gl.h>
-
-ScreenPictureCache::ScreenPictureCache()
-    : mTexture(0), mTextureSizeX(0), mTextureSizeY(0), mSizeX(0), mSizeY(0), mValid(false)
+ScreenPictureCache::ScreenPictureCache() : mSizeX(0), mSizeY(0), mValid(false)
 {
-}
-
-ScreenPictureCache::~ScreenPictureCache()
-{
-    if (mTexture)
-        glDeleteTextures(1, &mTexture);
 }
 
 bool ScreenPictureCache::IsOnScreen(int x, int y, int sizeX, int sizeY)
@@ -33,31 +20,8 @@ bool ScreenPictureCache::Holds(const std::vector<long>& key, int sizeX, int size
 void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int sizeX, int sizeY)
 {
     mValid = false;
-    if (sizeX <= 0 || sizeY <= 0 || !IsOnScreen(x, y, sizeX, sizeY))
+    if (sizeX <= 0 || sizeY <= 0 || !IsOnScreen(x, y, sizeX, sizeY) || !mCopy.Store(x, y, sizeX, sizeY))
         return;
-    const int textureSizeX = NearestPowerOf2RoundUp(sizeX);
-    const int textureSizeY = NearestPowerOf2RoundUp(sizeY);
-    // The copy holds every picture drawn so far.
-    Image::FlushBatch();
-    glEnable(GL_TEXTURE_2D);
-    if (!mTexture || textureSizeX != mTextureSizeX || textureSizeY != mTextureSizeY)
-    {
-        if (!mTexture)
-            glGenTextures(1, &mTexture);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSizeX, textureSizeY, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        mTextureSizeX = textureSizeX;
-        mTextureSizeY = textureSizeY;
-    }
-    glBindTexture(GL_TEXTURE_2D, mTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    // The screen's rows count from the bottom: texture row 0 is the
-    // rectangle's bottom row.
-    const int screenSizeY = RenderSys::GetSingleton()->GetScreenSizeY();
-    glReadBuffer(GL_BACK);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, screenSizeY - y - sizeY, sizeX, sizeY);
-    ASSERT(glGetError() == GL_NO_ERROR);
     mSizeX = sizeX;
     mSizeY = sizeY;
     mKey = key;
@@ -66,29 +30,5 @@ void ScreenPictureCache::Store(const std::vector<long>& key, int x, int y, int s
 
 void ScreenPictureCache::Draw(int x, int y) const
 {
-    const float right = static_cast<float>(mSizeX) / static_cast<float>(mTextureSizeX);
-    const float top = static_cast<float>(mSizeY) / static_cast<float>(mTextureSizeY);
-    // Opaque and unblended: the copy holds the black ground and the map
-    // together.
-    Image::FlushBatch();
-    glEnable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glBindTexture(GL_TEXTURE_2D, mTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, top);
-    glVertex2i(x, y);
-    glTexCoord2f(right, top);
-    glVertex2i(x + mSizeX, y);
-    glTexCoord2f(right, 0.0f);
-    glVertex2i(x + mSizeX, y + mSizeY);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2i(x, y + mSizeY);
-    glEnd();
-    glEnable(GL_BLEND);
-    glEnable(GL_ALPHA_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
+    mCopy.Draw(x, y);
 }

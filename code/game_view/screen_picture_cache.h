@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendering/screen_copy.h"
+
 #include <vector>
 
 // A picture drawn on the screen, kept in a texture and drawn again from it
@@ -14,12 +16,12 @@ class ScreenPictureCache
 {
 public:
     ScreenPictureCache();
-    ~ScreenPictureCache();
 
     // True when a picture of this key is kept for a widget of this size.
     bool Holds(const std::vector<long>& key, int sizeX, int sizeY) const;
     // Keeps the picture now on the screen in the rectangle as that of the
-    // key; nothing when the rectangle is not wholly on the screen.
+    // key; nothing when the rectangle is not wholly on the screen or
+    // OpenGL refuses the copy.
     void Store(const std::vector<long>& key, int x, int y, int sizeX, int sizeY);
     // Draws the kept picture with its top-left corner at (x, y).
     void Draw(int x, int y) const;
@@ -30,9 +32,7 @@ private:
     ScreenPictureCache(const ScreenPictureCache&) = delete;
     ScreenPictureCache& operator=(const ScreenPictureCache&) = delete;
 
-    unsigned int mTexture;
-    int mTextureSizeX;
-    int mTextureSizeY;
+    ScreenCopy mCopy;
     int mSizeX;
     int mSizeY;
     bool mValid;

@@ -1,12 +1,10 @@
 #include "menu_scene/flag.h"
 
 #include "rendering/image.h"
+#include "rendering/lit_mesh.h"
 #include "utils/assert.h"
 #include "utils/math.h"
 #include "utils/program_clock.h"
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 
@@ -139,84 +137,19 @@ void Flag::CalcNormals()
     }
 }
 
-void Flag::Render() const
+void Flag::Render(const LitMesh::Light& light) const
 {
     if (!mImage)
         return;
-    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat black[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    Image::FlushBatch();
-    glMaterialfv(GL_FRONT, GL_AMBIENT, white);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    glMaterialfv(GL_FRONT, GL_EMISSION, black);
-    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
-
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, mImage->GetGLHandle());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // The flag's edges lie beyond the screen, so what the sampler does there
-    // never shows, and the software renderer samples much faster without a
-    // border colour.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The ripples are far too shallow for the cloth to fold over itself on
-    // screen, so no depth test is needed; and an opaque flag replaces what
-    // is below it, so blending and the alpha test would change nothing. The
-    // software renderer then only samples and lights each pixel.
-    if (mImage->IsOpaque())
-    {
-        glDisable(GL_BLEND);
-        glDisable(GL_ALPHA_TEST);
-    }
-    else
-    {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GREATER, 0.0f);
-    }
-    // The quads wind clockwise as seen; culling would drop them.
-    glDisable(GL_CULL_FACE);
-
-    GLint matrixMode = GL_PROJECTION;
-    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
     const float sizeX = static_cast<float>(mScreenSizeX);
     const float sizeY = static_cast<float>(mScreenSizeY);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluPerspective(45.0, sizeX / sizeY, 0.1, 10000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glTranslatef(-sizeX / 2.0f, sizeY / 2.0f, -EYE_DISTANCE);
-    ASSERT(glGetError() == GL_NO_ERROR);
-
-    // Each point is sent and lit once, not once for each of the up to four
-    // quads around it.
+    const LitMesh::View view = {45.0, sizeX / sizeY, 0.1, 10000.0, -sizeX / 2.0f, sizeY / 2.0f, -EYE_DISTANCE};
     static_assert(sizeof(Vector3) == 3 * sizeof(float), "the points' vectors are read as three floats");
-    const GLsizei stride = sizeof(Point);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, stride, &mPoints[0].position);
-    glNormalPointer(GL_FLOAT, stride, &mPoints[0].normal);
-    glTexCoordPointer(2, GL_FLOAT, stride, &mPoints[0].u);
-    glDrawElements(GL_QUADS, static_cast<GLsizei>(mQuadCorners.size()), GL_UNSIGNED_INT, mQuadCorners.data());
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glEnable(GL_ALPHA_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(matrixMode);
+    const LitMesh::Points points = {reinterpret_cast<const float*>(&mPoints[0].position),
+                                    reinterpret_cast<const float*>(&mPoints[0].normal),
+                                    &mPoints[0].u,
+                                    static_cast<int>(sizeof(Point)),
+                                    mQuadCorners.data(),
+                                    static_cast<int>(mQuadCorners.size())};
+    LitMesh::Draw(*mImage, points, view, light);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rendering/lit_mesh.h"
 #include "utils/vector3.h"
 
 #include <vector>
@@ -34,10 +35,10 @@ public:
     Flag(int numPointsX, int numPointsY, const Image* image, int screenSizeX, int screenSizeY);
 
     void Update(float dt);
-    // Expects the caller to have set up the light; leaves lighting and the
-    // depth test off, blending and the alpha test on (as pictures leave
-    // them), and the matrices and matrix mode as it found them.
-    void Render() const;
+    // Lit by the light; leaves lighting and the depth test off, blending
+    // and the alpha test on (as pictures leave them), and the matrices and
+    // matrix mode as it found them.
+    void Render(const LitMesh::Light& light) const;
 
     bool HasImage() const { return mImage != nullptr; }
     int GetNumPointsX() const { return mNumPointsX; }

@@ -3,10 +3,9 @@
 #include "menu_scene/explosion.h"
 #include "menu_scene/menu_scene.h"
 #include "menu_scene/menu_scene_random.h"
-#include "rendering/image.h"
+#include "rendering/colour.h"
+#include "rendering/shapes.h"
 #include "utils/math.h"
-
-#include <GL/gl.h>
 
 namespace
 {
@@ -49,13 +48,6 @@ void MachineGunBullets::Update(float dt)
 
 void MachineGunBullets::Render() const
 {
-    Image::FlushBatch();
-    glDisable(GL_TEXTURE_2D);
-    glBegin(GL_LINES);
-    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-    glVertex2f(mPreviousX, mPreviousY);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glVertex2f(mX, mY);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    // A trail fading out behind the bullets.
+    Shapes::DrawLine(mPreviousX, mPreviousY, Colour(1.0f, 1.0f, 1.0f, 0.0f), mX, mY, Colour());
 }

@@ -15,8 +15,6 @@
 #include "utils/decoration_random.h"
 #include "utils/math.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 
 namespace
@@ -149,29 +147,12 @@ void MenuScene::Render() const
 
 void MenuScene::RenderFlag() const
 {
-    if (!mFlag->HasImage())
-        return;
-    Image::FlushBatch();
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    // A moderate ambient and no specular light: a white specular term with
-    // shininess 0 adds full white to every lit pixel, and a stronger ambient
-    // saturates the flat parts, either way washing out the folds.
-    const GLfloat globalAmbient[] = {0.35f, 0.35f, 0.35f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, globalAmbient);
-    const GLfloat ambient[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    const GLfloat diffuse[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat specular[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    // w = 0: a directional light from the upper right, in front of the
-    // flag, given in the GUI's own model-view space.
+    // A moderate ambient: a stronger one saturates the flat parts, washing
+    // out the folds. The light comes from the upper right, in front of the
+    // flag.
     const float d = 1.0f / Sqrt(3.0f);
-    const GLfloat position[] = {d, d, d, 0.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    mFlag->Render();
-    glDisable(GL_LIGHTING);
+    const LitMesh::Light light = {0.35f, d, d, d};
+    mFlag->Render(light);
 }
 
 void MenuScene::AddMenuSceneObject(MenuSceneObject* object, bool inFront)

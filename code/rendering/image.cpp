@@ -1,11 +1,11 @@
 #include "rendering/image.h"
 
+#include "rendering/gl_errors.h"
 #include "rendering/picture_shading.h"
 #include "rendering/rgba_masks.h"
 #include "rendering/rotate_2d.h"
 #include "rendering/texture_atlas.h"
 #include "rendering/texture_limits.h"
-#include "utils/assert.h"
 #include "utils/math.h"
 
 #include <GL/gl.h>
@@ -42,26 +42,89 @@ namespace
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
 
-    // The untinted unscaled pictures held back: their texture, and for each
-    // corner of their quads x, y, u and v.
-    struct Batch
-    {
-        unsigned int texture = 0;
-        std::vector<float> corners;
+    // 16 quads a draw.
+    const int CORNERS_PER_DRAW = 64;
 
-        void Add(float x, float y, float u, float v)
+    // The unscaled pictures held back: their texture, for each corner of
+    // their quads x, y, u and v, and, once any of them is tinted, each
+    // corner's tint. Untinted, they are drawn through the copying fragment
+    // program; a tint needs the corners' colours and modulation.
+    class Batch
+    {
+    public:
+        unsigned int GetTexture() const { return mTexture; }
+
+        void Add(unsigned int texture, const Image::Quad& quad, float r, float g, float b, float a)
         {
-            corners.push_back(x);
-            corners.push_back(y);
-            corners.push_back(u);
-            corners.push_back(v);
+            mTexture = texture;
+            const bool tinted = r < 1.0f || g < 1.0f || b < 1.0f || a < 1.0f;
+            if (tinted && !mTinted)
+            {
+                mTints.assign(mCorners.size(), 1.0f);
+                mTinted = true;
+            }
+            AddCorner(quad.left, quad.top, quad.u0, quad.v0, r, g, b, a);
+            AddCorner(quad.right, quad.top, quad.u1, quad.v0, r, g, b, a);
+            AddCorner(quad.right, quad.bottom, quad.u1, quad.v1, r, g, b, a);
+            AddCorner(quad.left, quad.bottom, quad.u0, quad.v1, r, g, b, a);
         }
+
+        void Send()
+        {
+            if (mCorners.empty())
+                return;
+            SetDrawState(mTexture, GL_NEAREST, Clamping(GL_NEAREST));
+            const GLsizei stride = 4 * sizeof(float);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glVertexPointer(2, GL_FLOAT, stride, mCorners.data());
+            glTexCoordPointer(2, GL_FLOAT, stride, mCorners.data() + 2);
+            if (!mTinted)
+            {
+                const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
+                DrawQuads();
+            }
+            else
+            {
+                glEnableClientState(GL_COLOR_ARRAY);
+                glColorPointer(4, GL_FLOAT, 0, mTints.data());
+                DrawQuads();
+                glDisableClientState(GL_COLOR_ARRAY);
+            }
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+            mCorners.clear();
+            mTints.clear();
+            mTinted = false;
+            GLErrors::Check("pictures held back");
+        }
+
+    private:
+        void AddCorner(float x, float y, float u, float v, float r, float g, float b, float a)
+        {
+            mCorners.insert(mCorners.end(), {x, y, u, v});
+            if (mTinted)
+                mTints.insert(mTints.end(), {r, g, b, a});
+        }
+
+        void DrawQuads() const
+        {
+            // The software renderer takes a quad for a screen-aligned
+            // rectangle only in a draw that fits its vertex buffer whole
+            // (4 KB); a longer one is split and goes through its general
+            // path, slower than one draw per picture.
+            const GLsizei corners = static_cast<GLsizei>(mCorners.size() / 4);
+            for (GLsizei first = 0; first < corners; first += CORNERS_PER_DRAW)
+                glDrawArrays(GL_QUADS, first, Min(CORNERS_PER_DRAW, corners - first));
+        }
+
+        unsigned int mTexture = 0;
+        std::vector<float> mCorners;
+        bool mTinted = false;
+        std::vector<float> mTints;
     };
 
     Batch gBatch;
-
-    // 16 quads a draw.
-    const int CORNERS_PER_DRAW = 64;
 }
 
 Image* Image::Load(const std::string& path)
@@ -187,15 +250,14 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     SDL_Rect area = {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
     SDL_BlitSurface(surface, &area, padded, nullptr);
 
+    GLErrors::Clear("picture upload");
     glEnable(GL_TEXTURE_2D);
     glGenTextures(1, &mTexture);
-    ASSERT(glGetError() == GL_NO_ERROR);
     glBindTexture(GL_TEXTURE_2D, mTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    ASSERT(glGetError() == GL_NO_ERROR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, padded->pitch / 4);
     SDL_LockSurface(padded);
@@ -206,12 +268,14 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     SDL_UnlockSurface(padded);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     SDL_FreeSurface(padded);
-    // The proxy check passed, so only a lack of memory can refuse the
-    // upload now: that is a picture the game does without, not a fault.
-    const GLenum error = glGetError();
-    if (error == GL_OUT_OF_MEMORY)
+    // The proxy check passed, but the driver may still refuse (a lack of
+    // memory): that is a picture the game does without.
+    if (!GLErrors::Check("picture upload"))
+    {
+        glDeleteTextures(1, &mTexture);
+        mTexture = 0;
         return false;
-    ASSERT(error == GL_NO_ERROR);
+    }
 
     mSizeX = surface->w;
     mSizeY = surface->h;
@@ -258,17 +322,7 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
     const bool untinted = r >= 1.0f && g >= 1.0f && b >= 1.0f && a >= 1.0f;
     if (untinted && !mOpaque)
     {
-        if (gBatch.texture != mTexture)
-            FlushBatch();
-        gBatch.texture = mTexture;
-        for (const DrawnAreas::Area& area : mDrawnAreas)
-        {
-            const Quad quad = GetAreaQuad(area, x, y, flipX, flipY);
-            gBatch.Add(quad.left, quad.top, quad.u0, quad.v0);
-            gBatch.Add(quad.right, quad.top, quad.u1, quad.v0);
-            gBatch.Add(quad.right, quad.bottom, quad.u1, quad.v1);
-            gBatch.Add(quad.left, quad.bottom, quad.u0, quad.v1);
-        }
+        RenderHeldBack(x, y, flipX, flipY, r, g, b, a);
         return;
     }
     FlushBatch();
@@ -302,33 +356,20 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
         glEnable(GL_BLEND);
         glEnable(GL_ALPHA_TEST);
     }
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("picture");
+}
+
+void Image::RenderHeldBack(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a) const
+{
+    if (gBatch.GetTexture() != mTexture)
+        FlushBatch();
+    for (const DrawnAreas::Area& area : mDrawnAreas)
+        gBatch.Add(mTexture, GetAreaQuad(area, x, y, flipX, flipY), r, g, b, a);
 }
 
 void Image::FlushBatch()
 {
-    if (gBatch.corners.empty())
-        return;
-    SetDrawState(gBatch.texture, GL_NEAREST, Clamping(GL_NEAREST));
-    {
-        const PictureShading::Scope shading(1.0f, 1.0f, 1.0f, 1.0f, true);
-        const GLsizei stride = 4 * sizeof(float);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glVertexPointer(2, GL_FLOAT, stride, gBatch.corners.data());
-        glTexCoordPointer(2, GL_FLOAT, stride, gBatch.corners.data() + 2);
-        // The software renderer takes a quad for a screen-aligned rectangle
-        // only in a draw that fits its vertex buffer whole (4 KB); a longer
-        // one is split and goes through its general path, slower than one
-        // draw per picture.
-        const GLsizei corners = static_cast<GLsizei>(gBatch.corners.size() / 4);
-        for (GLsizei first = 0; first < corners; first += CORNERS_PER_DRAW)
-            glDrawArrays(GL_QUADS, first, Min(CORNERS_PER_DRAW, corners - first));
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-    }
-    gBatch.corners.clear();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    gBatch.Send();
 }
 
 Image::Quad Image::GetAreaQuad(const DrawnAreas::Area& area, int x, int y, bool flipX, bool flipY) const
@@ -408,7 +449,7 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
     glTexCoord2f(left, bottom);
     glVertex2i(x3, y3);
     glEnd();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("scaled or turned picture");
 }
 
 void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, float a) const
@@ -439,7 +480,7 @@ void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, f
     glTexCoord2f(0.0f, v);
     glVertex2f(left, bottom);
     glEnd();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("tiled picture");
 }
 
 void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float b, float a) const
@@ -474,5 +515,5 @@ void Image::RenderTiledQuads(int x, int y, int w, int h, float r, float g, float
         }
     }
     glEnd();
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("tiled picture in an atlas");
 }

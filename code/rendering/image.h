@@ -56,7 +56,8 @@ public:
     float GetTexCoordLeft() const;
     float GetTexCoordTop() const;
     bool IsInAtlas() const { return !mOwnsTexture; }
-    // For code that binds the texture itself.
+    // For drawing in code/rendering that binds the texture itself, and to
+    // tell textures apart.
     unsigned int GetGLHandle() const { return mTexture; }
 
     // One quad of an unscaled draw: screen corners and texture coordinates.
@@ -85,18 +86,22 @@ public:
     // is held back, and goes to OpenGL with the next ones from its texture
     // (an atlas page) as one draw: a screen of sprites costs the software
     // renderer one draw instead of one each. They go when any other picture
-    // is drawn, the screen is cleared, shown or read, or FlushBatch is
-    // called.
+    // is drawn, the screen is cleared or shown, or FlushBatch is called.
 
-    // Draws the pictures held back. Whatever draws without Image, reads
-    // the screen, or changes the drawing state (clip, transform, lighting)
-    // calls it first, so that it comes after them and they are drawn as
-    // they were asked for.
+    // Draws the pictures held back. Every other drawing of code/rendering
+    // (shapes, clips, transforms, copies of the screen, lit meshes) calls
+    // it first, so that it comes after them and they are drawn as they
+    // were asked for; nothing outside it talks to OpenGL.
     static void FlushBatch();
 
     // Top-left corner at (x, y). Unsmoothed, only the drawn areas are sent.
     void Render(int x, int y, float r, float g, float b, float a, bool smooth) const;
     void Render(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth) const;
+    // Unscaled and unsmoothed, and held back whatever the tint: a run of
+    // pictures of one page with tints of their own (the battle map, dimmed
+    // or fogged tile by tile) goes to OpenGL as one draw. An opaque picture
+    // blends like any other then.
+    void RenderHeldBack(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a) const;
     // Centred on (x, y), its size multiplied by scale, turned by angle
     // radians about its centre (clockwise on screen).
     void RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth,

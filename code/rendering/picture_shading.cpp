@@ -1,5 +1,7 @@
 #include "rendering/picture_shading.h"
 
+#include "rendering/gl_errors.h"
+
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
@@ -76,10 +78,11 @@ PictureShading::~PictureShading()
 
 bool PictureShading::Load(unsigned int program, const char* text)
 {
+    GLErrors::Clear("fragment program");
     gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, program);
     gEntries.programString(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB,
                            static_cast<GLsizei>(std::strlen(text)), text);
-    const bool loaded = glGetError() == GL_NO_ERROR;
+    const bool loaded = GLErrors::Check("fragment program");
     gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, 0);
     return loaded;
 }

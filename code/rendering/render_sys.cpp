@@ -2,12 +2,12 @@
 
 #include "rendering/animation_manager.h"
 #include "rendering/font_manager.h"
+#include "rendering/gl_errors.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/picture_shading.h"
 #include "rendering/rgba_masks.h"
 #include "rendering/shown_picture.h"
-#include "utils/assert.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -46,7 +46,7 @@ RenderSys::RenderSys(bool& ok)
     : mScreen(nullptr), mScreenSizeX(SCREEN_SIZE_X), mScreenSizeY(SCREEN_SIZE_Y),
       mActualScreenSizeX(SCREEN_SIZE_X), mActualScreenSizeY(SCREEN_SIZE_Y), mImageManager(nullptr),
       mFontManager(nullptr), mAnimationManager(nullptr), mPictureShading(nullptr), mFrameShown(false),
-      mVideoStarted(false), mFontsStarted(false)
+      mVideoStarted(false), mFontsStarted(false), mClearColour(0.0f, 0.0f, 0.0f, 0.0f)
 {
     ok = false;
     if (!OpenDisplay())
@@ -58,7 +58,7 @@ RenderSys::RenderSys(bool& ok)
     glLoadIdentity();
     glOrtho(0, mScreenSizeX, mScreenSizeY, 0, -1, 1);
     glDisable(GL_DEPTH_TEST);
-    ASSERT(glGetError() == GL_NO_ERROR);
+    GLErrors::Check("display set-up");
 
     mPictureShading = new PictureShading();
     mImageManager = new ImageManager();
@@ -89,8 +89,7 @@ bool RenderSys::OpenDisplay()
 RenderSys::~RenderSys()
 {
     // The caches' textures and fonts go while the context and SDL_ttf are
-    // still there.
-    Image::FlushBatch();
+    // still there; the first picture to go draws those held back.
     delete mImageManager;
     mImageManager = nullptr;
     delete mFontManager;
@@ -110,8 +109,14 @@ RenderSys::~RenderSys()
 
 void RenderSys::Clear(float r, float g, float b)
 {
+    mClearColour = Colour(r, g, b, 0.0f);
+    ClearAgain();
+}
+
+void RenderSys::ClearAgain()
+{
     Image::FlushBatch();
-    glClearColor(r, g, b, 0.0f);
+    glClearColor(mClearColour.r, mClearColour.g, mClearColour.b, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -136,14 +141,15 @@ Image* RenderSys::TakeScreenshot() const
 
 void RenderSys::TakeScreenshot(SDL_Surface*& surface, unsigned char*& pixels) const
 {
-    Image::FlushBatch();
+    // What is shown is read, not the frame being drawn: the pictures held
+    // back for it have no part in it.
     const size_t rowBytes = static_cast<size_t>(mScreenSizeX) * 4;
     const size_t size = rowBytes * mScreenSizeY;
     pixels = new unsigned char[size];
     if (mFrameShown)
     {
         ShownPicture::Read(mScreenSizeX, mScreenSizeY, pixels);
-        ASSERT(glGetError() == GL_NO_ERROR);
+        GLErrors::Check("screenshot");
     }
     else
     {

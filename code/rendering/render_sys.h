@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendering/colour.h"
+
 struct SDL_Surface;
 class AnimationManager;
 class FontManager;
@@ -32,7 +34,13 @@ public:
     int GetActualScreenSizeX() const { return mActualScreenSizeX; }
     int GetActualScreenSizeY() const { return mActualScreenSizeY; }
 
+    // Fills what the clip lets through (all of the screen when nothing
+    // clips) with the colour.
     void Clear(float r, float g, float b);
+    // The same with the colour of the last Clear: the ground of the frame
+    // (black before the first).
+    void ClearAgain();
+    const Colour& GetClearColour() const { return mClearColour; }
     // Shows the frame drawn since the last flip.
     void Flip();
 
@@ -71,4 +79,5 @@ private:
     bool mFrameShown;
     bool mVideoStarted;
     bool mFontsStarted;
+    Colour mClearColour;
 };

@@ -1,7 +1,7 @@
 #include "rendering/texture_atlas.h"
 
+#include "rendering/gl_errors.h"
 #include "rendering/texture_limits.h"
-#include "utils/assert.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -15,7 +15,7 @@ namespace
     const int BORDER = 1;
 }
 
-TextureAtlas::TextureAtlas()
+TextureAtlas::TextureAtlas() : mRefused(false)
 {
 }
 
@@ -27,9 +27,17 @@ TextureAtlas::~TextureAtlas()
 
 bool TextureAtlas::AddPage()
 {
+    if (!mRefused)
+        mRefused = !MakePage();
+    return !mRefused;
+}
+
+bool TextureAtlas::MakePage()
+{
     if (!TextureLimits::Fits(PAGE_SIZE, PAGE_SIZE))
         return false;
     Page page = {0, 0, 0, 0};
+    GLErrors::Clear("texture atlas page");
     glEnable(GL_TEXTURE_2D);
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
@@ -49,7 +57,7 @@ bool TextureAtlas::AddPage()
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, PAGE_SIZE, PAGE_SIZE, 0, GL_BGRA, GL_UNSIGNED_BYTE, clear.get());
-    if (glGetError() != GL_NO_ERROR)
+    if (!GLErrors::Check("texture atlas page"))
     {
         glDeleteTextures(1, &page.texture);
         return false;
@@ -88,6 +96,7 @@ bool TextureAtlas::Place(SDL_Surface* surface, unsigned int& texture, int& x, in
         page->shelfHeight = cellY;
 
     texture = page->texture;
+    GLErrors::Clear("texture atlas picture");
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -96,6 +105,7 @@ bool TextureAtlas::Place(SDL_Surface* surface, unsigned int& texture, int& x, in
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, surface->pixels);
     SDL_UnlockSurface(surface);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    ASSERT(glGetError() == GL_NO_ERROR);
-    return true;
+    // A refused copy leaves its cell empty; the picture gets a texture of
+    // its own instead.
+    return GLErrors::Check("texture atlas picture");
 }

@@ -23,8 +23,8 @@ public:
 
     // Copies the surface (blue, green, red, alpha bytes, as Image makes
     // them) into a page: the page's texture and the picture's top-left
-    // texel. False when the picture is too large for the atlas or no page
-    // can be made.
+    // texel. False when the picture is too large for the atlas, no page
+    // can be made or OpenGL refuses the copy.
     bool Place(SDL_Surface* surface, unsigned int& texture, int& x, int& y);
 
 private:
@@ -40,7 +40,12 @@ private:
         int shelfHeight;
     };
 
+    // A new page to fill, unless one was refused before.
     bool AddPage();
+    bool MakePage();
 
     std::vector<Page> mPages;
+    // A page was refused (too large for OpenGL, or no memory for it): the
+    // next would be too, and asking costs 16 MB of zeros every picture.
+    bool mRefused;
 };

@@ -3,8 +3,14 @@
 #include "game_view/mini_map_frame.h"
 #include "gui/transitions/fade.h"
 #include "rendering/image.h"
+#include "rendering/colour.h"
 #include "rendering/image_manager.h"
+#include "rendering/lit_mesh.h"
 #include "rendering/render_sys.h"
+#include "rendering/screen_clip.h"
+#include "rendering/screen_copy.h"
+#include "rendering/screen_transform.h"
+#include "rendering/shapes.h"
 #include "rendering/texture_atlas.h"
 #include "utils/math.h"
 
@@ -304,14 +310,20 @@ TEST_F(ImageTest, ARunOfUntintedPicturesKeepsItsOrderAmongOtherDraws)
     EXPECT_TRUE(RegionNear(frame, 282, 100, 18, 20, paleBlue, TOLERANCE));
 }
 
-// Drawing of the game's own must come after the pictures drawn before it,
-// which may have been held back for a batch: over a half-transparent
-// picture, it shows its own colour, not the picture over it.
+// Every other drawing must come after the pictures drawn before it, which
+// may have been held back for a batch, and so must the pictures held back
+// under a clip or transform come before it goes: over a half-transparent
+// white picture at (100, 100), 40 x 20, each draws in its own colour, not
+// the picture's; or leaves the picture as it is where it draws nothing.
+// Each case removes one of the flushes of the held-back pictures from
+// view: without it, its probe shows the wrong colour.
 struct OwnDrawCase
 {
     const char* name;
-    std::function<void()> draw;
-    // Where it draws within (100, 100) to (140, 120), and in what colour.
+    // Draws after the white picture, with an opaque blue 40 x 20 picture at
+    // hand.
+    std::function<void(const Image& blue)> draw;
+    // Where to probe, and for what colour.
     int x, y, w, h;
     Rgb colour;
 };
@@ -320,40 +332,179 @@ class OwnDrawTest : public ImageTest, public ::testing::WithParamInterface<OwnDr
 {
 };
 
-TEST_P(OwnDrawTest, IsShadedByTheFixedPipelineAfterAPicture)
+TEST_P(OwnDrawTest, ComesAfterThePicturesDrawnBeforeIt)
 {
     const OwnDrawCase& c = GetParam();
-    const Image* white =
-        RenderSys::GetSingleton()->GetImageManager()->GetImage(SavePicture("own-draw-white.png", Filled(40, 20, 255, 255, 255, 230)));
-    ASSERT_TRUE(white);
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    const Image* white = images->GetImage(SavePicture("own-draw-white.png", Filled(40, 20, 255, 255, 255, 230)));
+    const Image* blue = images->GetImage(SavePicture("own-draw-blue.png", Filled(40, 20, 0, 0, 255)));
+    ASSERT_TRUE(white && blue);
+    ASSERT_TRUE(blue->IsOpaque());
     const Picture frame = DrawFrame(std::string("own-draw-") + c.name, [&] {
         white->Render(100, 100, 1, 1, 1, 1, false);
-        c.draw();
+        c.draw(*blue);
     });
     EXPECT_TRUE(RegionNear(frame, c.x, c.y, c.w, c.h, c.colour, TOLERANCE));
+}
+
+namespace
+{
+    // The white picture at alpha 230 over black.
+    const Rgb PALE_WHITE = {230, 230, 230};
+
+    // A square of the blue picture facing the eye, far larger than the
+    // screen, lit from the eye and by a full ambient light: all blue.
+    void DrawBlueWall(const Image& blue)
+    {
+        struct Point
+        {
+            float position[3];
+            float normal[3];
+            float u, v;
+        };
+        const float u = blue.GetTexCoordLeft() + blue.GetScaleU() / 2.0f;
+        const float v = blue.GetTexCoordTop() + blue.GetScaleV() / 2.0f;
+        const Point points[4] = {{{-5000, 5000, 0}, {0, 0, 1}, u, v},
+                                 {{5000, 5000, 0}, {0, 0, 1}, u, v},
+                                 {{5000, -5000, 0}, {0, 0, 1}, u, v},
+                                 {{-5000, -5000, 0}, {0, 0, 1}, u, v}};
+        const unsigned int corners[4] = {0, 1, 2, 3};
+        const LitMesh::Points mesh = {points[0].position, points[0].normal, &points[0].u,
+                                      static_cast<int>(sizeof(Point)), corners, 4};
+        const LitMesh::View view = {45.0, 1024.0 / 768.0, 0.1, 10000.0, 0.0f, 0.0f, -850.0f};
+        const LitMesh::Light light = {1.0f, 0.0f, 0.0f, 1.0f};
+        LitMesh::Draw(blue, mesh, view, light);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, OwnDrawTest,
     ::testing::Values(
+        // Nothing else: showing the frame draws the picture.
+        OwnDrawCase{"shown", [](const Image&) {}, 100, 100, 40, 20, PALE_WHITE},
         OwnDrawCase{"fade",
-                    [] {
+                    [](const Image&) {
                         Fade fade(0.5f, 1, 0, 0, 1, 1, 0, 0, 1);
                         fade.Render();
                     },
                     100, 100, 40, 20, RED},
-        OwnDrawCase{"mini-map-ground", [] { MiniMapFrame::FillBlack(110, 100, 20, 20); }, 110, 100, 20, 20,
-                    IMAGE_BLACK},
-        OwnDrawCase{"fill-of-its-own",
-                    [] {
-                        Image::FlushBatch();
-                        glDisable(GL_TEXTURE_2D);
-                        glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
-                        glRecti(100, 100, 120, 120);
-                        glEnable(GL_TEXTURE_2D);
+        OwnDrawCase{"mini-map-ground", [](const Image&) { MiniMapFrame::FillBlack(110, 100, 20, 20); }, 110, 100,
+                    20, 20, IMAGE_BLACK},
+        OwnDrawCase{"fill", [](const Image&) { Shapes::FillRect(100, 100, 120, 120, Colour(0, 0, 1, 1)); }, 100,
+                    100, 20, 20, BLUE},
+        OwnDrawCase{"line",
+                    [](const Image&) {
+                        Shapes::DrawLine(90.0f, 110.5f, Colour(0, 0, 1, 1), 150.0f, 110.5f, Colour(0, 0, 1, 1));
                     },
-                    100, 100, 20, 20, BLUE}),
+                    100, 110, 40, 1, BLUE},
+        OwnDrawCase{"clear", [](const Image&) { RenderSys::GetSingleton()->Clear(0, 0, 1); }, 0, 0, 1024, 768,
+                    BLUE},
+        OwnDrawCase{"tinted-picture", [](const Image& blue) { blue.Render(100, 100, 0.5f, 1, 1, 1, false); }, 100,
+                    100, 40, 20, BLUE},
+        OwnDrawCase{"opaque-picture", [](const Image& blue) { blue.Render(100, 100, 1, 1, 1, 1, false); }, 100,
+                    100, 40, 20, BLUE},
+        OwnDrawCase{"scaled-picture",
+                    [](const Image& blue) {
+                        blue.Render(100, 100, 140, 100, 140, 120, 100, 120, false, false, 1, 1, 1, 1, false, 0, 0,
+                                    1, 1);
+                    },
+                    100, 100, 40, 20, BLUE},
+        OwnDrawCase{"tiled-picture", [](const Image& blue) { blue.RenderTiled(100, 100, 40, 20, 1, 1, 1, 1); }, 100,
+                    100, 40, 20, BLUE},
+        // A clip that leaves the picture out must not cut it away.
+        OwnDrawCase{"clip-begins", [](const Image&) { const ScreenClip clip(0, 0, 10, 10); }, 100, 100, 40, 20,
+                    PALE_WHITE},
+        // A picture held back under a clip that leaves it out never shows.
+        OwnDrawCase{"clip-ends",
+                    [](const Image& blue) {
+                        const ScreenClip clip(0, 0, 10, 10);
+                        blue.RenderHeldBack(100, 100, false, false, 1, 1, 1, 1);
+                    },
+                    100, 100, 40, 20, PALE_WHITE},
+        // The picture stays where it was drawn, before the transform.
+        OwnDrawCase{"transform-begins", [](const Image&) { const ScreenTransform transform(500, 0, 1); }, 100, 100,
+                    40, 20, PALE_WHITE},
+        // One drawn under it lands where the transform puts it.
+        OwnDrawCase{"transform-ends",
+                    [](const Image& blue) {
+                        const ScreenTransform transform(500, 0, 1);
+                        blue.RenderHeldBack(-400, 100, false, false, 1, 1, 1, 1);
+                    },
+                    100, 100, 40, 20, BLUE},
+        // A copy of the screen holds the picture.
+        OwnDrawCase{"screen-copy-stored",
+                    [](const Image&) {
+                        ScreenCopy copy;
+                        ASSERT_TRUE(copy.Store(100, 100, 40, 20));
+                        copy.Draw(300, 100);
+                    },
+                    300, 100, 40, 20, PALE_WHITE},
+        // A copy of black drawn over a picture covers it.
+        OwnDrawCase{"screen-copy-drawn",
+                    [](const Image& blue) {
+                        ScreenCopy copy;
+                        ASSERT_TRUE(copy.Store(500, 500, 40, 20));
+                        blue.RenderHeldBack(100, 100, false, false, 1, 1, 1, 1);
+                        copy.Draw(100, 100);
+                    },
+                    100, 100, 40, 20, IMAGE_BLACK},
+        OwnDrawCase{"lit-mesh", DrawBlueWall, 0, 0, 1024, 768, BLUE}),
     [](const ::testing::TestParamInfo<OwnDrawCase>& info) { return TestName(info.param.name); });
+
+TEST_F(ImageTest, PicturesOfTwoTexturesHeldBackInARunKeepTheirOwnTexels)
+{
+    // Each with a texture of its own.
+    std::unique_ptr<Image> red(Image::Load(SavePicture("run-red.png", Filled(40, 20, 255, 0, 0, 230))));
+    std::unique_ptr<Image> green(Image::Load(SavePicture("run-green.png", Filled(40, 20, 0, 255, 0, 230))));
+    ASSERT_TRUE(red && green);
+    const Picture frame = DrawFrame("two-textures-held-back", [&] {
+        red->Render(100, 100, 1, 1, 1, 1, false);
+        green->Render(200, 100, 1, 1, 1, 1, false);
+    });
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 40, 20, Rgb{230, 0, 0}, TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 200, 100, 40, 20, Rgb{0, 230, 0}, TOLERANCE));
+}
+
+TEST_F(ImageTest, APictureHeldBackIsDrawnBeforeItsTextureGoes)
+{
+    std::unique_ptr<Image> red(Image::Load(SavePicture("going.png", Filled(40, 20, 255, 0, 0, 230))));
+    ASSERT_TRUE(red);
+    const Picture frame = DrawFrame("held-back-then-deleted", [&] {
+        red->Render(100, 100, 1, 1, 1, 1, false);
+        red.reset();
+    });
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 40, 20, Rgb{230, 0, 0}, TOLERANCE));
+}
+
+TEST_F(ImageTest, AClipWithinAClipReachesTheirOverlapAndPutsTheOuterOneBack)
+{
+    const Colour red(1, 0, 0, 1);
+    const Colour green(0, 1, 0, 1);
+    const Colour blue(0, 0, 1, 1);
+    const Picture frame = DrawFrame("clip-within-clip", [&] {
+        const ScreenClip outer(100, 100, 200, 200);
+        {
+            const ScreenClip inner(150, 50, 400, 150);
+            EXPECT_FALSE(inner.IsEmpty());
+            Shapes::FillRect(0, 0, 1024, 768, blue);
+        }
+        {
+            const ScreenClip apart(300, 300, 400, 400);
+            EXPECT_TRUE(apart.IsEmpty());
+            Shapes::FillRect(0, 0, 1024, 768, red);
+        }
+        // The outer clip alone again.
+        Shapes::FillRect(0, 160, 1024, 768, green);
+    });
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_TRUE(RegionNear(frame, 150, 100, 50, 50, BLUE, 0));
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 50, 50, IMAGE_BLACK, 0));
+    EXPECT_TRUE(RegionNear(frame, 200, 50, 200, 100, IMAGE_BLACK, 0));
+    EXPECT_TRUE(RegionNear(frame, 100, 160, 100, 40, GREEN, 0));
+    EXPECT_TRUE(RegionNear(frame, 0, 160, 100, 608, IMAGE_BLACK, 0));
+    EXPECT_TRUE(RegionNear(frame, 200, 160, 824, 608, IMAGE_BLACK, 0));
+    EXPECT_TRUE(RegionNear(frame, 100, 200, 100, 568, IMAGE_BLACK, 0));
+}
 
 // A half-transparent picture drawn tinted and faded over an opaque ground
 // must show OpenGL's blend of the tinted texel, whichever way the draw goes
@@ -423,7 +574,24 @@ INSTANTIATE_TEST_SUITE_P(
                       image.RenderRotated(120, 110, false, false, 0.5f, 1.0f, 0.25f, 0.75f, false, PI / 2.0f, 2.0f);
                   }},
         BlendCase{"tiled", 0.5f, 1.0f, 0.25f, 0.75f,
-                  [](const Image& image) { image.RenderTiled(100, 100, 40, 20, 0.5f, 1.0f, 0.25f, 0.75f); }}),
+                  [](const Image& image) { image.RenderTiled(100, 100, 40, 20, 0.5f, 1.0f, 0.25f, 0.75f); }},
+        // Held back whatever the tint, as the battle map draws.
+        BlendCase{"held-back", 0.5f, 1.0f, 0.25f, 0.75f,
+                  [](const Image& image) {
+                      image.RenderHeldBack(100, 100, false, false, 0.5f, 1.0f, 0.25f, 0.75f);
+                  }},
+        // Untinted, in a run that a tinted picture joins later.
+        BlendCase{"held-back-before-a-tint", 1.0f, 1.0f, 1.0f, 1.0f,
+                  [](const Image& image) {
+                      image.RenderHeldBack(100, 100, false, false, 1.0f, 1.0f, 1.0f, 1.0f);
+                      image.RenderHeldBack(300, 300, false, false, 0.5f, 1.0f, 0.25f, 0.75f);
+                  }},
+        // Untinted, in a run that began with a tinted picture.
+        BlendCase{"held-back-after-a-tint", 1.0f, 1.0f, 1.0f, 1.0f,
+                  [](const Image& image) {
+                      image.RenderHeldBack(300, 300, false, false, 0.5f, 1.0f, 0.25f, 0.75f);
+                      image.RenderHeldBack(100, 100, false, false, 1.0f, 1.0f, 1.0f, 1.0f);
+                  }}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return TestName(info.param.name); });
 
 TEST_F(ImageTest, ThePictureWithoutAlphaIsOpaque)

@@ -1,10 +1,10 @@
 #include "gui/transitions/circle_wipe.h"
 
-#include <GL/gl.h>
-
+#include "rendering/colour.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "rendering/shapes.h"
 #include "utils/assert.h"
 #include "utils/math.h"
 
@@ -26,14 +26,6 @@ namespace
             farthest = Max(farthest, Sqrt(dx * dx + dy * dy));
         }
         return farthest;
-    }
-
-    void BlackQuad(int left, int top, int right, int bottom)
-    {
-        glVertex2i(left, top);
-        glVertex2i(right, top);
-        glVertex2i(right, bottom);
-        glVertex2i(left, bottom);
     }
 }
 
@@ -134,14 +126,9 @@ void CircleWipe::Render() const
     const RenderSys* renderSys = RenderSys::GetSingleton();
     const int w = renderSys->GetScreenSizeX();
     const int h = renderSys->GetScreenSizeY();
-    Image::FlushBatch();
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    BlackQuad(0, 0, left + 2, h);
-    BlackQuad(right - 2, 0, w, h);
-    BlackQuad(0, 0, w, top + 2);
-    BlackQuad(0, bottom - 2, w, h);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    const Colour black(0.0f, 0.0f, 0.0f, 1.0f);
+    Shapes::FillRect(0, 0, left + 2, h, black);
+    Shapes::FillRect(right - 2, 0, w, h, black);
+    Shapes::FillRect(0, 0, w, top + 2, black);
+    Shapes::FillRect(0, bottom - 2, w, h, black);
 }

@@ -1,9 +1,8 @@
 #include "gui/transitions/fade.h"
 
-#include <GL/gl.h>
-
-#include "rendering/image.h"
+#include "rendering/colour.h"
 #include "rendering/render_sys.h"
+#include "rendering/shapes.h"
 #include "utils/assert.h"
 #include "utils/math.h"
 
@@ -32,24 +31,5 @@ void Fade::Render() const
     const float b = mFromBlue * (1.0f - t) + mToBlue * t;
     const float a = mFromAlpha * (1.0f - t) + mToAlpha * t;
     const RenderSys* renderSys = RenderSys::GetSingleton();
-    const float w = static_cast<float>(renderSys->GetScreenSizeX());
-    const float h = static_cast<float>(renderSys->GetScreenSizeY());
-
-    // Blending is switched on here, not assumed from an earlier picture: a
-    // fade drawn before any picture would otherwise cover the screen even at
-    // alpha 0.
-    Image::FlushBatch();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(r, g, b, a);
-    glBegin(GL_QUADS);
-    glVertex2f(0.0f, 0.0f);
-    glVertex2f(w, 0.0f);
-    glVertex2f(w, h);
-    glVertex2f(0.0f, h);
-    glEnd();
-    // Whatever is drawn next (the backdrop's flag among others) expects
-    // texturing on.
-    glEnable(GL_TEXTURE_2D);
+    Shapes::FillRect(0, 0, renderSys->GetScreenSizeX(), renderSys->GetScreenSizeY(), Colour(r, g, b, a));
 }

@@ -1,0 +1,65 @@
+#include "rendering/gl_errors.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace
+{
+    // OpenGL keeps at most one flag per kind of error, a handful of kinds:
+    // more reads than that means a glGetError that never runs dry (some
+    // drivers without a current context), which must not hang the game.
+    const int MOST_READS = 16;
+
+    std::set<std::string> gReported;
+    GLenum gInjected = GL_NO_ERROR;
+
+    void Report(const std::string& place, GLenum error)
+    {
+        if (!gReported.insert(place).second)
+            return;
+        std::fprintf(stderr, "OpenGL error 0x%04x at %s\n", static_cast<unsigned int>(error), place.c_str());
+        std::fflush(stderr);
+    }
+
+    bool ReadErrors(const std::string& place)
+    {
+        bool clean = true;
+        for (int read = 0; read < MOST_READS; ++read)
+        {
+            const GLenum error = glGetError();
+            if (error == GL_NO_ERROR)
+                break;
+            Report(place, error);
+            clean = false;
+        }
+        return clean;
+    }
+}
+
+namespace GLErrors
+{
+    bool Check(const char* where)
+    {
+        bool clean = ReadErrors(where);
+        if (gInjected != GL_NO_ERROR)
+        {
+            Report(where, gInjected);
+            gInjected = GL_NO_ERROR;
+            clean = false;
+        }
+        return clean;
+    }
+
+    void Clear(const char* where)
+    {
+        ReadErrors(std::string("before ") + where);
+    }
+
+    void InjectForTest(unsigned int error)
+    {
+        gInjected = error;
+    }
+}

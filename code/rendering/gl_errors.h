@@ -1,0 +1,25 @@
+#pragma once
+
+// OpenGL's errors, read where drawing can raise them. A driver may refuse a
+// texture (out of memory) or something it does not support at any time:
+// that costs a picture at most, never the match, so an error is reported and
+// the game goes on. Each place reports its first error only, so that a
+// driver that refuses something every frame does not flood the error stream.
+namespace GLErrors
+{
+    // Reads every error OpenGL holds, as raised by the step just done at
+    // `where` (a few words naming it). The first at a place is reported on
+    // the error stream as
+    //   OpenGL error 0x<code> at <where>
+    // True when there was none.
+    bool Check(const char* where);
+
+    // Reads and drops the errors that drawing before the step at `where`
+    // left, so that the step's own Check sees its own only. They are
+    // reported once too, as found before it.
+    void Clear(const char* where);
+
+    // The next Check sees this error besides OpenGL's own, as though its
+    // step had raised it: how tests make a driver refuse on demand.
+    void InjectForTest(unsigned int error);
+}
