@@ -66,7 +66,6 @@ namespace
         render->Clear(0.0f, 0.0f, 0.0f);
         ScreenMapCanvas canvas;
         view.GetMapView()->Render(false, false, canvas);
-        canvas.Flush();
         render->Flip();
 
         SDL_Surface* surface = nullptr;
