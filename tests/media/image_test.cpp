@@ -749,6 +749,14 @@ TEST_F(ImageTest, AnAtlasPictureDrawsAsThePictureAlone)
         image.Render(250, 500, 400, 500, 400, 600, 250, 600, true, false, 1, 1, 1, 1, false, 0.25f, 0.1f, 0.75f, 0.9f);
     };
     auto grey = [] { RenderSys::GetSingleton()->Clear(0.3f, 0.3f, 0.3f); };
+    // The software renderer rounds some smoothed texels of the first
+    // frame it draws in a process one step apart from every later frame of
+    // the same draws: a frame drawn first and left out keeps the reference
+    // the same whether this test runs alone or after others.
+    DrawFrame("sparse-first", [&] {
+        grey();
+        draw(*alone, false);
+    });
     const Picture reference = DrawFrame("sparse-alone", [&] {
         grey();
         draw(*alone, false);
