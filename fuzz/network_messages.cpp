@@ -8,15 +8,14 @@
 #include "data_stream/memory_data_stream.h"
 #include "data_stream/socket_data_stream.h"
 #include "game/game.h"
-#include "support/fuzz_require.h"
+#include "support/fuzz_harness.h"
 #include "support/fuzz_loopback.h"
+#include "support/fuzz_require.h"
 #include "support/shipped_content.h"
 #include "support/shipped_matches.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -38,10 +37,7 @@ namespace
                 ShippedContent::Path("tests/fixtures/fuzz/maps/front.txt"), Player::TYPE_LOCAL_USER,
                 Player::TYPE_REMOTE_USER, false);
             if (match.empty())
-            {
-                std::fprintf(stderr, "fuzz: the network match cannot be started\n");
-                std::exit(2);
-            }
+                FuzzHarness::Fail("the network match cannot be started");
             MemoryDataStream stream;
             int seed = 12345;
             stream.Write(&seed);

@@ -1,9 +1,10 @@
 #include "support/fuzz_loopback.h"
 
+#include "support/fuzz_harness.h"
+
 #include <SDL.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -18,10 +19,7 @@ namespace FuzzLoopback
     {
         static Loopback::NetSession net;
         if (!net.IsUp())
-        {
-            std::fprintf(stderr, "fuzz: the network layer cannot be started: %s\n", SDLNet_GetError());
-            std::exit(2);
-        }
+            FuzzHarness::Fail(std::string("the network layer cannot be started: ") + SDLNet_GetError());
     }
 
     std::unique_ptr<Loopback::SocketPair> ConnectedPair()
@@ -33,7 +31,6 @@ namespace FuzzLoopback
                 return sockets;
             SDL_Delay(RETRY_DELAY_MS);
         }
-        std::fprintf(stderr, "fuzz: no loopback connection can be made\n");
-        std::exit(2);
+        FuzzHarness::Fail("no loopback connection can be made");
     }
 }
