@@ -7,6 +7,7 @@
 #   tools/fuzz.sh 60 game_tables  only the named targets
 #   FUZZ_JOBS=4 tools/fuzz.sh 300 four targets at a time
 #   FUZZ_BUILD=build-fuzz2 ...    another build folder
+#   tools/fuzz.sh --help          this text
 # Crashes, leaks and hangs are kept as build-fuzz/crashes/<target>/*; replay
 # one with  build-fuzz/fuzz/fuzz_<target> -artifact_prefix=/tmp/ FILE  (without
 # a prefix libFuzzer writes into the working folder). A target whose own
@@ -16,6 +17,16 @@
 # target stays in build-fuzz/corpus/<target>/ between runs; the seeds are
 # assembled afresh from data/, content/ and tests/fixtures/ every run.
 set -e
+. "$(dirname "$0")/usage.sh"
+for argument in "$@"; do
+  case "$argument" in
+    --help) usage; exit 0 ;;
+    -*) usage_error "unknown option: $argument" ;;
+  esac
+done
+case "${1:-5}" in
+  *[!0-9]*|0*) usage_error "not a number of seconds: $1" ;;
+esac
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 [ $# -gt 0 ] && shift
