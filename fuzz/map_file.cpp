@@ -6,13 +6,12 @@
 #include "game/game.h"
 #include "game/game_options.h"
 #include "game/mission_info.h"
+#include "support/fuzz_harness.h"
 #include "support/fuzz_require.h"
 #include "support/shipped_content.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,10 +24,7 @@ namespace
         static std::unique_ptr<MissionInfo> mission(
             MissionInfo::LoadFromMisFile(ShippedContent::Path("data/missions/versus/skirmish.mis")));
         if (!mission)
-        {
-            std::fprintf(stderr, "fuzz: the skirmish mission cannot be read\n");
-            std::exit(2);
-        }
+            FuzzHarness::Fail("the skirmish mission cannot be read");
         return *mission;
     }
 }

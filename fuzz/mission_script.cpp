@@ -7,14 +7,13 @@
 #include "game/game.h"
 #include "game/game_options.h"
 #include "game/mission_info.h"
+#include "support/fuzz_harness.h"
 #include "support/fuzz_require.h"
 #include "support/shipped_content.h"
 #include "support/shipped_matches.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,10 +50,7 @@ namespace
             if (WriteFile(MISSION_PATH, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
                 mission.reset(MissionInfo::LoadFromMisFile(MISSION_PATH));
             if (!mission)
-            {
-                std::fprintf(stderr, "fuzz: the script's mission cannot be written\n");
-                std::exit(2);
-            }
+                FuzzHarness::Fail("the script's mission cannot be written");
         }
         return *mission;
     }
@@ -64,10 +60,7 @@ namespace
         static const std::string block =
             ShippedMatches::MatchBlockFromFile(ShippedContent::Path("tests/fixtures/fuzz/maps/front.txt"));
         if (block.empty())
-        {
-            std::fprintf(stderr, "fuzz: the script's board cannot be read\n");
-            std::exit(2);
-        }
+            FuzzHarness::Fail("the script's board cannot be read");
         return block;
     }
 

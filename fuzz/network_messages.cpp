@@ -8,15 +8,14 @@
 #include "data_stream/memory_data_stream.h"
 #include "data_stream/socket_data_stream.h"
 #include "game/game.h"
-#include "support/fuzz_require.h"
+#include "support/fuzz_harness.h"
 #include "support/fuzz_loopback.h"
+#include "support/fuzz_require.h"
 #include "support/shipped_content.h"
 #include "support/shipped_matches.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -38,10 +37,7 @@ namespace
                 ShippedContent::Path("tests/fixtures/fuzz/maps/front.txt"), Player::TYPE_LOCAL_USER,
                 Player::TYPE_REMOTE_USER, false);
             if (match.empty())
-            {
-                std::fprintf(stderr, "fuzz: the network match cannot be started\n");
-                std::exit(2);
-            }
+                FuzzHarness::Fail("the network match cannot be started");
             MemoryDataStream stream;
             int seed = 12345;
             stream.Write(&seed);
@@ -55,18 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ShippedContent::CreateTables();
     ShippedContent::CreateCardFactory();
-    FuzzLoopback::StartNetwork();
 
+    // The match closes the reading end after the connection is reset.
+    std::unique_ptr<Game> game;
     // The host sends the start and the input and hangs up, so that the
     // receiver meets the end of the connection after the last byte.
-    std::unique_ptr<Loopback::SocketPair> pair = FuzzLoopback::ConnectedPair();
-    Loopback::SocketPair& sockets = *pair;
-    const std::string bytes = NetworkStart() + std::string(reinterpret_cast<const char*>(data), size);
-    FUZZ_REQUIRE(Loopback::SendAll(sockets.Host(), bytes.data(), static_cast<int>(bytes.size())));
-    sockets.CloseHost();
-
-    SocketDataStream* stream = new SocketDataStream(sockets.TakeGuest());
-    std::unique_ptr<Game> game(Game::ReceiveOverNetwork(stream));
+    FuzzLoopback::SentInput sent(NetworkStart() + std::string(reinterpret_cast<const char*>(data), size));
+    SocketDataStream* stream = new SocketDataStream(sent.TakeReader());
+    game.reset(Game::ReceiveOverNetwork(stream));
     if (!game)
         delete stream;
     FUZZ_REQUIRE(game);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -22,15 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ShippedContent::CreateTables();
     ShippedContent::CreateCardFactory();
-    FuzzLoopback::StartNetwork();
 
-    std::unique_ptr<Loopback::SocketPair> pair = FuzzLoopback::ConnectedPair();
-    Loopback::SocketPair& sockets = *pair;
-    FUZZ_REQUIRE(Loopback::SendAll(sockets.Host(), data, static_cast<int>(size)));
-    sockets.CloseHost();
-
-    std::unique_ptr<SocketDataStream> stream(new SocketDataStream(sockets.TakeGuest()));
-    std::unique_ptr<Game> game(Game::ReceiveOverNetwork(stream.get()));
+    // The stream, or the match that takes it over, closes the reading end
+    // after the connection is reset.
+    std::unique_ptr<SocketDataStream> stream;
+    std::unique_ptr<Game> game;
+    FuzzLoopback::SentInput sent(std::string(reinterpret_cast<const char*>(data), size));
+    stream.reset(new SocketDataStream(sent.TakeReader()));
+    game.reset(Game::ReceiveOverNetwork(stream.get()));
     if (!game)
         return 0;
     // The match owns the connection from now on.

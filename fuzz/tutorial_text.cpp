@@ -6,6 +6,7 @@
 #include "gui/widgets/wrapped_text_widget.h"
 #include "rendering/font.h"
 #include "support/fuzz_file.h"
+#include "support/fuzz_harness.h"
 #include "support/fuzz_require.h"
 #include "support/shipped_content.h"
 
@@ -13,8 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +31,7 @@ namespace
                                             "data/fonts/typewriter.ttf", error);
             Font* opened = TTF_Init() == 0 ? Font::Create("typewriter", 20) : nullptr;
             if (!opened)
-            {
-                std::fprintf(stderr, "fuzz: the shipped typewriter face cannot be opened\n");
-                std::exit(2);
-            }
+                FuzzHarness::Fail("the shipped typewriter face cannot be opened");
             return opened;
         }();
         return font;

@@ -7,13 +7,26 @@
 #   tools/fuzz.sh 60 game_tables  only the named targets
 #   FUZZ_JOBS=4 tools/fuzz.sh 300 four targets at a time
 #   FUZZ_BUILD=build-fuzz2 ...    another build folder
+#   tools/fuzz.sh --help          this text
 # Crashes, leaks and hangs are kept as build-fuzz/crashes/<target>/*; replay
 # one with  build-fuzz/fuzz/fuzz_<target> -artifact_prefix=/tmp/ FILE  (without
-# a prefix libFuzzer writes into the working folder). Each target runs in
+# a prefix libFuzzer writes into the working folder). A target whose own
+# footing fails (no loopback connection, a shipped file that cannot be read)
+# is reported as a harness failure, and keeps no input. Each target runs in
 # build-fuzz/work/<target>/, never in the repository. The growing corpus of each
 # target stays in build-fuzz/corpus/<target>/ between runs; the seeds are
 # assembled afresh from data/, content/ and tests/fixtures/ every run.
 set -e
+. "$(dirname "$0")/usage.sh"
+for argument in "$@"; do
+  case "$argument" in
+    --help) usage; exit 0 ;;
+    -*) usage_error "unknown option: $argument" ;;
+  esac
+done
+case "${1:-5}" in
+  *[!0-9]*|0*) usage_error "not a number of seconds: $1" ;;
+esac
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 [ $# -gt 0 ] && shift
@@ -22,6 +35,9 @@ BUILD=${FUZZ_BUILD:-build-fuzz}
 case "$BUILD" in /*) ;; *) BUILD="$(pwd)/$BUILD" ;; esac
 JOBS=$(nproc)
 [ "$JOBS" -gt 4 ] && JOBS=4
+# FuzzHarness::FAILURE_STATUS (fuzz/support/fuzz_harness.h): the target's
+# harness ended the run, not libFuzzer on a finding.
+HARNESS_FAILURE_STATUS=75
 
 . tools/compiler.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -90,11 +106,20 @@ run_target() {
   mkdir -p "$work"
   # Inputs that take over 10 s count as hangs; allocations beyond 2 GB as
   # failures. The targets' own printing is silenced; libFuzzer's report is not.
-  if (cd "$work" && exec "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
-       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$crashes/" $dictionary \
-       "$corpus" "$seeds") >"$log" 2>&1; then
+  status=0
+  (cd "$work" && exec "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$crashes/" $dictionary \
+     "$corpus" "$seeds") >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "passed fuzz $target: ${SECONDS_EACH}s, ${runs:-?} inputs, nothing found" >"$result"
+  elif [ "$status" -eq "$HARNESS_FAILURE_STATUS" ]; then
+    # The target's own footing failed (fuzz/support/fuzz_harness.h), not the
+    # code under test; no input was kept.
+    {
+      echo "harness fuzz $target: HARNESS FAILURE, not a finding, see $log"
+      grep -m 1 "^fuzz harness:" "$log" | sed 's/^/  /' || true
+    } >"$result"
   else
     {
       echo "failed fuzz $target: FAILED, see $log and $crashes/"
@@ -118,16 +143,18 @@ done
 wait
 
 failed=""
+harness=""
 passed=0
 for target in $TARGETS; do
-  sed -e '1s/^passed //' -e '1s/^failed //' "$BUILD/results/$target"
-  if head -n 1 "$BUILD/results/$target" | grep -q '^passed '; then
-    passed=$((passed + 1))
-  else
-    failed="$failed $target"
-  fi
+  sed -e '1s/^[a-z]* //' "$BUILD/results/$target"
+  case "$(head -n 1 "$BUILD/results/$target")" in
+    passed\ *) passed=$((passed + 1)) ;;
+    harness\ *) harness="$harness $target" ;;
+    *) failed="$failed $target" ;;
+  esac
 done
 
 [ -n "$failed" ] && echo "fuzz: failed:$failed"
-echo "fuzz: $passed passed, $(echo $failed | wc -w) failed"
-[ -z "$failed" ]
+[ -n "$harness" ] && echo "fuzz: harness failures:$harness"
+echo "fuzz: $passed passed, $(echo $failed | wc -w) failed, $(echo $harness | wc -w) harness failures"
+[ -z "$failed$harness" ]

@@ -3,7 +3,17 @@
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   tools/test.sh             both builds, then a short run of the fuzzers
 #   tools/test.sh --quick     the normal build only
+#   tools/test.sh --help      this text
 set -e
+. "$(dirname "$0")/usage.sh"
+QUICK=false
+for option in "$@"; do
+  case "$option" in
+    --quick) QUICK=true ;;
+    --help) usage; exit 0 ;;
+    *) usage_error "unknown option: $option" ;;
+  esac
+done
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh
 . tools/compiler.sh
@@ -33,7 +43,7 @@ build_and_test() {
 # program is one CTest test, or a few sharing its cases; its output names
 # any failing case.
 build_and_test build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" -DCORVELLAN_TEST_EACH_CASE=OFF
-if [ "$1" != "--quick" ]; then
+if ! $QUICK; then
   # The sanitizer build links the pictures, sounds and music that the
   # normal build made instead of making them a second time.
   # The whole-program runs (matches played to their end, the menus driven by

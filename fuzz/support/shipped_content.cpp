@@ -2,9 +2,8 @@
 
 #include "game/card_factory.h"
 #include "game/game_tables.h"
+#include "support/fuzz_harness.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -22,10 +21,7 @@ namespace ShippedContent
             return;
         if (!GameTables::CreateSingleton(Path("data/tables.txt")) ||
             GameTables::GetSingleton()->GetLoadResult() != GameTables::LOAD_COMPLETE)
-        {
-            std::fprintf(stderr, "fuzz: the shipped unit tables cannot be read\n");
-            std::exit(2);
-        }
+            FuzzHarness::Fail("the shipped unit tables cannot be read");
     }
 
     void CreateCardFactory()
@@ -33,10 +29,7 @@ namespace ShippedContent
         if (CardFactory::GetSingleton())
             return;
         if (!CardFactory::CreateSingleton(Path("data/cards.txt")))
-        {
-            std::fprintf(stderr, "fuzz: the shipped card texts cannot be read\n");
-            std::exit(2);
-        }
+            FuzzHarness::Fail("the shipped card texts cannot be read");
     }
 
     void EnterScratchContentFolder()
@@ -69,10 +62,7 @@ namespace ShippedContent
                 fs::copy_file(entry.path(), missions / entry.path().filename(), error);
         }
         if (chdir(folder.mPath.c_str()) != 0)
-        {
-            std::fprintf(stderr, "fuzz: cannot enter %s\n", folder.mPath.c_str());
-            std::exit(2);
-        }
+            FuzzHarness::Fail("cannot enter " + folder.mPath.string());
     }
 
     const std::vector<std::string>& CardNames()
@@ -90,10 +80,7 @@ namespace ShippedContent
                     names.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 1));
             }
             if (names.empty())
-            {
-                std::fprintf(stderr, "fuzz: no card names in the shipped card texts\n");
-                std::exit(2);
-            }
+                FuzzHarness::Fail("no card names in the shipped card texts");
         }
         return names;
     }

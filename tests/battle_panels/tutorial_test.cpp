@@ -54,11 +54,14 @@ namespace
             return static_cast<int>(lines.size());
         }
 
-        // Numbered words until the paragraph wraps to that many lines.
+        // Numbered words until the paragraph wraps to that many lines. A
+        // word is wider than a pixel, so a wrap that never breaks stops
+        // the search at a page width of words a line.
         std::string Paragraph(int lines, const std::string& word) const
         {
             std::string text;
-            for (int i = 0; LineCount(text + word + std::to_string(i)) <= lines; ++i)
+            for (int i = 0; i < lines * TutorialWidget::PAGE_WIDTH && LineCount(text + word + std::to_string(i)) <= lines;
+                 ++i)
                 text += word + std::to_string(i) + " ";
             EXPECT_EQ(lines, LineCount(text));
             return text;
@@ -118,7 +121,10 @@ TEST_F(TutorialTest, AWordWiderThanThePageStartingAPageLeavesRoomForTheEmptyLine
     // stay in order.
     std::string wide;
     while (LineCount(wide + "W") == 1)
+    {
+        ASSERT_LT(wide.size(), static_cast<size_t>(TutorialWidget::PAGE_WIDTH)) << "a W is wider than a pixel";
         wide += "W";
+    }
     wide += "W";
     const std::string before = Paragraph(5, "alpha");
     const std::string after = Paragraph(5, "beta");

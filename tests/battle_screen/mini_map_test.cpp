@@ -5,6 +5,7 @@
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
+#include "game_view/marker_flash.h"
 #include "game_view/mini_map_view.h"
 #include "game_view/mini_map_view2.h"
 #include "game_view/unit_view.h"
@@ -178,9 +179,12 @@ TEST_F(MiniMapTest, TheKeptPictureFollowsTheUnitsAndTheirFlash)
     EXPECT_TRUE(PixelNear(moved, farX, farY, marker, 3));
     EXPECT_FALSE(PixelNear(moved, tankX, tankY, marker, 3));
 
-    // The markers dim in their flash.
-    while (!mini.IsMarkerDim())
-        mini.Update(0.05f);
+    // The markers dim in their flash, within one beat of it.
+    const float step = 0.05f;
+    const int beatFrames = static_cast<int>((MarkerFlash::DIM_SECONDS + MarkerFlash::BRIGHT_SECONDS) / step) + 1;
+    for (int frame = 0; frame < beatFrames && !mini.IsMarkerDim(); ++frame)
+        mini.Update(step);
+    ASSERT_TRUE(mini.IsMarkerDim()) << "the markers stay bright for a whole beat of their flash";
     const Picture dim = DrawFrame("mini-map2-dim", mini, 0.2f);
     EXPECT_TRUE(PixelNear(dim, farX, farY, {marker.r / 2, marker.g / 2, marker.b / 2}, 3));
 }

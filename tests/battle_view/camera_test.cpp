@@ -107,8 +107,11 @@ TEST(CameraTest, GlideSpeedSlowdownAndSnap)
     // 12 * 0.5 = 6 px.
     Camera near = MakeCameraAt(2000.0f, 2000.0f);
     near.SetTarget(2590.0f, 2000.0f, 0.0f, false);
-    while (near.GetDestination().GetX() - near.GetPosition().GetX() > 50.0f)
+    for (int frame = 0; near.GetDestination().GetX() - near.GetPosition().GetX() > 50.0f; ++frame)
+    {
+        ASSERT_LT(frame, 1000) << "not within 50 px after a second";
         near.Update(0.001f);
+    }
     const float before = near.GetPosition().GetX();
     near.Update(0.01f);
     EXPECT_NEAR(near.GetPosition().GetX() - before, 12.0f * (2590.0f - before) / 100.0f, 0.05f);

@@ -272,3 +272,31 @@ TEST_P(HostileFloodTest, TheHostKeepsUpAndMemoryStaysBounded)
 
 INSTANTIATE_TEST_SUITE_P(Floods, HostileFloodTest, ::testing::ValuesIn(FLOOD_CASES),
                          [](const ::testing::TestParamInfo<FloodCase>& info) { return info.param.mName; });
+
+// A frame takes in what has arrived only within its read budget: a backlog
+// that takes longer to read waits for the next frames instead of holding
+// this one up. The clock here moves on a millisecond with every message the
+// host has taken from the connection, so that the budget runs out after as
+// many messages as it has milliseconds, however fast the machine.
+TEST_F(HostileHostTest, AFrameReadsNoLongerThanItsBudgetAndTheRestWaits)
+{
+    const size_t perFrame = Game::PEER_READ_BUDGET_MS;
+    const size_t lines = 2 * perFrame + 1;
+    const std::string line = ChatMessage("backlog");
+    const std::string bytes = Repeated(line, lines);
+    ASSERT_EQ(HostStream().GetUnreadCount(), 0u);
+    SendFromPeer(bytes);
+    // Set once every byte is there, so that it only ever moves forwards.
+    HostStream().SetClock([this, &bytes, &line] {
+        const size_t taken = (bytes.size() - HostStream().GetUnreadCount()) / line.size();
+        return mClock.Now() + static_cast<Uint32>(taken);
+    });
+    for (size_t frame = 1; frame <= 3; ++frame)
+    {
+        Host().Update(true);
+        const size_t heard = std::min(frame * perFrame, lines);
+        EXPECT_EQ(mChatLines.size(), heard) << "after frame " << frame;
+        EXPECT_EQ(HostStream().GetUnreadCount(), (lines - heard) * line.size()) << "after frame " << frame;
+    }
+    EXPECT_FALSE(Host().IsDisconnected());
+}

@@ -121,7 +121,7 @@ TEST_F(DogfightTest, SecondBurstDoesNotRestartTheAttackAndFlyingTakesOverAtItsEn
     zeppelin->mX = 5000.0f;
     while (hunter->mAnimationPlayer.GetImageName() == "attack1.png")
     {
-        ++updates;
+        ASSERT_LT(++updates, 20) << "the attack's first half lasts a second";
         scene->Update(dt);
     }
     EXPECT_NEAR(updates * dt, 0.5f, dt * 1.01f);
@@ -129,7 +129,7 @@ TEST_F(DogfightTest, SecondBurstDoesNotRestartTheAttackAndFlyingTakesOverAtItsEn
     while (AnimationFile(hunter) == ALLIED_ATTACK)
     {
         ASSERT_FALSE(hunter->mAnimationPlayer.IsComplete());
-        ++updates;
+        ASSERT_LT(++updates, 40) << "the attack lasts two seconds";
         scene->Update(dt);
     }
     EXPECT_NEAR(updates * dt, 1.0f, dt * 1.01f);
@@ -254,9 +254,14 @@ TEST_F(DogfightTest, ZeppelinFallsOnItsTwentiethHitAndStaysATarget)
     for (int i = 0; i < 5; ++i)
         scene->Update(1.0f);
     EXPECT_NEAR(zeppelin->mAngle, Degrees(30.0f), 1e-6f);
-    // Below the screen it comes back whole at its side's edge.
+    // Below the screen it comes back whole at its side's edge: sinking
+    // 50 px/s at least, from 300 px down, it is there within 12 s.
+    int updates = 0;
     while (zeppelin->mZeppelinDestroyed)
+    {
+        ASSERT_LT(++updates, 60) << "still falling after a minute";
         scene->Update(1.0f);
+    }
     EXPECT_LE(zeppelin->mX, -100.0f);
     EXPECT_EQ(zeppelin->mAngle, 0.0f);
 }

@@ -61,8 +61,12 @@ TEST_F(FireworksSoundTest, WhistleAndBangReallyPlayAndTheBurstStopsOnlyItsWhistl
     const int other = AudioSys::GetSingleton()->PlaySound(OTHER, true);
     ASSERT_GE(other, 0);
 
+    int updates = 0;
     while (scene->GetNumMenuSceneObjects() == 1)
+    {
+        ASSERT_LT(++updates, 200) << "the rocket has not burst in 10 s";
         scene->Update(0.05f);
+    }
     EXPECT_TRUE(ChannelsPlaying(WHISTLE).empty());
     EXPECT_EQ(ChannelsPlaying(BANG).size(), 1u);
     EXPECT_TRUE(AudioSys::GetSingleton()->IsPlayingSound(other, OTHER));

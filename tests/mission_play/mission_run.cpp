@@ -95,9 +95,12 @@ MissionOutcome MissionRun::Play(int turnCap)
         }
     }
     // The events of the last step, the mission's end among them, still wait
-    // to be delivered.
-    while (!mGame->GetOutgoingEventQueue()->IsEmpty())
+    // to be delivered; a queue that never empties is a stall as well.
+    while (!mOutcome.mStalled && !mGame->GetOutgoingEventQueue()->IsEmpty())
+    {
         mGame->Update(true);
+        mOutcome.mStalled = ++framesThisTurn >= FRAMES_PER_TURN_CAP;
+    }
     mOutcome.mTurnNumber = mGame->GetCurrentTurnNumber();
     return mOutcome;
 }
