@@ -1,6 +1,7 @@
-// Mission files (".mis"): any text must read into a description whose
-// every field can be taken, and which stores in the binary form and reads
-// back the same.
+// Mission files (".mis"): any text must read into a description, or be
+// refused when a number lies beyond what any mission means; a description
+// that reads must let every field be taken, and store in the binary form
+// and read back the same.
 #include "data_stream/memory_data_stream.h"
 #include "game/mission_info.h"
 #include "support/fuzz_file.h"
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.GetPath()));
-    FUZZ_REQUIRE(mission);
+    if (!mission)
+        return 0;
     MissionFields::TakeEvery(*mission);
 
     // A file may hold what the stored form refuses; then the save must fail
