@@ -62,4 +62,9 @@ namespace GLErrors
     {
         gInjected = error;
     }
+
+    void ForgetReportsForTest()
+    {
+        gReported.clear();
+    }
 }

@@ -22,4 +22,7 @@ namespace GLErrors
     // The next Check sees this error besides OpenGL's own, as though its
     // step had raised it: how tests make a driver refuse on demand.
     void InjectForTest(unsigned int error);
+    // Every place reports its next error again, as in a fresh run: so that
+    // a test sees its own report whatever ran before it in the process.
+    void ForgetReportsForTest();
 }

@@ -29,11 +29,6 @@
 // dragged onto the bar covered.
 namespace
 {
-    bool Overlap(const Box& a, const Box& b)
-    {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    }
-
     std::string Describe(const Box& box)
     {
         std::ostringstream text;
@@ -64,8 +59,10 @@ namespace
         void BackToTheTurn()
         {
             ASSERT_TRUE(RunUntil([&] {
+                // A state queued behind the turn (the sergeant's next
+                // line) comes first; Escape would open the menu meanwhile.
                 if (CurrentState<GameViewStates::TurnInProgress>())
-                    return true;
+                    return !mView->IsStateQueued();
                 PressKey("Escape");
                 return false;
             }));

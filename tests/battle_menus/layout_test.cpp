@@ -23,6 +23,7 @@
 #include "rendering/font_manager.h"
 #include "rendering/render_sys.h"
 #include "support/match_builder.h"
+#include "support/screen/widget_box.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,12 +51,13 @@ namespace
             if (!game)
                 return nullptr;
             GameView* view = ShowBattle(game);
-            mDriver.RunFramesUntil([&] {
+            const bool taking = mDriver.RunFramesUntil([&] {
                 if (dynamic_cast<GameViewStates::Dialog*>(view->GetState()) && !view->IsStateQueued())
                     mDriver.PressKey("Escape");
                 return dynamic_cast<GameViewStates::TurnInProgress*>(view->GetState()) && !view->IsStateQueued() &&
                        !view->IsDisabled();
             });
+            EXPECT_TRUE(taking) << "the lesson's dialogs never gave way to the turn";
             return view;
         }
 
@@ -81,21 +83,10 @@ namespace
             EXPECT_LE(tooltip->GetX() + tooltip->GetSizeX(), 1024) << text;
             EXPECT_LE(tooltip->GetY() + tooltip->GetSizeY(), 768) << text;
             if (keptClear)
-                EXPECT_FALSE(Overlap(tooltip, keptClear))
+                EXPECT_FALSE(Overlap(BoxOf(tooltip), BoxOf(keptClear)))
                     << text << " covers the text: " << tooltip->GetX() << "," << tooltip->GetY() << " "
                     << tooltip->GetSizeX() << "x" << tooltip->GetSizeY() << " over " << keptClear->GetX() << ","
                     << keptClear->GetY() << " " << keptClear->GetSizeX() << "x" << keptClear->GetSizeY();
-        }
-
-        static bool Overlap(const Widget* a, const Widget* b)
-        {
-            return Overlap(a->GetX(), a->GetY(), a->GetSizeX(), a->GetSizeY(), b->GetX(), b->GetY(), b->GetSizeX(),
-                           b->GetSizeY());
-        }
-
-        static bool Overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh)
-        {
-            return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
         }
     };
 
@@ -224,8 +215,7 @@ TEST_F(BattleLayoutTest, HealthNumbersOverFlagsAndTheArtillerysPanel)
         const int flagTop = centreY - (map->GetTileSizeY() + 1) / 2 + flag[1];
         const ImageWidget* health = view->GetUnitView(unit->GetUnitId())->GetHpWidget()->GetHealthImage();
         ASSERT_GT(health->GetSizeX(), 0);
-        EXPECT_FALSE(Overlap(health->GetX(), health->GetY(), health->GetSizeX(), health->GetSizeY(), flagLeft,
-                             flagTop, flag[2], flag[3]));
+        EXPECT_FALSE(Overlap(BoxOf(health), Box{flagLeft, flagTop, flag[2], flag[3]}));
     }
 
     // The artillery's range of two numbers stands a space's width before

@@ -73,6 +73,7 @@ TEST_F(DriverErrorTest, TheBattleScreenDrawsOnAndKeepsItsMatch)
     testing::internal::CaptureStderr();
     for (const Fault& fault : faults)
     {
+        GLErrors::ForgetReportsForTest();
         fault.make();
         RunFrame(std::string(fault.name) + "-met", 0.0f);
         const Picture after = RunFrame(std::string(fault.name) + "-after", 0.0f);
@@ -80,8 +81,8 @@ TEST_F(DriverErrorTest, TheBattleScreenDrawsOnAndKeepsItsMatch)
         EXPECT_EQ(1.0, ShareAlike(reference, after, 0, 0, 1024, 768, 2)) << fault.name;
     }
     const std::string reported = testing::internal::GetCapturedStderr();
-    // Each place reports its first error only: the refusal may have met
-    // the place of the first.
+    // Each fault is met where the frame first checks, and reported there.
     EXPECT_NE(std::string::npos, reported.find("OpenGL error 0x0500 at ")) << reported;
+    EXPECT_NE(std::string::npos, reported.find("OpenGL error 0x0505 at ")) << reported;
     EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
 }

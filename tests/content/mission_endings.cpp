@@ -4,6 +4,7 @@
 #include "game/map.h"
 #include "game/team.h"
 #include "game/unit.h"
+#include "game/unit_type_info.h"
 
 #include <regex>
 #include <set>
@@ -11,6 +12,22 @@
 namespace
 {
     const char* const SET_RESULT[TEAM_COUNT] = {"set-user-wins", "set-user-loses"};
+
+    bool TakesCapitals(UnitType type)
+    {
+        return UnitTypeInfo::CanCapture(type, TERRAIN_TYPE_CAPITAL_CITY);
+    }
+
+    bool BuildsCapitalTakers(TerrainType terrain)
+    {
+        for (int index = 0; index < UNIT_TYPE_COUNT; ++index)
+        {
+            const UnitType type = static_cast<UnitType>(index);
+            if (TakesCapitals(type) && UnitTypeInfo::CanBeBuiltAt(type, terrain))
+                return true;
+        }
+        return false;
+    }
 
     // The triggers that the end of the mission fires for its winner.
     std::vector<std::string> ClosingTriggers(Team winner, bool campaign)
@@ -66,7 +83,7 @@ SidesAtStart ReadSidesAtStart(const Game& game)
                 continue;
             const TerrainType terrain = map.GetTerrainType(tileX, tileY);
             sides.mCapital[owner] = sides.mCapital[owner] || terrain == TERRAIN_TYPE_CAPITAL_CITY;
-            sides.mFactory[owner] = sides.mFactory[owner] || terrain == TERRAIN_TYPE_FACTORY;
+            sides.mFactory[owner] = sides.mFactory[owner] || BuildsCapitalTakers(terrain);
             sides.mProduction[owner] = sides.mProduction[owner] || Map::CanBuyUnitAt(terrain);
         }
     }
@@ -75,7 +92,7 @@ SidesAtStart ReadSidesAtStart(const Game& game)
         const Unit* unit = game.GetUnitByIndex(index);
         sides.mUnits[unit->GetTeam()] = true;
         sides.mInfantry[unit->GetTeam()] =
-            sides.mInfantry[unit->GetTeam()] || unit->GetUnitType() == UNIT_TYPE_INFANTRY;
+            sides.mInfantry[unit->GetTeam()] || TakesCapitals(unit->GetUnitType());
     }
     return sides;
 }
@@ -93,8 +110,8 @@ std::vector<MissionEnding> MissionEndings(const std::vector<ScriptLine>& script,
             for (const std::string& line : LinesOf(script, trigger))
                 closing.push_back(line);
         }
-        // Only infantry captures, and a side without any buys it at a
-        // factory.
+        // Only infantry captures (UnitTypeInfo::CanCapture), and a side
+        // without any buys it at a factory.
         const std::string winners = GetTeamName(winner);
         const std::string losers = GetTeamName(loser);
         if (sides.mCapital[loser] && (sides.mInfantry[winner] || sides.mFactory[winner]))

@@ -26,8 +26,9 @@ struct SidesAtStart
 {
     bool mCapital[TEAM_COUNT] = {false, false};
     bool mUnits[TEAM_COUNT] = {false, false};
+    // A unit that can take a capital.
     bool mInfantry[TEAM_COUNT] = {false, false};
-    // A factory, where infantry is bought.
+    // A factory, or any building where such a unit is bought.
     bool mFactory[TEAM_COUNT] = {false, false};
     // A factory, airport or seaport: a side that has one can field units.
     bool mProduction[TEAM_COUNT] = {false, false};

@@ -1,5 +1,7 @@
 #include "rule_statements.h"
 
+#include "game/unit_type_info.h"
+
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -79,16 +81,16 @@ namespace
 
     const std::vector<Noun>& UnitNouns()
     {
-        static const std::vector<UnitType> ALL_SHIPS = {UNIT_TYPE_BATTLESHIP, UNIT_TYPE_CRUISER, UNIT_TYPE_TORPEDO_BOAT,
-                                                        UNIT_TYPE_TRANSPORT_SHIP};
-        static const std::vector<UnitType> ALL_AIRCRAFT = {UNIT_TYPE_ZEPPELIN, UNIT_TYPE_FIGHTER, UNIT_TYPE_BOMBER};
+        static const std::vector<UnitType> ALL_SHIPS = UnitTypesWhere(UnitTypeInfo::IsSea);
+        static const std::vector<UnitType> ALL_AIRCRAFT = UnitTypesWhere(UnitTypeInfo::IsAir);
+        static const std::vector<UnitType> FOOT_SOLDIERS = UnitTypesWhere(UnitTypeInfo::IsFootSoldier);
         // The longer names first, so that "machine gun" is not read as a gun.
         static const std::vector<Noun> NOUNS = {
             {{"machine", "gun"}, {UNIT_TYPE_MACHINE_GUN}},
             {{"anti-air", "gun"}, {UNIT_TYPE_ANTI_AIR}},
             {{"torpedo", "boat"}, {UNIT_TYPE_TORPEDO_BOAT}},
             {{"transport", "ship"}, {UNIT_TYPE_TRANSPORT_SHIP}},
-            {{"foot", "soldier"}, {UNIT_TYPE_INFANTRY, UNIT_TYPE_SNIPER, UNIT_TYPE_FLAMETHROWER}},
+            {{"foot", "soldier"}, FOOT_SOLDIERS},
             {{"machine-gun"}, {UNIT_TYPE_MACHINE_GUN}},
             {{"anti-air"}, {UNIT_TYPE_ANTI_AIR}},
             {{"transport"}, {UNIT_TYPE_TRANSPORT_SHIP}},
@@ -410,4 +412,15 @@ RuleReading ReadRuleStatements(const std::string& text)
     for (const Clause& clause : SplitIntoClauses(text))
         reader.Read(clause);
     return reading;
+}
+
+std::vector<UnitType> UnitTypesWhere(bool (*fact)(UnitType))
+{
+    std::vector<UnitType> types;
+    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+    {
+        if (fact(static_cast<UnitType>(type)))
+            types.push_back(static_cast<UnitType>(type));
+    }
+    return types;
 }

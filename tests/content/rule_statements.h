@@ -13,9 +13,9 @@
 // "bombs" or "torpedoes", after "carries", or an amount of money after
 // "costs", said of the unit (or building) that the clause is about.
 //
-// A number before "tiles" or "points" that the reader cannot tie to a unit
-// or a building is reported as unread, so that a new way of saying a range
-// fails the check instead of slipping past it.
+// A number of tiles, points, bombs, carried units or a price that the reader
+// cannot tie to a unit or a building is reported as unread, so that a new
+// way of saying a rule fails the check instead of slipping past it.
 
 struct RuleStatement
 {
@@ -54,8 +54,12 @@ struct RuleStatement
 struct RuleReading
 {
     std::vector<RuleStatement> mStatements;
-    // The clauses with a range or points that the reader could not place.
+    // The clauses with such a number that the reader could not place.
     std::vector<std::string> mUnread;
 };
 
 RuleReading ReadRuleStatements(const std::string& text);
+
+// Every unit type of which the fact holds (UnitTypeInfo::IsSea, ...): what
+// a word for a kind of unit ("ship", "aircraft") names.
+std::vector<UnitType> UnitTypesWhere(bool (*fact)(UnitType));

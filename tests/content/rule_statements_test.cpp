@@ -36,8 +36,7 @@ namespace
     };
 
     const TerrainType NO_TERRAIN = TERRAIN_TYPE_GRASS;
-    const std::vector<UnitType> SHIPS = {UNIT_TYPE_BATTLESHIP, UNIT_TYPE_CRUISER, UNIT_TYPE_TORPEDO_BOAT,
-                                         UNIT_TYPE_TRANSPORT_SHIP};
+    const std::vector<UnitType> SHIPS = UnitTypesWhere(UnitTypeInfo::IsSea);
 
     const ReadCase READ_CASES[] = {
         {"A town has 20 points, so a healthy soldier needs two turns.",

@@ -9,6 +9,8 @@
 #include "game_view/camera.h"
 #include "game_view/hex_layout.h"
 #include "game_view/states/dialog.h"
+#include "game_view/tutorial_pages.h"
+#include "game_view/tutorial_widget.h"
 #include "gui/widgets/wrapped_text_widget.h"
 #include "rendering/font.h"
 #include "support/scoped_working_folder.h"
@@ -152,11 +154,12 @@ TEST_F(ScreenLayoutTest, TutorialUnitsAndFlagsStartClearOfThePanel)
     int edgeWidth = 0;
     int edgeHeight = 0;
     ASSERT_TRUE(ReadPngSize("data/gui/frames/metal/top_left.png", edgeWidth, edgeHeight));
-    const int insideRight = 12 + 500 + 2 * 10;
+    const int insideRight = 12 + TutorialWidget::PAGE_WIDTH + 2 * 10;
     int foldWidth = 0;
     int foldHeight = 0;
     ASSERT_TRUE(ReadPngSize("data/gui/tut_minimize.png", foldWidth, foldHeight));
-    const int insideBottom = 12 + foldHeight + 2 + 5 * font->GetHeight() + buttonHeight + 2 * 10;
+    const int insideBottom =
+        12 + foldHeight + 2 + TutorialPages::LINES_PER_PAGE * font->GetHeight() + buttonHeight + 2 * 10;
     const int panelRight = insideRight + 2 * edgeWidth;
     const int panelBottom = insideBottom + 2 * edgeHeight;
     int sideBarWidth = 0;

@@ -287,8 +287,8 @@ TEST_F(HostileHostTest, AFrameReadsNoLongerThanItsBudgetAndTheRestWaits)
     ASSERT_EQ(HostStream().GetUnreadCount(), 0u);
     SendFromPeer(bytes);
     // Set once every byte is there, so that it only ever moves forwards.
-    HostStream().SetClock([this, &bytes, &line] {
-        const size_t taken = (bytes.size() - HostStream().GetUnreadCount()) / line.size();
+    HostStream().SetClock([this, total = bytes.size(), lineSize = line.size()] {
+        const size_t taken = (total - HostStream().GetUnreadCount()) / lineSize;
         return mClock.Now() + static_cast<Uint32>(taken);
     });
     for (size_t frame = 1; frame <= 3; ++frame)

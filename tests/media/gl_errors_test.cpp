@@ -25,6 +25,12 @@ namespace
     class GLErrorTest : public DisplayTest
     {
     protected:
+        void SetUp() override
+        {
+            DisplayTest::SetUp();
+            GLErrors::ForgetReportsForTest();
+        }
+
         // A real error, as a step that checks none would leave it.
         static void RaiseError() { glEnable(GL_TEXTURE_ENV); }
 

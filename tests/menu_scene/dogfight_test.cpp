@@ -121,7 +121,7 @@ TEST_F(DogfightTest, SecondBurstDoesNotRestartTheAttackAndFlyingTakesOverAtItsEn
     zeppelin->mX = 5000.0f;
     while (hunter->mAnimationPlayer.GetImageName() == "attack1.png")
     {
-        ASSERT_LT(++updates, 20) << "the attack's first half lasts a second";
+        ASSERT_LT(++updates, 20) << "the attack's first half went on for a second";
         scene->Update(dt);
     }
     EXPECT_NEAR(updates * dt, 0.5f, dt * 1.01f);
@@ -129,7 +129,7 @@ TEST_F(DogfightTest, SecondBurstDoesNotRestartTheAttackAndFlyingTakesOverAtItsEn
     while (AnimationFile(hunter) == ALLIED_ATTACK)
     {
         ASSERT_FALSE(hunter->mAnimationPlayer.IsComplete());
-        ASSERT_LT(++updates, 40) << "the attack lasts two seconds";
+        ASSERT_LT(++updates, 40) << "the attack went on for two seconds";
         scene->Update(dt);
     }
     EXPECT_NEAR(updates * dt, 1.0f, dt * 1.01f);

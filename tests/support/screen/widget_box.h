@@ -14,3 +14,5 @@ struct Box
 };
 
 Box BoxOf(const Widget* widget);
+// Whether the two share a pixel.
+bool Overlap(const Box& a, const Box& b);
