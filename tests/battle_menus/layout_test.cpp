@@ -25,9 +25,7 @@
 #include "support/match_builder.h"
 #include "support/screen/widget_box.h"
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 // How a newcomer's battle screen is laid out over the content the build
 // makes: the lesson panel's tooltips, the health numbers over buildings and
@@ -90,29 +88,8 @@ namespace
         }
     };
 
-    // The box a picture file draws, its texels of alpha above 40, as
-    // (left, top, width, height) inside the picture; empty when it draws
-    // nothing.
-    std::vector<int> InkBox(const std::string& path)
-    {
-        const Picture picture = Picture::LoadPng(path);
-        int left = picture.GetWidth();
-        int top = picture.GetHeight();
-        int right = -1;
-        int bottom = -1;
-        for (int y = 0; y < picture.GetHeight(); ++y)
-            for (int x = 0; x < picture.GetWidth(); ++x)
-                if (picture.GetAlpha(x, y) > 40)
-                {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                    bottom = std::max(bottom, y);
-                }
-        if (right < 0)
-            return {};
-        return {left, top, right - left + 1, bottom - top + 1};
-    }
+    // The faint edge of a picture's ink that the eye does not see.
+    const int INK_ALPHA = 40;
 }
 
 TEST_F(BattleLayoutTest, TheLessonPanelsTooltipsStayWholeOnTheScreenAndOffItsText)
@@ -203,19 +180,19 @@ TEST_F(BattleLayoutTest, HealthNumbersOverFlagsAndTheArtillerysPanel)
     {
         const Unit* unit = game->GetUnitByIndex(i);
         SCOPED_TRACE(Unit::GetUnitTypeText(unit->GetUnitType()));
-        const std::vector<int> flag =
-            InkBox(std::string("data/terrain/flags/") + (unit->GetTeam() == TEAM_ALLIES ? "allies" : "axis") +
-                   "/flag.png");
-        ASSERT_EQ(4u, flag.size());
+        const Box flag = Picture::LoadPng(std::string("data/terrain/flags/") +
+                                          (unit->GetTeam() == TEAM_ALLIES ? "allies" : "axis") + "/flag.png")
+                             .InkBox(INK_ALPHA);
+        ASSERT_GT(flag.w, 0);
         int centreX = 0;
         int centreY = 0;
         map->GetTileCenterScreenCoords(unit->GetTileX(), unit->GetTileY(), centreX, centreY);
         // The flag picture is tile-sized and drawn centred on the tile.
-        const int flagLeft = centreX - (map->GetTileSizeX() + 1) / 2 + flag[0];
-        const int flagTop = centreY - (map->GetTileSizeY() + 1) / 2 + flag[1];
+        const int flagLeft = centreX - (map->GetTileSizeX() + 1) / 2 + flag.x;
+        const int flagTop = centreY - (map->GetTileSizeY() + 1) / 2 + flag.y;
         const ImageWidget* health = view->GetUnitView(unit->GetUnitId())->GetHpWidget()->GetHealthImage();
         ASSERT_GT(health->GetSizeX(), 0);
-        EXPECT_FALSE(Overlap(BoxOf(health), Box{flagLeft, flagTop, flag[2], flag[3]}));
+        EXPECT_FALSE(Overlap(BoxOf(health), Box{flagLeft, flagTop, flag.w, flag.h}));
     }
 
     // The artillery's range of two numbers stands a space's width before

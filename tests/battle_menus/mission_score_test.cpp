@@ -156,15 +156,10 @@ TEST_F(MissionScoreTest, ASpaceStandsBetweenTheLabelsTheStarsAndTheDetails)
     int starInkRight = -1;
     for (const char* path : {"data/gui/big_star_on.png", "data/gui/big_star_off.png"})
     {
-        const Picture star = Picture::LoadPng(path);
-        ASSERT_FALSE(star.IsEmpty()) << path;
-        for (int y = 0; y < star.GetHeight(); ++y)
-            for (int x = 0; x < star.GetWidth(); ++x)
-                if (star.GetAlpha(x, y) > 40)
-                {
-                    starInkLeft = std::min(starInkLeft, x);
-                    starInkRight = std::max(starInkRight, x);
-                }
+        const Box ink = Picture::LoadPng(path).InkBox(40);
+        ASSERT_GT(ink.w, 0) << path;
+        starInkLeft = std::min(starInkLeft, ink.x);
+        starInkRight = std::max(starInkRight, ink.x + ink.w - 1);
     }
     const GameEvent::MissionOver result(TEAM_ALLIES, 1, 1, 2, 7, 4, 2);
     MissionScore* score = new MissionScore(nullptr, "Test Campaign Mission", result);

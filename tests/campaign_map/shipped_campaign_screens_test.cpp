@@ -18,27 +18,13 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 
 namespace
 {
     namespace fs = std::filesystem;
 
-    // The first and last rows of a picture that hold a texel of alpha above
-    // 40; -1 for none.
-    std::pair<int, int> InkRows(const Picture& picture)
-    {
-        std::pair<int, int> rows(-1, -1);
-        for (int y = 0; y < picture.GetHeight(); ++y)
-            for (int x = 0; x < picture.GetWidth(); ++x)
-                if (picture.GetAlpha(x, y) > 40)
-                {
-                    if (rows.first < 0)
-                        rows.first = y;
-                    rows.second = y;
-                }
-        return rows;
-    }
+    // The faint edge of a picture's ink that the eye does not see.
+    const int INK_ALPHA = 40;
 
     // The shipped campaign, opened whole by the commander's name that
     // unlocks every mission, in a working folder that links the built
@@ -82,10 +68,12 @@ TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
     ASSERT_EQ(static_cast<size_t>(progress->GetMissionCount()), view->GetMissionFlags().size());
     // The lowest row of the flag's ink, its mound and shadow, and the top
     // row of a star's.
-    const int flagBottom = InkRows(Picture::LoadPng("data/gui/campaign_map/flag/allies/idle0.png")).second;
-    const int starTop = InkRows(Picture::LoadPng("data/gui/campaign_map/flag/star/off1.png")).first;
-    ASSERT_GE(flagBottom, 0);
-    ASSERT_GE(starTop, 0);
+    const Box flagInk = Picture::LoadPng("data/gui/campaign_map/flag/allies/idle0.png").InkBox(INK_ALPHA);
+    const Box starInk = Picture::LoadPng("data/gui/campaign_map/flag/star/off1.png").InkBox(INK_ALPHA);
+    ASSERT_GT(flagInk.h, 0);
+    ASSERT_GT(starInk.h, 0);
+    const int flagBottom = flagInk.y + flagInk.h - 1;
+    const int starTop = starInk.y;
     for (const MissionFlag* flag : view->GetMissionFlags())
     {
         EXPECT_EQ(TEAM_ALLIES, flag->GetTeam()) << flag->GetId();

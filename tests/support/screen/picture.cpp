@@ -110,6 +110,26 @@ bool Picture::SavePng(const std::string& path) const
     return std::fclose(file) == 0 && ok;
 }
 
+Box Picture::InkBox(int alphaAbove) const
+{
+    int left = mWidth;
+    int top = mHeight;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < mHeight; ++y)
+        for (int x = 0; x < mWidth; ++x)
+            if (GetAlpha(x, y) > alphaAbove)
+            {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return Box{0, 0, 0, 0};
+    return Box{left, top, right - left + 1, bottom - top + 1};
+}
+
 Picture Picture::LoadPng(const std::string& path)
 {
     png_image image = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/screen/widget_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,11 @@ public:
     // The share (0..1) of the region's pixels near the colour; the region is
     // clipped to the picture, and an empty one gives 0.
     double ShareNear(int x, int y, int w, int h, const Rgb& colour, int tolerance) const;
+
+    // The smallest rectangle that holds every texel of alpha above the
+    // given one: what a picture with soft, faint edges draws to the eye.
+    // Width and height 0 when there is none.
+    Box InkBox(int alphaAbove) const;
 
     // 8-bit RGBA PNG; false when it cannot be written.
     bool SavePng(const std::string& path) const;
