@@ -460,6 +460,30 @@ TEST_F(MissionFilesTest, RulesThatTheTextsStateAreTheGames)
     EXPECT_GT(statements, 0);
 }
 
+// An order to destroy names its target as the game names units, by which the
+// player finds it: pointing at a unit shows its type, so a target called by
+// a word of the text's own ("the enemy scout" for an infantry) is nowhere
+// to be read on the screen.
+TEST_F(MissionFilesTest, OrdersToDestroyNameTheirTargetsAsTheGameNamesUnits)
+{
+    int orders = 0;
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        for (const std::string& text : TextsOf(*shipped))
+        {
+            for (const DestroyOrder& order : ReadDestroyOrders(text))
+            {
+                ++orders;
+                EXPECT_TRUE(order.mNamesUnits) << "names no unit type: " << order.mClause;
+            }
+        }
+    }
+    // The texts do give such orders, so the reading of them is not silently
+    // broken.
+    EXPECT_GT(orders, 0);
+}
+
 // Whatever ends a mission, the lines said as it ends are true to it: one
 // that tells of a place taken ("is ours", "has fallen") comes only at an
 // end that a capture brought, never at one where every enemy unit was
