@@ -219,10 +219,16 @@ void GameView::SwitchState()
     mState = mNextState;
     mNextState = nullptr;
     AddChild(mState);
-    // The panels stay over every state and get input before it.
+    // The side bar and the lesson panel stay over the map and get input
+    // before it; a window opened over the match stands over them, so that
+    // no dragged panel hides it or takes its clicks. The chat stays on top
+    // of all: its lines take no clicks, and while a line is typed its keys
+    // and the typed text belong to it.
     MoveChildToTop(mSideBarWidget);
     if (mTutorialWidget)
         MoveChildToTop(mTutorialWidget);
+    if (mState->IsWindow())
+        MoveChildToTop(mState);
     if (mChatWindow)
         MoveChildToTop(mChatWindow);
     SetDisabled(false);

@@ -15,3 +15,8 @@ void GameViewState::OnEnter()
 void GameViewState::OnExit()
 {
 }
+
+bool GameViewState::IsWindow() const
+{
+    return false;
+}

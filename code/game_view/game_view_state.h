@@ -18,6 +18,11 @@ public:
     virtual void OnEnter();
     // While the state is still current, just before it is removed.
     virtual void OnExit();
+    // A window (a menu, a sheet, a question, a card, the mission's end)
+    // stands over the side bar and the lesson panel, wherever that was
+    // dragged, and takes input before them. The other states show the match
+    // on the map, under the panels, which take input before them.
+    virtual bool IsWindow() const;
 
 protected:
     GameView* mGameView;

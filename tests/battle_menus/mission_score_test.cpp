@@ -2,6 +2,7 @@
 
 #include "campaign_view/campaign_view.h"
 #include "game/campaign_progress.h"
+#include "game/match_bounds.h"
 #include "game_view/states/mission_score.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
@@ -78,7 +79,6 @@ namespace
     const ScoreCase SCORE_CASES[] = {
         {3, 2, 4, 6, 0, "+++", "++", "+++++", "(4 turns)", "(6 kills, 0 losses)"},
         {1, 0, 12, 1, 9, "+--", "--", "+----", "(12 turns)", "(1 kills, 9 losses)"},
-        // Numbers wider than the placeholders run past the line.
         {2, 1, 1000, 12345, 1000, "++-", "+-", "+++--", "(1000 turns)", "(12345 kills, 1000 losses)"},
     };
 }
@@ -91,6 +91,7 @@ TEST_F(MissionScoreTest, StarsDetailsAndLineAreLaidOutByTheRows)
 {
     const Font* details = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 24);
     const Font* labels = RenderSys::GetSingleton()->GetFontManager()->GetFont("typewriter", 36);
+    int lineLength = -1;
     for (const ScoreCase& row : SCORE_CASES)
     {
         SCOPED_TRACE(row.turnsText);
@@ -120,16 +121,17 @@ TEST_F(MissionScoreTest, StarsDetailsAndLineAreLaidOutByTheRows)
         EXPECT_EQ(row.killsText, score->GetKillsText()->GetText());
         EXPECT_EQ(score->GetTurnsText()->GetX(), score->GetKillsText()->GetX());
         EXPECT_EQ(details->GetHeight(), score->GetKillsText()->GetSizeY());
-        // The line was measured on the placeholders, whatever the numbers.
+        // The line is as long whatever the numbers, and reaches past them.
         const ImageWidget* line = nullptr;
         for (const ImageWidget* image : CollectWidgets<ImageWidget>(score))
             if (image->GetImage() == GetImage("data/gui/score_line.png"))
                 line = image;
         ASSERT_TRUE(line);
         EXPECT_EQ(speed->GetX() - 5, line->GetX());
-        EXPECT_EQ(score->GetKillsText()->GetX() - speed->GetX() + details->GetTextWidth("(999 kills, 999 losses)") +
-                      10,
-                  line->GetSizeX());
+        if (lineLength < 0)
+            lineLength = line->GetSizeX();
+        EXPECT_EQ(lineLength, line->GetSizeX());
+        EXPECT_GE(line->GetX() + line->GetSizeX(), score->GetKillsText()->GetX() + score->GetKillsText()->GetSizeX());
         EXPECT_EQ(technique->GetY() + technique->GetSizeY() + 10, line->GetY());
         EXPECT_EQ(line->GetY() + line->GetSizeY() + 10, total->GetY());
 
@@ -196,6 +198,49 @@ TEST_F(MissionScoreTest, ASpaceStandsBetweenTheLabelsTheStarsAndTheDetails)
     const int turnsLeft = inkColumn(score->GetTurnsText(), true);
     ASSERT_GE(turnsLeft, 0);
     EXPECT_GE(turnsLeft - (speedStars.back()->GetX() + starInkRight) - 1, details->GetTextWidth(" "));
+}
+
+// The turns, kills and losses a match can reach at most are shown whole
+// inside the panel, with the line under them: read from the shown frame,
+// where the details are the only light grey on the dark metal.
+TEST_F(MissionScoreTest, TheWidestFiguresTheMatchAllowsStayInsideThePanel)
+{
+    const GameEvent::MissionOver result(TEAM_ALLIES, 1, 0, 1, MatchBounds::MAX_TURN, MatchBounds::MAX_KILLS,
+                                        MatchBounds::MAX_KILLS);
+    MissionScore* score = new MissionScore(nullptr, "Test Campaign Mission", result);
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(score);
+    mDriver.RunFrames(3);
+    const Picture shown = Shoot("battle-mission-score-widest-figures");
+    ASSERT_EQ("(" + std::to_string(MatchBounds::MAX_KILLS) + " kills, " + std::to_string(MatchBounds::MAX_KILLS) +
+                  " losses)",
+              score->GetKillsText()->GetText());
+
+    // The frame was fitted 30 px out from the rows; its metal border is
+    // narrower than that.
+    const int panelRight = score->GetX() + score->GetSizeX();
+    const ImageWidget* line = nullptr;
+    for (const ImageWidget* image : CollectWidgets<ImageWidget>(score))
+        if (image->GetImage() == GetImage("data/gui/score_line.png"))
+            line = image;
+    ASSERT_TRUE(line);
+    for (const TextWidget* detail : {score->GetTurnsText(), score->GetKillsText()})
+    {
+        SCOPED_TRACE(detail->GetText());
+        const int right = detail->GetX() + detail->GetSizeX();
+        EXPECT_LE(right, panelRight - 30);
+        EXPECT_LE(right, line->GetX() + line->GetSizeX());
+        // The last column of the text's ink, up to the screen's edge.
+        int inkRight = -1;
+        for (int x = detail->GetX(); x < shown.GetWidth(); ++x)
+            for (int y = detail->GetY(); y < detail->GetY() + detail->GetSizeY(); ++y)
+            {
+                const Rgb colour = shown.GetRgb(x, y);
+                if (x < right && std::min({colour.r, colour.g, colour.b}) > 150)
+                    inkRight = x;
+            }
+        EXPECT_GT(inkRight, detail->GetX());
+        EXPECT_LT(inkRight, panelRight - 30);
+    }
 }
 
 TEST_F(MissionScoreTest, OkLeavesTheVictoryBackdropForTheCampaignMapWithTheResult)

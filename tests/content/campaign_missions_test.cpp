@@ -245,7 +245,8 @@ TEST_F(CampaignMissionsTest, EachFlagStandsClearInsideItsArcsRegion)
 }
 
 // A new campaign's card, "Poison Gas", starts outside the deck: the first
-// mission tells the commander to put it in and when to play it.
+// mission tells the commander to take it into the battle and when to play
+// it.
 TEST_F(CampaignMissionsTest, TheFirstMissionTeachesThePoisonGasCard)
 {
     const MissionInfo& first = *mMissions.front();

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -458,6 +459,96 @@ TEST_F(MissionFilesTest, RulesThatTheTextsStateAreTheGames)
     }
     // The texts do state rules, so the reading of them is not silently broken.
     EXPECT_GT(statements, 0);
+}
+
+// An order to destroy names its target as the game names units, by which the
+// player finds it: pointing at a unit shows its type, so a target called by
+// a word of the text's own ("the enemy scout" for an infantry) is nowhere
+// to be read on the screen.
+TEST_F(MissionFilesTest, OrdersToDestroyNameTheirTargetsAsTheGameNamesUnits)
+{
+    int orders = 0;
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        for (const std::string& text : TextsOf(*shipped))
+        {
+            for (const DestroyOrder& order : ReadDestroyOrders(text))
+            {
+                ++orders;
+                EXPECT_TRUE(order.mNamesUnits) << "names no unit type: " << order.mClause;
+            }
+        }
+    }
+    // The texts do give such orders, so the reading of them is not silently
+    // broken.
+    EXPECT_GT(orders, 0);
+}
+
+namespace
+{
+    // How the briefing's deck builder is told which cards go into the deck.
+    const char* const DECK_CHOICES[] = {"tick",   "untick", "choose", "pick",    "select", "add",
+                                        "take",   "bring",  "put",    "include", "remove", "build"};
+
+    // The sentences of a text in lower-case words, a comma a word of its own.
+    std::vector<std::vector<std::string>> Sentences(const std::string& text)
+    {
+        std::vector<std::vector<std::string>> sentences(1);
+        std::string word;
+        for (char c : text + ".")
+        {
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '\'')
+            {
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                continue;
+            }
+            if (!word.empty())
+                sentences.back().push_back(word);
+            word.clear();
+            if (c == ',')
+                sentences.back().push_back(",");
+            else if ((c == '.' || c == '!' || c == '?' || c == ';' || c == ':') && !sentences.back().empty())
+                sentences.emplace_back();
+        }
+        if (sentences.back().empty())
+            sentences.pop_back();
+        return sentences;
+    }
+}
+
+// A mission's description is its objective both in the briefing, beside
+// the deck builder, and in the battle's menu, where the deck can no longer
+// be changed: it may tell the player to play a card, but gives no order to
+// choose the deck's cards, which reads as nonsense in the battle.
+TEST_F(MissionFilesTest, AnObjectiveOrdersNoDeckChoiceThatTheBattleCannotMake)
+{
+    int aboutTheDeck = 0;
+    for (const auto& shipped : mShipped)
+    {
+        SCOPED_TRACE(shipped->mFile.mPath);
+        for (const std::vector<std::string>& sentence : Sentences(shipped->mMission->GetDescription()))
+        {
+            if (std::none_of(sentence.begin(), sentence.end(), [](const std::string& word) {
+                    return word == "deck" || word == "card" || word == "cards";
+                }))
+                continue;
+            ++aboutTheDeck;
+            // An order's verb comes first in its clause.
+            for (size_t at = 0; at < sentence.size(); ++at)
+            {
+                const bool first = at == 0 || sentence[at - 1] == "," || sentence[at - 1] == "and" ||
+                                   sentence[at - 1] == "then";
+                const bool choice = std::find(std::begin(DECK_CHOICES), std::end(DECK_CHOICES), sentence[at]) !=
+                                    std::end(DECK_CHOICES);
+                EXPECT_FALSE(first && choice) << "orders \"" << sentence[at] << "\" of the deck: "
+                                              << shipped->mMission->GetDescription();
+            }
+        }
+    }
+    // An objective does speak of the deck, so the reading is not silently
+    // broken.
+    EXPECT_GT(aboutTheDeck, 0);
 }
 
 // Whatever ends a mission, the lines said as it ends are true to it: one

@@ -414,6 +414,51 @@ RuleReading ReadRuleStatements(const std::string& text)
     return reading;
 }
 
+std::vector<DestroyOrder> ReadDestroyOrders(const std::string& text)
+{
+    std::vector<DestroyOrder> orders;
+    for (const Clause& clause : SplitIntoClauses(text))
+    {
+        for (size_t at = 0; at < clause.size(); ++at)
+        {
+            // The verb as an order gives it: first in its clause, or after
+            // "and", "then", "or", "to" or a comma, not after a subject
+            // ("torpedo boats sink transports", "what we destroy").
+            if (at > 0 && !IsOneOf(clause[at - 1], {"and", "then", "or", "to", ","}))
+                continue;
+            size_t target = at + 1;
+            if (clause[at] == "shoot" && Follows(clause, at + 1, {"down"}))
+                ++target;
+            else if (!IsOneOf(clause[at], {"destroy", "sink"}))
+                continue;
+            // Past the words before the noun: "every enemy", "all three".
+            bool standsForUnits = false;
+            while (target < clause.size() &&
+                   (IsOneOf(clause[target], {"the", "a", "an", "every", "each", "all", "both", "any", "their", "its",
+                                             "our", "your", "enemy"}) ||
+                    NumberOf(clause[target]) >= 0))
+            {
+                standsForUnits = standsForUnits || clause[target] == "enemy" || NumberOf(clause[target]) >= 0;
+                ++target;
+            }
+            DestroyOrder order;
+            order.mClause = JoinClause(clause);
+            if (target == clause.size() || clause[target] == ",")
+            {
+                order.mNamesUnits = standsForUnits;
+            }
+            else
+            {
+                order.mUnits = UnitsNamedAt(clause, target);
+                order.mNamesUnits =
+                    !order.mUnits.empty() || IsOneOf(clause[target], {"unit", "units", "them", "it"});
+            }
+            orders.push_back(order);
+        }
+    }
+    return orders;
+}
+
 std::vector<UnitType> UnitTypesWhere(bool (*fact)(UnitType))
 {
     std::vector<UnitType> types;

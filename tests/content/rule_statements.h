@@ -60,6 +60,21 @@ struct RuleReading
 
 RuleReading ReadRuleStatements(const std::string& text);
 
+// An order to destroy ("destroy", "sink", "shoot down", first in a clause
+// or after "and", "then", "or", "to") and what it names as its target. The player points at a unit and reads its type: a target
+// is named as the game names units when it is a unit type, a kind of units
+// ("ships"), "units", or a word standing for units named before ("them",
+// "all three", "an enemy" at the end of its clause).
+struct DestroyOrder
+{
+    bool mNamesUnits = false;
+    // The types named, empty for "units" and the words standing for them.
+    std::vector<UnitType> mUnits;
+    std::string mClause;
+};
+
+std::vector<DestroyOrder> ReadDestroyOrders(const std::string& text);
+
 // Every unit type of which the fact holds (UnitTypeInfo::IsSea, ...): what
 // a word for a kind of unit ("ship", "aircraft") names.
 std::vector<UnitType> UnitTypesWhere(bool (*fact)(UnitType));

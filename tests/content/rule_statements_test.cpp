@@ -250,3 +250,55 @@ TEST_F(RulesOfTheGameTest, ARuleOfSeveralUnitsHoldsForEachOfThem)
     statement.mAtMost = true;
     EXPECT_EQ("", mRules.WhyUntrue(statement));
 }
+
+namespace
+{
+    struct OrderCase
+    {
+        const char* mText;
+        bool mNamesUnits;
+        std::vector<UnitType> mUnits;
+    };
+
+    const OrderCase ORDER_CASES[] = {
+        {"Destroy every enemy artillery piece on the ridge.", true, {UNIT_TYPE_ARTILLERY}},
+        {"Shoot down every enemy zeppelin.", true, {UNIT_TYPE_ZEPPELIN}},
+        {"Sink every enemy transport ship in the strait.", true, {UNIT_TYPE_TRANSPORT_SHIP}},
+        {"Cruisers hunt torpedo boats and sink them.", true, {}},
+        {"Buy an army and destroy every enemy unit.", true, {}},
+        {"Destroy all three.", true, {}},
+        {"Your goal today: destroy the enemy infantry in the east.", true, {UNIT_TYPE_INFANTRY}},
+        // A word the player never reads on a unit.
+        {"Then find and destroy the enemy scout.", false, {}},
+        {"Destroy the enemy ambush in the forest.", false, {}},
+    };
+
+    void PrintTo(const OrderCase& orderCase, std::ostream* out)
+    {
+        *out << '"' << orderCase.mText << '"';
+    }
+
+    class DestroyOrdersRead : public testing::TestWithParam<OrderCase>
+    {
+    };
+}
+
+TEST_P(DestroyOrdersRead, OneOrder)
+{
+    const std::vector<DestroyOrder> orders = ReadDestroyOrders(GetParam().mText);
+    ASSERT_EQ(1u, orders.size());
+    EXPECT_EQ(GetParam().mNamesUnits, orders[0].mNamesUnits);
+    EXPECT_EQ(GetParam().mUnits, orders[0].mUnits);
+    EXPECT_FALSE(orders[0].mClause.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DestroyOrdersRead, testing::ValuesIn(ORDER_CASES));
+
+// What was destroyed, or what somebody destroys, is no order.
+TEST(DestroyOrdersReadTest, TellingOfDestroyingIsNoOrder)
+{
+    for (const char* text : {"The bridges were destroyed.", "Units that destroy an enemy gain experience.",
+                             "Their fighter wing shoots down our reconnaissance planes.",
+                             "Their factories cannot replace what we destroy."})
+        EXPECT_TRUE(ReadDestroyOrders(text).empty()) << text;
+}

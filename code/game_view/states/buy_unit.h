@@ -34,6 +34,8 @@ namespace GameViewStates
 
         BuyUnit(GameView* gameView, int tileX, int tileY);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;

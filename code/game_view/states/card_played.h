@@ -16,6 +16,8 @@ namespace GameViewStates
     public:
         CardPlayed(GameView* gameView, const GameEvent::CardPlayed& event);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         void ButtonWidget_Activated(ButtonWidget* button) override;

@@ -14,6 +14,8 @@ namespace GameViewStates
     public:
         CardReceived(GameView* gameView, const GameEvent::CardReceived& event);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;

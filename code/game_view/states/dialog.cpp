@@ -268,7 +268,8 @@ namespace GameViewStates
     void Dialog::OnEnter()
     {
         mGameView->SetScrollingEnabled(false);
-        // Over the side bar, the tutorial panel and the chat window.
+        // Over the chat window too, unlike the other windows: the panel
+        // covers the bottom of the screen, where the chat's lines stand.
         mGameView->MoveChildToTop(this);
         mGameView->SetUpdateGame(false);
         Gui::GetSingleton()->ShowMousePointer(true);

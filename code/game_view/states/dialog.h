@@ -38,6 +38,8 @@ namespace GameViewStates
 
         Dialog(GameView* gameView, const GameEvent::Dialog& event);
 
+        bool IsWindow() const override { return true; }
+
         void Update(float dt) override;
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;
         bool OnKeyDown(int key, char ascii) override;

@@ -26,6 +26,8 @@ namespace GameViewStates
 
         explicit IntelScreen(GameView* gameView);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         void VerticalScrollBarWidget_ValueChanged(VerticalScrollBarWidget* bar, int value) override;

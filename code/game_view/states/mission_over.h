@@ -22,6 +22,8 @@ namespace GameViewStates
     public:
         MissionOver(GameView* gameView, const GameEvent::MissionOver& result);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         void PopupWidget_ItemActivated(PopupWidget* popup, int id) override;

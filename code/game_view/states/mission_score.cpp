@@ -1,5 +1,6 @@
 #include "game_view/states/mission_score.h"
 
+#include "game/match_bounds.h"
 #include "game_view/states/screen_hand_over.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
@@ -39,6 +40,19 @@ namespace
         return star ? star->GetSizeX() : 0;
     }
 
+    // The widest figure of a number up to `maximum`: as many digits as the
+    // maximum has, each the font's widest.
+    std::string WidestFigure(const Font* font, int maximum)
+    {
+        char widest = '0';
+        for (char digit = '1'; digit <= '9'; ++digit)
+        {
+            if (TextWidth(font, std::string(1, digit)) > TextWidth(font, std::string(1, widest)))
+                widest = digit;
+        }
+        return std::string(std::to_string(maximum).size(), widest);
+    }
+
     // Top edge that centres a widget of that height on the label's line.
     int CentredOn(const TextWidget* label, int height)
     {
@@ -65,11 +79,14 @@ MissionScore::MissionScore(CampaignProgress* progress, const std::string& missio
     const int starsX = Max(Max(speed->GetSizeX(), technique->GetSizeX()), total->GetSizeX()) +
                        TextWidth(labelFont, " ");
     const int detailsX = starsX + SPEED_PLACES * StarWidth() + TextWidth(detailFont, " ");
-    // The details are laid out with the widest numbers they are meant to
-    // show, so the score line's length does not depend on the result.
-    mTurnsText = new TextWidget(detailsX, 0, "(999 turns)", detailFont);
+    // The details are laid out with the widest numbers a match can reach,
+    // so that every result fits the panel and the score line's length does
+    // not depend on it.
+    const std::string widestTurns = WidestFigure(detailFont, MatchBounds::MAX_TURN);
+    const std::string widestKills = WidestFigure(detailFont, MatchBounds::MAX_KILLS);
+    mTurnsText = new TextWidget(detailsX, 0, "(" + widestTurns + " turns)", detailFont);
     mTurnsText->SetY(CentredOn(speed, mTurnsText->GetSizeY()));
-    mKillsText = new TextWidget(detailsX, 0, "(999 kills, 999 losses)", detailFont);
+    mKillsText = new TextWidget(detailsX, 0, "(" + widestKills + " kills, " + widestKills + " losses)", detailFont);
     mKillsText->SetY(CentredOn(technique, mKillsText->GetSizeY()));
     ImageWidget* line = new ImageWidget(-5, technique->GetY() + technique->GetSizeY() + 10,
                                         GetImage("data/gui/score_line.png"), 1.0f, 1.0f, 1.0f, 1.0f);

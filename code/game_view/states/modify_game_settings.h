@@ -15,6 +15,8 @@ namespace GameViewStates
     public:
         explicit ModifyGameSettings(GameView* gameView);
 
+        bool IsWindow() const override { return true; }
+
         void SettingsScreenListener_Done() override;
         void PopupWidget_ItemActivated(PopupWidget* popup, int id) override;
 

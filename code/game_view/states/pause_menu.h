@@ -43,6 +43,8 @@ namespace GameViewStates
 
         PauseMenu(GameView* gameView, bool disconnected);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         // Escape continues, unless a popup is shown.

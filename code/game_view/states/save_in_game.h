@@ -14,6 +14,8 @@ namespace GameViewStates
     public:
         explicit SaveInGame(GameView* gameView);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         void SaveLoadWidget_AfterSave() override;

@@ -12,6 +12,8 @@ namespace GameViewStates
     public:
         explicit ShowObjective(GameView* gameView);
 
+        bool IsWindow() const override { return true; }
+
         void OnEnter() override;
         void OnExit() override;
         void PopupWidget_ItemActivated(PopupWidget* popup, int id) override;

@@ -17,6 +17,8 @@ namespace GameViewStates
     public:
         ShowUnitInfo(GameView* gameView, UnitType type, Team team);
 
+        bool IsWindow() const override { return true; }
+
         void ButtonWidget_Activated(ButtonWidget* button) override;
 
         const UnitInfoSheetWidget* GetSheet() const { return mSheet; }

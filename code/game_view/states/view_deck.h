@@ -33,6 +33,8 @@ namespace GameViewStates
 
         explicit ViewDeck(GameView* gameView);
 
+        bool IsWindow() const override { return true; }
+
         void Update(float dt) override;
         bool OnKeyDown(int key, char ascii) override;
         void OnEnter() override;
