@@ -103,30 +103,19 @@ TEST_F(TutorialsTest, TheLastLessonExplainsCardsDecksAndTheCampaign)
         EXPECT_NE(std::string::npos, ending.find(topic)) << topic;
 }
 
-// The panel covers the top of the windows that lessons open (the unit sheet,
-// the Intel page, the buy window): each lesson that opens one says to fold
-// the panel first and sends its tab where the battle screen's test finds it
-// hides nothing (tests/battle_flow/lesson_screens_test.cpp), never onto the
-// bar at the bottom, where it covers the terrain panel.
-TEST_F(TutorialsTest, ALessonThatOpensAWindowFoldsThePanelAndSendsTheTabAside)
+// The battle screen's windows stand over the lesson panel wherever it was
+// dragged (tests/battle_flow/lesson_screens_test.cpp): no lesson tells the
+// player that the panel covers one, or sends its tab onto the bar at the
+// bottom, where it would hide the terrain panel.
+TEST_F(TutorialsTest, NoLessonSaysThePanelCoversAWindow)
 {
-    const std::string aside = "drag its tab straight down by about twice its height";
-    const std::vector<std::string> openingWindows = {"Attacking", "Capturing", "Buying Units"};
     for (size_t i = 0; i < mMissions.size(); ++i)
     {
         SCOPED_TRACE(mFiles[i].mPath);
-        bool folds = false;
         for (const std::string& section : ReadTutorialSections(mMissions[i]->GetTutorialFileName()))
         {
+            EXPECT_EQ(std::string::npos, Lower(section).find("panel covers")) << section;
             EXPECT_EQ(std::string::npos, Lower(section).find("onto the bar")) << section;
-            if (section.find("panel covers") == std::string::npos)
-                continue;
-            folds = true;
-            EXPECT_NE(std::string::npos, section.find("fold")) << section;
-            EXPECT_NE(std::string::npos, section.find(aside)) << section;
         }
-        const bool opens = std::find(openingWindows.begin(), openingWindows.end(), mMissions[i]->GetName()) !=
-                           openingWindows.end();
-        EXPECT_EQ(opens, folds);
     }
 }
