@@ -112,6 +112,42 @@ TEST_P(ColumnRangeTest, TheRangeIsTakenWholeAndNothingBeyond)
     EXPECT_FALSE(MakesTables(cell, cell.mMaximum + 1, printed)) << cell.mMaximum + 1;
 }
 
+// Whoever edited the file must find the value: the error line names the
+// token and the line that hold it, as it does for a file that cannot be
+// read (docs/tables.md).
+TEST(ColumnRangeErrorTest, NamesTheTokenAndTheLineOfTheValue)
+{
+    // The tables text lays table 1's header on line 1 and a row per unit
+    // type below it; each stat of tables 2 and 3 follows after an empty line
+    // and a header line.
+    const struct
+    {
+        Cell mCell;
+        int mValue;
+        const char* mWhere;
+    } cases[] = {
+        {{"Price", 1, GameTables::STAT1_COST, 14, 0, 0, 50000},
+         50001,
+         "hold 50001 in table 1 stat 8 for type 14 at token 189 (line 16), beyond 0..50000"},
+        {{"Repair", 2, GameTables::STAT2_REPAIR, 4, 1, 0, 10},
+         -1,
+         "hold -1 in table 2 stat 6 for type 4 against type 1 at token 1810 (line 125), beyond 0..10"},
+        {{"VisionModifier", 3, GameTables::STAT3_VISION_MODIFIER, 0, 2, -16, 16},
+         17,
+         "hold 17 in table 3 stat 2 for type 0 on terrain 2 at token 3184 (line 223), beyond -16..16"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string printed;
+        EXPECT_FALSE(MakesTables(c.mCell, c.mValue, printed)) << c.mCell.mColumn;
+        const std::string line = std::string("/tables.txt\" ") + c.mWhere + ".\n";
+        EXPECT_EQ(printed.rfind("Error: the unit tables \"", 0), 0u) << printed;
+        ASSERT_GE(printed.size(), line.size()) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - line.size()), line);
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Columns, ColumnRangeTest, testing::ValuesIn(COLUMNS),
                          [](const testing::TestParamInfo<Cell>& info) { return info.param.mColumn; });
 
