@@ -267,10 +267,10 @@ void Game::ReceiveEvent(const GameCommand::BuyUnit& command)
     Unit* unit = GetUnit(tileX, tileY);
     if (!unit)
         return;
-    // A price below 0 from a damaged tables file pays nothing rather than
-    // adding money.
+    // The check saw the money cover the price, and the tables hold no price
+    // below 0, so the money stays within its bounds.
     Player* player = mPlayers[mCurrentTeam];
-    player->SetMoney(player->GetMoney() - Max(0, Unit::GetCost(command.GetUnitType())));
+    player->SetMoney(player->GetMoney() - Unit::GetCost(command.GetUnitType()));
     // A bought unit acts from the next turn on.
     unit->SetHasMovedThisTurn(true);
     unit->SetIsDoneTurn(true);

@@ -2,22 +2,12 @@
 
 #include "game/match_bounds.h"
 #include "utils/assert.h"
-#include "utils/math.h"
-
-#include <cstdint>
 
 namespace
 {
     // Only the fall of a capital takes a turn back, and it ends the
     // mission: a match that is still played never counts below 0.
     const int MIN_ELAPSED_TURNS = -1;
-
-    // A count stops at the end of its range, so that whatever a match
-    // plays to can be stored and read back.
-    int AddWithin(int value, int64_t amount, int minimum, int maximum)
-    {
-        return static_cast<int>(Clamped<int64_t>(minimum, static_cast<int64_t>(value) + amount, maximum));
-    }
 }
 
 GameStats::GameStats() : mElapsedTurns(0), mDamageDoneBy{0, 0}, mKillsDoneBy{0, 0}
@@ -26,12 +16,12 @@ GameStats::GameStats() : mElapsedTurns(0), mDamageDoneBy{0, 0}, mKillsDoneBy{0, 
 
 void GameStats::IncrementElapsedTurns()
 {
-    mElapsedTurns = AddWithin(mElapsedTurns, 1, MIN_ELAPSED_TURNS, MatchBounds::MAX_TURN);
+    mElapsedTurns = MatchBounds::AddWithin(mElapsedTurns, 1, MIN_ELAPSED_TURNS, MatchBounds::MAX_TURN);
 }
 
 void GameStats::DecrementElapsedTurns()
 {
-    mElapsedTurns = AddWithin(mElapsedTurns, -1, MIN_ELAPSED_TURNS, MatchBounds::MAX_TURN);
+    mElapsedTurns = MatchBounds::AddWithin(mElapsedTurns, -1, MIN_ELAPSED_TURNS, MatchBounds::MAX_TURN);
 }
 
 int GameStats::GetDamageDoneBy(Team team) const
@@ -43,7 +33,7 @@ int GameStats::GetDamageDoneBy(Team team) const
 void GameStats::AddDamageDoneBy(Team team, int damage)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    mDamageDoneBy[team] = AddWithin(mDamageDoneBy[team], damage, 0, MatchBounds::MAX_DAMAGE_DONE);
+    mDamageDoneBy[team] = MatchBounds::AddWithin(mDamageDoneBy[team], damage, 0, MatchBounds::MAX_DAMAGE_DONE);
 }
 
 int GameStats::GetKillsDoneBy(Team team) const
@@ -55,7 +45,7 @@ int GameStats::GetKillsDoneBy(Team team) const
 void GameStats::AddKillDoneBy(Team team)
 {
     ASSERT(team == TEAM_ALLIES || team == TEAM_AXIS);
-    mKillsDoneBy[team] = AddWithin(mKillsDoneBy[team], 1, 0, MatchBounds::MAX_KILLS);
+    mKillsDoneBy[team] = MatchBounds::AddWithin(mKillsDoneBy[team], 1, 0, MatchBounds::MAX_KILLS);
 }
 
 bool GameStats::Read(DataStream& stream)

@@ -86,6 +86,12 @@ namespace
         // Why and where reading stopped, to follow "the unit tables <file>".
         const std::string& GetFailure() const { return mFailure; }
 
+        // Where the number just read stands, as a report names it.
+        std::string DescribeLastToken() const
+        {
+            return "token " + std::to_string(mTokensRead) + " (line " + std::to_string(mLastTokenLine) + ")";
+        }
+
     private:
         static bool IsBlank(int c)
         {
@@ -263,6 +269,24 @@ GameTables::LoadResult GameTables::Reload()
     // Labels and headers are skipped by position and never checked; the
     // first token that is not where the layout expects it ends the reading.
     TableTokenReader reader(in);
+    // Every int is kept; the first value beyond its column's range is noted
+    // with where the file holds it, for the singleton to refuse the tables.
+    mBeyondRange.clear();
+    auto readValue = [this, &reader](int32_t& value, int table, int stat, Range range, int type,
+                                     const char* secondName, int second) {
+        if (!reader.ReadNumber(value))
+            return false;
+        if (mBeyondRange.empty() && (value < range.minimum || value > range.maximum))
+        {
+            std::string row = "type " + std::to_string(type);
+            if (secondName)
+                row += std::string(" ") + secondName + " " + std::to_string(second);
+            mBeyondRange = "hold " + std::to_string(value) + " in table " + std::to_string(table) + " stat " +
+                           std::to_string(stat) + " for " + row + " at " + reader.DescribeLastToken() +
+                           ", beyond " + std::to_string(range.minimum) + ".." + std::to_string(range.maximum);
+        }
+        return true;
+    };
     bool ok = true;
     for (int header = 0; ok && header < STAT1_COUNT; ++header)
     {
@@ -273,7 +297,7 @@ GameTables::LoadResult GameTables::Reload()
         ok = reader.SkipWord();
         for (int stat = 0; ok && stat < STAT1_COUNT; ++stat)
         {
-            ok = reader.ReadNumber(mTable1[stat][type]);
+            ok = readValue(mTable1[stat][type], 1, stat, GetRange(static_cast<Stat1>(stat)), type, nullptr, 0);
         }
     }
     for (int stat = 0; ok && stat < STAT2_COUNT; ++stat)
@@ -287,7 +311,8 @@ GameTables::LoadResult GameTables::Reload()
             ok = reader.SkipWord();
             for (int target = 0; ok && target < UNIT_TYPE_COUNT; ++target)
             {
-                ok = reader.ReadNumber(mTable2[stat][actor][target]);
+                ok = readValue(mTable2[stat][actor][target], 2, stat, GetRange(static_cast<Stat2>(stat)), actor,
+                               "against type", target);
             }
         }
     }
@@ -302,7 +327,8 @@ GameTables::LoadResult GameTables::Reload()
             ok = reader.SkipWord();
             for (int terrain = 0; ok && terrain < TERRAIN_TYPE_COUNT; ++terrain)
             {
-                ok = reader.ReadNumber(mTable3[stat][type][terrain]);
+                ok = readValue(mTable3[stat][type][terrain], 3, stat, GetRange(static_cast<Stat3>(stat)), type,
+                               "on terrain", terrain);
             }
         }
     }
@@ -319,45 +345,10 @@ GameTables::LoadResult GameTables::Reload()
 
 bool GameTables::AreValuesInRange() const
 {
-    // The first value beyond its column's range, by table, stat and the
-    // indexes as the file lists them.
-    auto report = [this](int table, int stat, int value, Range range, const std::string& row) {
-        std::fprintf(stderr, "Error: the unit tables \"%s\" hold %d in table %d stat %d for %s, beyond %d..%d.\n",
-                     mPath.c_str(), value, table, stat, row.c_str(), range.minimum, range.maximum);
-        return false;
-    };
-    for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
-    {
-        const std::string typeText = "type " + std::to_string(type);
-        for (int stat = 0; stat < STAT1_COUNT; ++stat)
-        {
-            const Range range = GetRange(static_cast<Stat1>(stat));
-            const int value = mTable1[stat][type];
-            if (value < range.minimum || value > range.maximum)
-                return report(1, stat, value, range, typeText);
-        }
-        for (int stat = 0; stat < STAT2_COUNT; ++stat)
-        {
-            const Range range = GetRange(static_cast<Stat2>(stat));
-            for (int target = 0; target < UNIT_TYPE_COUNT; ++target)
-            {
-                const int value = mTable2[stat][type][target];
-                if (value < range.minimum || value > range.maximum)
-                    return report(2, stat, value, range, typeText + " against type " + std::to_string(target));
-            }
-        }
-        for (int stat = 0; stat < STAT3_COUNT; ++stat)
-        {
-            const Range range = GetRange(static_cast<Stat3>(stat));
-            for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
-            {
-                const int value = mTable3[stat][type][terrain];
-                if (value < range.minimum || value > range.maximum)
-                    return report(3, stat, value, range, typeText + " on terrain " + std::to_string(terrain));
-            }
-        }
-    }
-    return true;
+    if (mBeyondRange.empty())
+        return true;
+    std::fprintf(stderr, "Error: the unit tables \"%s\" %s.\n", mPath.c_str(), mBeyondRange.c_str());
+    return false;
 }
 
 GameTables::LoadResult GameTables::GetLoadResult() const

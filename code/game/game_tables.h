@@ -112,7 +112,8 @@ public:
     // Sets every value to 0 and reads the file again. A file that stops short
     // or holds a word where a number belongs prints one error line naming
     // the file and where reading stopped; the values not read stay 0. Any
-    // int is read; the ranges are the singleton's rule.
+    // int is read; the ranges are the singleton's rule, which names the
+    // token and the line of the first value beyond its column's range.
     LoadResult Reload();
     LoadResult GetLoadResult() const;
 
@@ -141,13 +142,17 @@ private:
     GameTables& operator=(const GameTables&) = delete;
 
     void Clear();
-    // False, with one error line naming the first value beyond its range.
+    // False, with one error line naming the first value beyond its range
+    // and where the file holds it.
     bool AreValuesInRange() const;
 
     static GameTables* msSingleton;
 
     std::string mPath;
     LoadResult mLoadResult;
+    // The first value read beyond its column's range, as the error line
+    // names it; empty when there is none.
+    std::string mBeyondRange;
     int32_t mTable1[STAT1_COUNT][UNIT_TYPE_COUNT];
     int32_t mTable2[STAT2_COUNT][UNIT_TYPE_COUNT][UNIT_TYPE_COUNT];
     int32_t mTable3[STAT3_COUNT][UNIT_TYPE_COUNT][TERRAIN_TYPE_COUNT];

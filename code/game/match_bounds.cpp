@@ -9,8 +9,13 @@ namespace MatchBounds
         return value >= minimum && value <= maximum;
     }
 
+    int AddWithin(int value, int64_t amount, int minimum, int maximum)
+    {
+        return static_cast<int>(Clamped<int64_t>(minimum, static_cast<int64_t>(value) + amount, maximum));
+    }
+
     int AddMoney(int money, int64_t amount)
     {
-        return static_cast<int>(Clamped<int64_t>(0, static_cast<int64_t>(money) + amount, MAX_MONEY));
+        return AddWithin(money, amount, 0, MAX_MONEY);
     }
 }

@@ -42,6 +42,10 @@ namespace MatchBounds
 
     bool IsWithin(int value, int minimum, int maximum);
 
+    // A count after a change, stopped at the ends of its range, so that
+    // whatever a match plays to can be stored and read back.
+    int AddWithin(int value, int64_t amount, int minimum, int maximum);
+
     // The money after a change, as both computers of a network match keep
     // it: it never drops below 0 and stops at MAX_MONEY.
     int AddMoney(int money, int64_t amount);

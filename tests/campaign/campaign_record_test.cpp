@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -155,6 +156,10 @@ TEST_F(CampaignRecordTest, DamagedRecordsFail)
         {"rank -1", withCardsAndRank(twoMissions, 0, -1, 1)},
         {"more selected cards than slots", withCardsAndRank(twoMissions, 2, 2, 1)},
         {"selected card without slots", withCardsAndRank(twoMissions, 1, 0, 0)},
+        // The ranks give seven slots to the new campaign's one.
+        {"more slots than the ranks give", withCardsAndRank(twoMissions, 0, 19, 9)},
+        {"slots at the largest int", withCardsAndRank(twoMissions, 2, 19, INT_MAX)},
+        {"slots below none", withCardsAndRank(twoMissions, 0, 0, -1)},
         {"cut before the deck slots", sound.substr(0, sound.size() - 4)},
         {"cut inside a name", sound.substr(0, 12)},
         {"empty", std::string()},
@@ -165,4 +170,5 @@ TEST_F(CampaignRecordTest, DamagedRecordsFail)
     // The same record with sound values loads.
     EXPECT_NE(Read(withCardsAndRank(twoMissions, 2, 19, 2)), nullptr);
     EXPECT_NE(Read(withCardsAndRank(twoMissions, 0, 0, 0)), nullptr);
+    EXPECT_NE(Read(withCardsAndRank(twoMissions, 2, 19, 8)), nullptr);
 }

@@ -3,13 +3,15 @@
 // to the ends of int and to a few values around 0, and every match that is
 // accepted is played on for a whole round through the model and the
 // battle screen's turn flow (its turn banner, its income and money), as a
-// player who loaded it would. The sanitizer build stops at the first signed
-// overflow on the way, so a number taken at any size shows here.
+// player who loaded it would. An accepted match holds its money, turn and
+// statistics within their bounds before and after the round; the sanitizer
+// build also stops at the first signed overflow on the way.
 #include "files/laid_out.h"
 
 #include "data_stream/memory_data_stream.h"
 #include "game/campaign_progress.h"
 #include "game/game.h"
+#include "game/game_stats.h"
 #include "game/match_bounds.h"
 #include "game_view/game_view.h"
 #include "game_view/side_bar_widget.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -191,36 +194,81 @@ namespace
     // After the display's, which the services draw on.
     ::testing::Environment* const gServices = ::testing::AddGlobalTestEnvironment(new BattleServices());
 
+    // What the match counts, as the stars, the turn banner and the next
+    // save read it.
+    struct Figures
+    {
+        Team mTeam;
+        int mTurn;
+        int mMoney[TEAM_COUNT];
+        int mElapsedTurns;
+        int mDamageDone[TEAM_COUNT];
+        int mKillsDone[TEAM_COUNT];
+    };
+
+    Figures FiguresOf(const Game& game)
+    {
+        const GameStats& stats = game.GetGameStats();
+        Figures figures{game.GetCurrentTeam(), game.GetCurrentTurnNumber(), {}, stats.GetElapsedTurns(), {}, {}};
+        for (Team team : {TEAM_ALLIES, TEAM_AXIS})
+        {
+            figures.mMoney[team] = game.GetTeamMoney(team);
+            figures.mDamageDone[team] = stats.GetDamageDoneBy(team);
+            figures.mKillsDone[team] = stats.GetKillsDoneBy(team);
+        }
+        return figures;
+    }
+
+    // A match that is taken in holds only what a real match can reach.
+    void ExpectWithinBounds(const Figures& figures)
+    {
+        using MatchBounds::IsWithin;
+        EXPECT_TRUE(IsWithin(figures.mTurn, 1, MatchBounds::MAX_TURN)) << "turn " << figures.mTurn;
+        EXPECT_TRUE(IsWithin(figures.mElapsedTurns, 0, MatchBounds::MAX_TURN))
+            << "elapsed turns " << figures.mElapsedTurns;
+        for (Team team : {TEAM_ALLIES, TEAM_AXIS})
+        {
+            EXPECT_TRUE(IsWithin(figures.mMoney[team], 0, MatchBounds::MAX_MONEY))
+                << "team " << team << " money " << figures.mMoney[team];
+            EXPECT_TRUE(IsWithin(figures.mDamageDone[team], 0, MatchBounds::MAX_DAMAGE_DONE))
+                << "team " << team << " damage done " << figures.mDamageDone[team];
+            EXPECT_TRUE(IsWithin(figures.mKillsDone[team], 0, MatchBounds::MAX_KILLS))
+                << "team " << team << " kills " << figures.mKillsDone[team];
+        }
+    }
+
     class BattleFlow
     {
     protected:
         // Runs the battle screen until `turns` turns have ended, each side
-        // ending its turn as soon as the screen lets it act, and the last
-        // turn's start has been shown whole; false when the mission ended
-        // on the way.
+        // ending its turn as soon as the screen lets it act, and the next
+        // turn has started (its banner shown, its income and repairs in);
+        // false when the mission ended on the way.
         static bool EndTurns(GameView& view, Game& game, int turns)
         {
             int turnsEnded = 0;
             int endedTurn = 0;
             Team endedTeam = TEAM_NOBODY;
-            for (int frame = 0; frame < MOST_FRAMES && turnsEnded < turns; ++frame)
+            bool nextTurnStarted = false;
+            for (int frame = 0; frame < MOST_FRAMES && !nextTurnStarted; ++frame)
             {
                 view.Update(FRAME_SECONDS);
                 if (game.GetCurrentState() == Game::STATE_MISSION_OVER)
                     return false;
                 const bool newTurn = game.GetCurrentTurnNumber() != endedTurn || game.GetCurrentTeam() != endedTeam;
-                if (game.GetCurrentState() == Game::STATE_TURN_IN_PROGRESS && newTurn &&
-                    game.GetOutgoingEventQueue()->IsEmpty())
-                {
-                    endedTurn = game.GetCurrentTurnNumber();
-                    endedTeam = game.GetCurrentTeam();
-                    game.AddCommand(GameCommand::EndTurn());
-                    ++turnsEnded;
-                }
+                if (game.GetCurrentState() != Game::STATE_TURN_IN_PROGRESS || !newTurn ||
+                    !game.GetOutgoingEventQueue()->IsEmpty())
+                    continue;
+                nextTurnStarted = turnsEnded == turns;
+                if (nextTurnStarted)
+                    break;
+                endedTurn = game.GetCurrentTurnNumber();
+                endedTeam = game.GetCurrentTeam();
+                game.AddCommand(GameCommand::EndTurn());
+                ++turnsEnded;
             }
             EXPECT_EQ(turnsEnded, turns);
-            for (int frame = 0; frame < MOST_FRAMES && !game.GetOutgoingEventQueue()->IsEmpty(); ++frame)
-                view.Update(FRAME_SECONDS);
+            EXPECT_TRUE(nextTurnStarted);
             for (int frame = 0; frame < 10; ++frame)
                 view.Update(FRAME_SECONDS);
             return game.GetCurrentState() != Game::STATE_MISSION_OVER;
@@ -230,13 +278,31 @@ namespace
         static void PlayTurns(std::unique_ptr<Game> loaded)
         {
             Game& game = *loaded;
+            const Figures before = FiguresOf(game);
+            ExpectWithinBounds(before);
             GameView view(loaded.release(), false);
             if (!EndTurns(view, game, TURNS_PLAYED))
                 return;
+            // A whole round: the same side's turn again, one turn on, and
+            // no battle fought.
+            const Figures after = FiguresOf(game);
+            ExpectWithinBounds(after);
+            EXPECT_EQ(after.mTeam, before.mTeam);
+            EXPECT_EQ(after.mTurn, std::min(before.mTurn + 1, MatchBounds::MAX_TURN));
+            EXPECT_EQ(after.mElapsedTurns, std::min(before.mElapsedTurns + 1, MatchBounds::MAX_TURN));
+            for (Team team : {TEAM_ALLIES, TEAM_AXIS})
+            {
+                EXPECT_EQ(after.mDamageDone[team], before.mDamageDone[team]) << "team " << team;
+                EXPECT_EQ(after.mKillsDone[team], before.mKillsDone[team]) << "team " << team;
+            }
             // The screen counts the money along with the events it shows, and
-            // must end where the match stands.
-            EXPECT_EQ(view.GetSideBarWidget()->GetTurnInfoWidget()->GetMoney(),
-                      game.GetTeamMoney(game.GetCurrentTeam()));
+            // must end where the match stands; the other computer's side
+            // keeps its money hidden.
+            const TurnInfoWidget* turnInfo = view.GetSideBarWidget()->GetTurnInfoWidget();
+            if (view.GetViewTeam() == game.GetCurrentTeam())
+                EXPECT_EQ(turnInfo->GetMoney(), game.GetTeamMoney(game.GetCurrentTeam()));
+            else
+                EXPECT_EQ(turnInfo->GetMoneyText()->GetText(), "$?");
         }
 
     };
@@ -277,14 +343,15 @@ TEST_P(MatchExtremesTest, EveryValueIsRefusedOrPlaysOn)
 }
 
 // A long match at the ends of what it counts: the allies' turn starts with
-// the money at its bound (the city's income stops there) and the last turn
-// of the limit, and the screen says so.
+// the money at its bound (the city's income stops there), the last turn of
+// the limit and the elapsed turns at theirs, and the screen says so.
 TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
 {
     LaidMatch match = BaseMatch();
     match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
     match.mTurnNumber = MatchBounds::MAX_TURN;
     match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    match.mStats[0] = MatchBounds::MAX_TURN;
     std::unique_ptr<Game> loaded = LoadedFromASave(SaveBytes(match, "Extremes", "vs netgame"));
     ASSERT_TRUE(loaded);
     Game& game = *loaded;
@@ -292,8 +359,13 @@ TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
     // The axis ends its turn; the allies' turn counts no further.
     ASSERT_TRUE(EndTurns(view, game, 1));
     ASSERT_EQ(game.GetCurrentTeam(), TEAM_ALLIES);
+    // The match's own counts stop at their bounds; the screen's money,
+    // which stops there by itself, could not tell.
     EXPECT_EQ(game.GetCurrentTurnNumber(), MatchBounds::MAX_TURN);
+    EXPECT_EQ(game.GetTeamMoney(TEAM_ALLIES), MatchBounds::MAX_MONEY);
+    EXPECT_EQ(game.GetGameStats().GetElapsedTurns(), MatchBounds::MAX_TURN);
     const TurnInfoWidget* turnInfo = view.GetSideBarWidget()->GetTurnInfoWidget();
+    EXPECT_EQ(turnInfo->GetMoney(), game.GetTeamMoney(TEAM_ALLIES));
     EXPECT_EQ(turnInfo->GetMoneyText()->GetText(), "$1,000,000,000");
     EXPECT_EQ(turnInfo->GetTurnsLeftText()->GetText(), "1 turns remaining");
 

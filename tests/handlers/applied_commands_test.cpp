@@ -2,11 +2,13 @@
 #include "support/match_builder.h"
 #include "support/game_event_log.h"
 #include "support/match_builder.h"
+#include "support/test_paths.h"
 
 #include "game/card.h"
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/unit.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +322,39 @@ INSTANTIATE_TEST_SUITE_P(Table, MergeTest,
                                            MergeCase{"ammunition adds up", 5, 5, 0, 0, 1, 1, 10, 0, 2},
                                            MergeCase{"ammunition up to full", 5, 5, 0, 0, 3, 2, 10, 0, 3},
                                            MergeCase{"no ammunition", 5, 5, 0, 0, 0, 0, 10, 0, 0}));
+
+// Guns without an ammunition limit still count their shots down (a tank's
+// gun 1); two such counts spent to the bottom of the count's range merge into
+// a unit whose count stays there, so that the match saves and loads again.
+TEST(MergeOfUnlimitedGunsTest, TheMergedCountStaysWhereASaveTakesIt)
+{
+    MatchBuilder board(8, 8);
+    const UnitId mover = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 2, 2);
+    const UnitId target = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 3, 2);
+    for (UnitId unitId : {mover, target})
+    {
+        board.GetUnit(unitId).SetHealth(5);
+        board.GetUnit(unitId).SetAmmoGun1(MatchBounds::MIN_AMMO_COUNT);
+    }
+    std::unique_ptr<Game> game = board.LoadTestMission(Player::TYPE_LOCAL_USER, Player::TYPE_LOCAL_USER);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->GetUnit(target)->HasUnlimitedAmmoGun1());
+    GameEventLog log(*game);
+    Settle(*game, log);
+
+    EXPECT_EQ(Apply(*game, log, GameCommand::MergeUnits(mover, target)), Lines({"UnitsMerged 0 1 (2,2)(3,2)"}));
+    ASSERT_NE(game->GetUnit(target), nullptr);
+    EXPECT_EQ(game->GetUnit(target)->GetAmmoGun1(), MatchBounds::MIN_AMMO_COUNT);
+
+    const std::string path = TestPaths::MakeScratchFolder("merged-unlimited-guns") + "/merged.sav";
+    ASSERT_TRUE(game->CanSave());
+    ASSERT_TRUE(game->OverwriteSaveGame(path, "Merged"));
+    CampaignProgress* campaign = nullptr;
+    std::unique_ptr<Game> loaded(Game::LoadGame(path, &campaign));
+    ASSERT_NE(loaded, nullptr) << "the save of the merged match is refused";
+    ASSERT_NE(loaded->GetUnit(target), nullptr);
+    EXPECT_EQ(loaded->GetUnit(target)->GetAmmoGun1(), MatchBounds::MIN_AMMO_COUNT);
+}
 
 namespace
 {

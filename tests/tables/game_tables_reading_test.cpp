@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <string>
 
 namespace
@@ -318,16 +319,26 @@ TEST_F(GameTablesSingleton, WithoutTheFileNothingIsMade)
 }
 
 // A match on a cut or damaged file would play with the lost values 0: units
-// that cannot move or fight. Such a file is as fatal as a missing one.
+// that cannot move or fight. Such a file is as fatal as a missing one, and
+// whatever the damage, its one error line tells the editor where to look.
 TEST_F(GameTablesSingleton, DamagedFileMakesNoTables)
 {
-    for (const char* fixture : {"truncated.txt", "two_word_label.txt", "word_for_number.txt", "empty.txt"})
+    const std::string beyondRange = TablesText::WriteScratch(
+        "tables_singleton_beyond_range", TablesText::Make([](int table, int stat, int first, int) {
+            return table == 1 && stat == GameTables::STAT1_VISION_RANGE && first == UNIT_TYPE_FIGHTER ? 17 : 1;
+        }));
+    const std::regex namesTheSpot(R"(Error: the unit tables "[^"]*" .*token [0-9]+.* \(line [0-9]+\).*\.\n)");
+    for (const std::string& path :
+         {TestPaths::Fixture("tables/truncated.txt"), TestPaths::Fixture("tables/two_word_label.txt"),
+          TestPaths::Fixture("tables/word_for_number.txt"), TestPaths::Fixture("tables/number_glued_to_word.txt"),
+          TestPaths::Fixture("tables/number_out_of_range.txt"), TestPaths::Fixture("tables/empty.txt"), beyondRange})
     {
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(GameTables::CreateSingleton(TestPaths::Fixture(std::string("tables/") + fixture))) << fixture;
+        EXPECT_FALSE(GameTables::CreateSingleton(path)) << path;
         const std::string printed = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(GameTables::GetSingleton(), nullptr) << fixture;
-        EXPECT_EQ(LineCount(printed), 1) << fixture;
+        EXPECT_EQ(GameTables::GetSingleton(), nullptr) << path;
+        EXPECT_EQ(LineCount(printed), 1) << path;
+        EXPECT_TRUE(std::regex_match(printed, namesTheSpot)) << printed;
     }
     // The same file whole makes them.
     const std::string path = TablesText::WriteScratch("tables_singleton_whole", TablesText::Make(AllOnes));
