@@ -484,6 +484,9 @@ private:
     void UpdateUnitFacing(Unit* unit, Direction direction);
     // Whether `team` still has a unit of the type outside every transport.
     bool HasUncarriedUnitOfType(Team team, UnitType unitType) const;
+    // Whether a new unit can still get an id: ids are never reused, and the
+    // counter stops at its bound.
+    bool HasUnitIdLeft() const;
 
     // --- Streams (game_files.cpp) ----------------------------------------
 

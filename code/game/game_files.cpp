@@ -85,6 +85,9 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
     // Turns count from 1, and the match stops counting at its bound.
     if (!MatchBounds::IsWithin(mTurnNumber, 1, MatchBounds::MAX_TURN))
         return false;
+    // The id counter stops where the match stops making units.
+    if (!MatchBounds::IsWithin(mNextUnitId, 0, MatchBounds::MAX_NEXT_UNIT_ID))
+        return false;
     return AreUnitsConsistent();
 }
 

@@ -40,6 +40,12 @@ namespace MatchBounds
     // a versus deck none.
     const int MAX_DECK_CARDS = 256;
 
+    // Every unit made gets the next id, and ids are never reused: a
+    // thousand new units in every turn of the longest match stay below
+    // this. A match whose counter has reached it makes no more units, so
+    // that what it saves still loads.
+    const int MAX_NEXT_UNIT_ID = 1000000000;
+
     bool IsWithin(int value, int minimum, int maximum);
 
     // The money after a change, as both computers of a network match keep

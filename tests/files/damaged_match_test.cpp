@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         DamagedMatchCase{"CounterAtTheHighestId", [](LaidMatch& m) { m.mNextUnitId = FIXTURE_CARGO; }},
         DamagedMatchCase{"CounterBelowTheIds", [](LaidMatch& m) { m.mNextUnitId = FIXTURE_TANK + 1; }},
+        DamagedMatchCase{"CounterBeyondTheLastId",
+                         [](LaidMatch& m) { m.mNextUnitId = MatchBounds::MAX_NEXT_UNIT_ID + 1; }},
+        DamagedMatchCase{"CounterAtTheLargestInt", [](LaidMatch& m) { m.mNextUnitId = INT_MAX; }},
         DamagedMatchCase{"NegativeCounterOnAnEmptyBoard",
                          [](LaidMatch& m)
                          {
