@@ -203,7 +203,7 @@ bool MissionInfo::HasNumbersInRange() const
            IsWithin(mStartingMoney[TEAM_AXIS], 0, MatchBounds::MAX_MONEY) &&
            IsWithin(mTurnsForMaxSpeedStars, 0, MatchBounds::MAX_TURN) &&
            IsWithin(mRatioForMaxTechniqueStars, 0, MatchBounds::MAX_TECHNIQUE_RATIO) &&
-           IsWithin(mFlagX, -MAX_FLAG_OFFSET, MAX_FLAG_OFFSET) && IsWithin(mFlagY, -MAX_FLAG_OFFSET, MAX_FLAG_OFFSET);
+           IsWithin(mFlagX, 0, CAMPAIGN_MAP_WIDTH - 1) && IsWithin(mFlagY, 0, CAMPAIGN_MAP_HEIGHT - 1);
 }
 
 void MissionInfo::SetDefaults()

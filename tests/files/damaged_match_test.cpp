@@ -206,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMatchCase{"TechniqueRatioBelowZero",
                          [](LaidMatch& m) { m.mMission.mRatioForMaxTechniqueStars = -1; }},
         DamagedMatchCase{"FlagAtTheSmallestInt", [](LaidMatch& m) { m.mMission.mFlagX = INT_MIN; }},
+        DamagedMatchCase{"FlagBelowTheCampaignMap",
+                         [](LaidMatch& m) { m.mMission.mFlagY = MissionInfo::CAMPAIGN_MAP_HEIGHT; }},
         DamagedMatchCase{"AmmunitionAtTheSmallestInt", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = INT_MIN; }},
         DamagedMatchCase{"AmmunitionBeyondAnyGun", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = 100; }}),
     [](const ::testing::TestParamInfo<DamagedMatchCase>& info) { return info.param.mName; });
