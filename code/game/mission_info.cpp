@@ -198,7 +198,7 @@ bool MissionInfo::HasNumbersInRange() const
 {
     using MatchBounds::IsWithin;
     // A limit of 0 or below means none.
-    return IsWithin(mTurnLimit, -MatchBounds::MAX_TURN, MatchBounds::MAX_TURN) &&
+    return IsWithin(mTurnLimit, -MatchBounds::MAX_TURN_LIMIT, MatchBounds::MAX_TURN_LIMIT) &&
            IsWithin(mStartingMoney[TEAM_ALLIES], 0, MatchBounds::MAX_MONEY) &&
            IsWithin(mStartingMoney[TEAM_AXIS], 0, MatchBounds::MAX_MONEY) &&
            IsWithin(mTurnsForMaxSpeedStars, 0, MatchBounds::MAX_TURN) &&

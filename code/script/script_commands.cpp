@@ -78,7 +78,8 @@ ScriptCommandSetTurnLimit::ScriptCommandSetTurnLimit(Parser& parser, bool& ok)
     mTurnLimit = parser.ReadInt();
     // The match keeps its limit within the range a saved match may hold;
     // one of 0 or below means none.
-    ok = !parser.Error() && MatchBounds::IsWithin(mTurnLimit, -MatchBounds::MAX_TURN, MatchBounds::MAX_TURN);
+    ok = !parser.Error() &&
+         MatchBounds::IsWithin(mTurnLimit, -MatchBounds::MAX_TURN_LIMIT, MatchBounds::MAX_TURN_LIMIT);
 }
 
 void ScriptCommandSetTurnLimit::Execute(Game* game)

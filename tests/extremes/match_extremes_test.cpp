@@ -277,14 +277,14 @@ TEST_P(MatchExtremesTest, EveryValueIsRefusedOrPlaysOn)
 }
 
 // A long match at the ends of what it counts: the allies' turn starts with
-// the money at its bound (the city's income stops there) and the last turn
-// of the limit, and the screen says so.
+// the money at its bound (the city's income stops there) and past the
+// largest turn limit, and the screen says so.
 TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
 {
     LaidMatch match = BaseMatch();
     match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
     match.mTurnNumber = MatchBounds::MAX_TURN;
-    match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    match.mMission.mTurnLimit = MatchBounds::MAX_TURN_LIMIT;
     std::unique_ptr<Game> loaded = LoadedFromASave(SaveBytes(match, "Extremes", "vs netgame"));
     ASSERT_TRUE(loaded);
     Game& game = *loaded;
@@ -295,7 +295,7 @@ TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
     EXPECT_EQ(game.GetCurrentTurnNumber(), MatchBounds::MAX_TURN);
     const TurnInfoWidget* turnInfo = view.GetSideBarWidget()->GetTurnInfoWidget();
     EXPECT_EQ(turnInfo->GetMoneyText()->GetText(), "$1,000,000,000");
-    EXPECT_EQ(turnInfo->GetTurnsLeftText()->GetText(), "1 turns remaining");
+    EXPECT_EQ(turnInfo->GetTurnsLeftText()->GetText(), "0 turns remaining");
 
     RenderSys* render = RenderSys::GetSingleton();
     render->Clear(0.0f, 0.0f, 0.0f);

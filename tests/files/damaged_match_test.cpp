@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMatchCase{"FlagAtTheSmallestInt", [](LaidMatch& m) { m.mMission.mFlagX = INT_MIN; }},
         DamagedMatchCase{"FlagBelowTheCampaignMap",
                          [](LaidMatch& m) { m.mMission.mFlagY = MissionInfo::CAMPAIGN_MAP_HEIGHT; }},
+        DamagedMatchCase{"TurnLimitBeyondTheLastTurnItCouldPass",
+                         [](LaidMatch& m) { m.mMission.mTurnLimit = MatchBounds::MAX_TURN; }},
         DamagedMatchCase{"AmmunitionAtTheSmallestInt", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = INT_MIN; }},
         DamagedMatchCase{"AmmunitionBeyondAnyGun", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = 100; }}),
     [](const ::testing::TestParamInfo<DamagedMatchCase>& info) { return info.param.mName; });
@@ -221,7 +223,7 @@ TEST(MatchAtTheBoundsTest, LoadsPlaysOnAndSavesWithinThem)
     match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
     match.mPlayers[1].mMoney = MatchBounds::MAX_MONEY;
     match.mTurnNumber = MatchBounds::MAX_TURN;
-    match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    match.mMission.mTurnLimit = MatchBounds::MAX_TURN_LIMIT;
     match.mMission.mTurnsForMaxSpeedStars = MatchBounds::MAX_TURN;
     match.mMission.mRatioForMaxTechniqueStars = MatchBounds::MAX_TECHNIQUE_RATIO;
     match.mStats[0] = MatchBounds::MAX_TURN;

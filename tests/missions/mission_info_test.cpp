@@ -183,7 +183,7 @@ TEST(MissionFileTest, UnlockSplitting)
 TEST(MissionFileTest, NumbersThatDoNotParse)
 {
     const std::pair<const char*, int> cases[] = {
-        {"abc", 0}, {"12abc", 12}, {" 7", 7}, {"", 0}, {"-1000000", -1000000}, {"1000000", 1000000},
+        {"abc", 0}, {"12abc", 12}, {" 7", 7}, {"", 0}, {"-999999", -999999}, {"999999", 999999},
     };
     for (const auto& c : cases)
     {
@@ -214,6 +214,8 @@ TEST(MissionFileTest, NumbersBeyondTheirRangeLeaveTheMissionOut)
         "turn_limit=99999999999",
         "turn_limit=-99999999999",
         "turn_limit=1000001",
+        "turn_limit=1000000",
+        "turn_limit=-1000000",
         "turns_for_max_speed_stars=2147483647",
         "turns_for_max_speed_stars=-1",
         "ratio_for_max_technique_stars=2147483647",
@@ -223,7 +225,7 @@ TEST(MissionFileTest, NumbersBeyondTheirRangeLeaveTheMissionOut)
         EXPECT_EQ(ReadMis(std::string("name=Far\n") + line + "\n"), nullptr) << line;
 
     const char* const taken[] = {
-        "starting_money_allies=1000000000", "starting_money_axis=0",
+        "starting_money_allies=1000000000", "starting_money_axis=0", "turn_limit=999999", "turn_limit=-999999",
         "turns_for_max_speed_stars=1000000", "ratio_for_max_technique_stars=100000000",
     };
     for (const char* line : taken)

@@ -184,12 +184,13 @@ TEST_F(ScriptReadingTest, NumbersBeyondTheirRangeFail)
         "scroll-to -1 0\n",                  "scroll-to 128 0\n",         "scroll-to 0 128\n",
         "set-turn-limit 2147483647\n",       "set-turn-limit -2147483648\n",
         "set-turn-limit 1000001\n",          "set-turn-limit -1000001\n",
+        "set-turn-limit 1000000\n",          "set-turn-limit -1000000\n",
     };
     for (const char* command : refused)
         EXPECT_EQ(LoadText(std::string("trigger turn-1\n") + command), nullptr) << command;
 
     const char* const taken[] = {
-        "scroll-to 0 0\n", "scroll-to 127 127\n", "set-turn-limit 1000000\n", "set-turn-limit -1000000\n",
+        "scroll-to 0 0\n", "scroll-to 127 127\n", "set-turn-limit 999999\n", "set-turn-limit -999999\n",
         "set-turn-limit 0\n",
     };
     for (const char* command : taken)
