@@ -14,11 +14,9 @@ LoadVersusScreen::LoadVersusScreen()
 
 void LoadVersusScreen::SaveLoadWidget_AfterLoad(Game* game, CampaignProgress* progress)
 {
-    const bool remote = game && (game->GetPlayer(TEAM_ALLIES)->GetType() == Player::TYPE_REMOTE_USER ||
-                                 game->GetPlayer(TEAM_AXIS)->GetType() == Player::TYPE_REMOTE_USER);
-    const bool local = game && (game->GetPlayer(TEAM_ALLIES)->GetType() == Player::TYPE_LOCAL_USER ||
-                                game->GetPlayer(TEAM_AXIS)->GetType() == Player::TYPE_LOCAL_USER);
-    if (!game || progress || (remote && !local))
+    // The match's sides were checked when it was loaded; a campaign save
+    // is no versus match, though.
+    if (!game || progress)
     {
         // The match holds the campaign without owning it: the match goes first.
         delete game;
@@ -26,7 +24,8 @@ void LoadVersusScreen::SaveLoadWidget_AfterLoad(Game* game, CampaignProgress* pr
         DisplayLoadFailure();
         return;
     }
-    if (remote)
+    if (game->GetPlayer(TEAM_ALLIES)->GetType() == Player::TYPE_REMOTE_USER ||
+        game->GetPlayer(TEAM_AXIS)->GetType() == Player::TYPE_REMOTE_USER)
     {
         Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new WaitForConnect(game, this), ADD_AT_END);
         SetDisabled(true);

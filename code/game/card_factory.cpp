@@ -51,13 +51,10 @@ namespace
         return nullptr;
     }
 
-    // A quoted text that runs into the end of the file never met its closing
-    // quote (reading the quote itself does not reach the end), so the record
-    // is cut short even when the reader saw no error.
     bool ReadQuoted(Parser& parser, std::string& text)
     {
         text = parser.ReadQuotedString();
-        return !parser.Error() && !parser.EndOfFile();
+        return !parser.Error();
     }
 }
 

@@ -272,8 +272,8 @@ public:
     // The match of a save file, or null. The campaign slot receives the
     // campaign read from the file (the caller owns it), or null; a
     // campaign-only file gives a null match with the slot set. A file that
-    // holds a match that cannot be read gives nothing at all, whatever
-    // came before it.
+    // holds a match that cannot be read, or one whose sides its kind of
+    // match cannot play, gives nothing at all, whatever came before it.
     static Game* LoadGame(const std::string& path, CampaignProgress** campaignProgress);
     static bool SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress);
 
@@ -484,8 +484,15 @@ private:
     void UpdateUnitFacing(Unit* unit, Direction direction);
     // Whether `team` still has a unit of the type outside every transport.
     bool HasUncarriedUnitOfType(Team team, UnitType unitType) const;
+    // Whether a new unit can still get an id: ids are never reused, and the
+    // counter stops at its bound.
+    bool HasUnitIdLeft() const;
 
     // --- Streams (game_files.cpp) ----------------------------------------
+
+    // Whether the players are ones this kind of match is played with: a
+    // save may name any types.
+    bool HasSidesItsKindPlays() const;
 
     bool LoadMapUnitAndGamestate(DataStream& stream);
     bool AreUnitsConsistent();

@@ -129,10 +129,12 @@ bool Game::CanBuyUnit(const GameCommand::BuyUnit& command) const
     if (!mMap->IsOnMap(tileX, tileY) || !IsUnitType(unitType))
         return false;
     // The screens offer only the team's own buildings, but a command from
-    // the other computer could name any factory on the board.
+    // the other computer could name any factory on the board. A buy that
+    // could make no unit is no buy at all, so that nobody tries it again
+    // and again.
     return Unit::CanBeBuiltAt(unitType, mMap->GetTerrainType(tileX, tileY)) &&
            mMap->GetOwner(tileX, tileY) == mCurrentTeam && CanAffordToBuyUnit(unitType) &&
-           mMap->GetUnitId(tileX, tileY) == INVALID_UNIT_ID;
+           mMap->GetUnitId(tileX, tileY) == INVALID_UNIT_ID && HasUnitIdLeft();
 }
 
 bool Game::CanMergeUnits(const GameCommand::MergeUnits& command, Path** path) const

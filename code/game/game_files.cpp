@@ -85,6 +85,9 @@ bool Game::LoadMapUnitAndGamestate(DataStream& stream)
     // Turns count from 1, and the match stops counting at its bound.
     if (!MatchBounds::IsWithin(mTurnNumber, 1, MatchBounds::MAX_TURN))
         return false;
+    // The id counter stops where the match stops making units.
+    if (!MatchBounds::IsWithin(mNextUnitId, 0, MatchBounds::MAX_NEXT_UNIT_ID))
+        return false;
     return AreUnitsConsistent();
 }
 
@@ -319,7 +322,7 @@ Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgres
 
     bool ok = false;
     Game* game = new Game(*campaignProgress, stream, ok);
-    if (!ok)
+    if (!ok || !game->HasSidesItsKindPlays())
     {
         // A campaign without the battle that was saved with it would look
         // like a save of the campaign alone and drop the mission under way:
@@ -331,6 +334,20 @@ Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgres
         return nullptr;
     }
     return game;
+}
+
+bool Game::HasSidesItsKindPlays() const
+{
+    const Player::Type allies = mPlayers[TEAM_ALLIES]->GetType();
+    const Player::Type axis = mPlayers[TEAM_AXIS]->GetType();
+    // A campaign battle is the person here, as the allies, against the
+    // computer.
+    if (mCampaignProgress)
+        return allies == Player::TYPE_LOCAL_USER && axis == Player::TYPE_CPU;
+    // A versus match has a person here, against the computer, a second
+    // person here, or the person at the other computer once this one has
+    // hosted it; without a person here nobody could play it.
+    return allies == Player::TYPE_LOCAL_USER || axis == Player::TYPE_LOCAL_USER;
 }
 
 bool Game::SaveGameCampaignProgressOnly(CampaignProgress* campaignProgress)

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 // The command handlers. Each one checks its command again when it applies
@@ -31,9 +30,8 @@ void Game::ReceiveEvent(const GameCommand::CreateUnit& command)
         return;
     if (unitType < 0 || unitType >= UNIT_TYPE_COUNT || (team != TEAM_ALLIES && team != TEAM_AXIS))
         return;
-    // Ids are never reused; a match whose counter has run out (only a
-    // damaged file gets there) makes no more units.
-    if (mNextUnitId == std::numeric_limits<int>::max())
+    // A match whose ids have run out makes no more units.
+    if (!HasUnitIdLeft())
         return;
 
     // The editor places units over others; the old one goes without
@@ -51,6 +49,11 @@ void Game::ReceiveEvent(const GameCommand::CreateUnit& command)
     // The new unit may stand on the tile the last move came from.
     mUndoMove.mValid = false;
     UpdateFogOfWar();
+}
+
+bool Game::HasUnitIdLeft() const
+{
+    return mNextUnitId < MatchBounds::MAX_NEXT_UNIT_ID;
 }
 
 void Game::ReceiveEvent(const GameCommand::DestroyUnit& command)
@@ -262,8 +265,8 @@ void Game::ReceiveEvent(const GameCommand::BuyUnit& command)
     const int tileX = command.GetTileX();
     const int tileY = command.GetTileY();
     ReceiveEvent(GameCommand::CreateUnit(command.GetUnitType(), mCurrentTeam, tileX, tileY));
-    // The tile was free, so a unit there now is the new one; a match whose
-    // ids have run out makes none, and then nothing is paid either.
+    // The tile was free and an id was left, so the unit there now is the
+    // new one.
     Unit* unit = GetUnit(tileX, tileY);
     if (!unit)
         return;

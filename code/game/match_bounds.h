@@ -21,6 +21,10 @@ namespace MatchBounds
     // turns for the most speed stars share the range, so the sums of the
     // turn banner and of the stars (3 × turns / 2) stay small.
     const int MAX_TURN = 1000000;
+    // The last turn a limit may name: time is up once a turn beyond the
+    // limit starts, and the count must still be able to get there. A limit
+    // of 0 or below means none.
+    const int MAX_TURN_LIMIT = MAX_TURN - 1;
 
     // Units destroyed by one team: the stars multiply the count by 100.
     const int MAX_KILLS = 1000000;
@@ -39,6 +43,12 @@ namespace MatchBounds
     // Cards in one player's deck: the campaign's largest deck holds eight,
     // a versus deck none.
     const int MAX_DECK_CARDS = 256;
+
+    // Every unit made gets the next id, and ids are never reused: a
+    // thousand new units in every turn of the longest match stay below
+    // this. A match whose counter has reached it makes no more units, so
+    // that what it saves still loads.
+    const int MAX_NEXT_UNIT_ID = 1000000000;
 
     bool IsWithin(int value, int minimum, int maximum);
 

@@ -198,12 +198,12 @@ bool MissionInfo::HasNumbersInRange() const
 {
     using MatchBounds::IsWithin;
     // A limit of 0 or below means none.
-    return IsWithin(mTurnLimit, -MatchBounds::MAX_TURN, MatchBounds::MAX_TURN) &&
+    return IsWithin(mTurnLimit, -MatchBounds::MAX_TURN_LIMIT, MatchBounds::MAX_TURN_LIMIT) &&
            IsWithin(mStartingMoney[TEAM_ALLIES], 0, MatchBounds::MAX_MONEY) &&
            IsWithin(mStartingMoney[TEAM_AXIS], 0, MatchBounds::MAX_MONEY) &&
            IsWithin(mTurnsForMaxSpeedStars, 0, MatchBounds::MAX_TURN) &&
            IsWithin(mRatioForMaxTechniqueStars, 0, MatchBounds::MAX_TECHNIQUE_RATIO) &&
-           IsWithin(mFlagX, -MAX_FLAG_OFFSET, MAX_FLAG_OFFSET) && IsWithin(mFlagY, -MAX_FLAG_OFFSET, MAX_FLAG_OFFSET);
+           IsWithin(mFlagX, 0, CAMPAIGN_MAP_WIDTH - 1) && IsWithin(mFlagY, 0, CAMPAIGN_MAP_HEIGHT - 1);
 }
 
 void MissionInfo::SetDefaults()

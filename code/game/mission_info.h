@@ -26,10 +26,11 @@ public:
     // The binary form may announce at most this many unlock names; more
     // means the data is damaged (missions unlock a handful of others).
     static const int MAX_UNLOCKS = 256;
-    // A flag stands on the campaign map, one 1024 x 768 screen; its
-    // position may lie a little off it, never far enough for the flag's
-    // placing to leave int.
-    static const int MAX_FLAG_OFFSET = 4096;
+    // The campaign map's picture fills one screen. A mission's flag is
+    // centred on its position, which lies on the map so that the flag can
+    // be clicked.
+    static const int CAMPAIGN_MAP_WIDTH = 1024;
+    static const int CAMPAIGN_MAP_HEIGHT = 768;
 
     // Reads a ".mis" file. ok is false when it cannot be opened, the fields
     // then keeping their defaults, or when a number lies beyond what any

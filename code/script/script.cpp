@@ -88,6 +88,9 @@ bool Script::Read(const std::string& fileName)
         {
             AppendEndDialog(triggerName);
             triggerName = parser.ReadString();
+            // Only the end of the file leaves a trigger without its name.
+            if (triggerName.empty())
+                return false;
             continue;
         }
         const CommandKeyword* keyword = FindCommandKeyword(word);

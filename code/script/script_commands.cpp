@@ -8,14 +8,6 @@
 
 namespace
 {
-    // A quoted text that runs into the end of the file never met its closing
-    // quote: reading the closing quote itself does not reach the end.
-    bool ReadQuotedComplete(Parser& parser, std::string& text)
-    {
-        text = parser.ReadQuotedString();
-        return !parser.Error() && !parser.EndOfFile();
-    }
-
     // A script is read before its map: a scroll target lies on the largest
     // board any map may have.
     bool IsTileOnABoard(int tile)
@@ -27,7 +19,8 @@ namespace
 ScriptCommandSay::ScriptCommandSay(Parser& parser, bool& ok)
 {
     mPortrait = parser.ReadString();
-    ok = ReadQuotedComplete(parser, mDialog);
+    mDialog = parser.ReadQuotedString();
+    ok = !parser.Error();
 }
 
 void ScriptCommandSay::Execute(Game* game)
@@ -71,7 +64,8 @@ void ScriptCommandSetUserLoses::Execute(Game* game)
 
 ScriptCommandGiveCard::ScriptCommandGiveCard(Parser& parser, bool& ok)
 {
-    ok = ReadQuotedComplete(parser, mCardName);
+    mCardName = parser.ReadQuotedString();
+    ok = !parser.Error();
 }
 
 void ScriptCommandGiveCard::Execute(Game* game)
@@ -84,7 +78,8 @@ ScriptCommandSetTurnLimit::ScriptCommandSetTurnLimit(Parser& parser, bool& ok)
     mTurnLimit = parser.ReadInt();
     // The match keeps its limit within the range a saved match may hold;
     // one of 0 or below means none.
-    ok = !parser.Error() && MatchBounds::IsWithin(mTurnLimit, -MatchBounds::MAX_TURN, MatchBounds::MAX_TURN);
+    ok = !parser.Error() &&
+         MatchBounds::IsWithin(mTurnLimit, -MatchBounds::MAX_TURN_LIMIT, MatchBounds::MAX_TURN_LIMIT);
 }
 
 void ScriptCommandSetTurnLimit::Execute(Game* game)

@@ -25,7 +25,12 @@ int Parser::ReadInt()
 {
     mStream >> std::ws;
     if (mStream.eof() || mStream.fail())
+    {
+        // A number the file was cut short of is as missing as a malformed
+        // one.
+        mError = true;
         return 0;
+    }
     int value = 0;
     mStream >> value;
     if (mStream.fail())
@@ -43,7 +48,10 @@ std::string Parser::ReadQuotedString()
     do
     {
         if (!mStream.get(c) || Error())
+        {
+            mError = true;
             return text;
+        }
     } while (c == ' ');
 
     if (c != '"')

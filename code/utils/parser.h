@@ -8,7 +8,9 @@
 // only knows white space, decimal integers and double quotes.
 //
 // Readers check Error() after their reads: a missing file, a missing or
-// unterminated quote and a malformed number all set it, and it stays set.
+// unterminated quote, a malformed number, and a number or quoted text that
+// the end of the file cuts off all set it, and it stays set. Only a word may
+// be missing at the end: an empty word is how readers find the end.
 class Parser
 {
 public:
@@ -22,15 +24,15 @@ public:
     // The next word, running to the next white space; empty at the end.
     std::string ReadString();
 
-    // The next decimal integer with an optional sign; 0 at the end of the
-    // file. A word that is not a number (or one beyond int) gives 0 and sets
+    // The next decimal integer with an optional sign. The end of the file,
+    // or a word that is not a number (or one beyond int), gives 0 and sets
     // the error flag, since what follows can no longer be read in step.
     int ReadInt();
 
     // The text between the next pair of double quotes, exactly as written.
     // Only blanks may stand before the opening quote (not tabs or line
-    // breaks); anything else, or the end of the file before the closing
-    // quote, sets the error flag.
+    // breaks); anything else, or the end of the file before either quote,
+    // sets the error flag.
     std::string ReadQuotedString();
 
 private:

@@ -1,6 +1,8 @@
 #include "check_match.h"
 #include "check_tables.h"
 
+#include "game/match_bounds.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -116,4 +118,22 @@ TEST_F(BuyChecksTest, TheEnemyBuysAtItsOwnBuildingsInItsOwnTurn)
     ASSERT_TRUE(mGame);
     EXPECT_TRUE(mGame->CanBuyUnit(GameCommand::BuyUnit(4, 3, UNIT_TYPE_INFANTRY)));
     EXPECT_FALSE(mGame->CanBuyUnit(GameCommand::BuyUnit(1, 3, UNIT_TYPE_INFANTRY)));
+}
+
+// A bought unit takes the next id. Once the ids have run out no buy could
+// make a unit, so none is allowed: the buy window offers nothing and the
+// computer opponent stops trying.
+TEST_F(BuyChecksTest, NothingIsBoughtOnceTheIdsHaveRunOut)
+{
+    for (int nextUnitId : {MatchBounds::MAX_NEXT_UNIT_ID - 1, MatchBounds::MAX_NEXT_UNIT_ID})
+    {
+        MatchBuilder match(10, 8);
+        match.SetTerrain(1, 3, TERRAIN_TYPE_FACTORY, TEAM_ALLIES);
+        match.SetNextUnitId(nextUnitId);
+        mGame = StartCheckMatch(match);
+        ASSERT_TRUE(mGame);
+        EXPECT_EQ(mGame->CanBuyUnit(GameCommand::BuyUnit(1, 3, UNIT_TYPE_INFANTRY)),
+                  nextUnitId < MatchBounds::MAX_NEXT_UNIT_ID)
+            << nextUnitId;
+    }
 }

@@ -1,5 +1,6 @@
 #include "picture_catalogue.h"
 
+#include "game/mission_info.h"
 #include "game_view/terrain_joins.h"
 
 namespace PictureCatalogue
@@ -192,7 +193,7 @@ namespace PictureCatalogue
                 animations.push_back({std::string("data/map_indicators/") + name + ".anim", 2, 78, 85, false});
             }
 
-            add("gui/campaign_map/map.png", 1024, 768);
+            add("gui/campaign_map/map.png", MissionInfo::CAMPAIGN_MAP_WIDTH, MissionInfo::CAMPAIGN_MAP_HEIGHT);
             add("gui/campaign_map/quit.png", 40, 40);
             for (const char* team : {"allies", "axis"})
             {

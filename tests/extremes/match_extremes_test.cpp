@@ -343,14 +343,15 @@ TEST_P(MatchExtremesTest, EveryValueIsRefusedOrPlaysOn)
 }
 
 // A long match at the ends of what it counts: the allies' turn starts with
-// the money at its bound (the city's income stops there), the last turn of
-// the limit and the elapsed turns at theirs, and the screen says so.
+// the money at its bound (the city's income stops there), the turn past the
+// largest turn limit and the elapsed turns at their bound, and the screen
+// says so.
 TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
 {
     LaidMatch match = BaseMatch();
     match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
     match.mTurnNumber = MatchBounds::MAX_TURN;
-    match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    match.mMission.mTurnLimit = MatchBounds::MAX_TURN_LIMIT;
     match.mStats[0] = MatchBounds::MAX_TURN;
     std::unique_ptr<Game> loaded = LoadedFromASave(SaveBytes(match, "Extremes", "vs netgame"));
     ASSERT_TRUE(loaded);
@@ -367,7 +368,7 @@ TEST_F(MatchAtTheBoundsTest, TheScreenShowsTheMoneyAndTheLastTurn)
     const TurnInfoWidget* turnInfo = view.GetSideBarWidget()->GetTurnInfoWidget();
     EXPECT_EQ(turnInfo->GetMoney(), game.GetTeamMoney(TEAM_ALLIES));
     EXPECT_EQ(turnInfo->GetMoneyText()->GetText(), "$1,000,000,000");
-    EXPECT_EQ(turnInfo->GetTurnsLeftText()->GetText(), "1 turns remaining");
+    EXPECT_EQ(turnInfo->GetTurnsLeftText()->GetText(), "0 turns remaining");
 
     RenderSys* render = RenderSys::GetSingleton();
     render->Clear(0.0f, 0.0f, 0.0f);

@@ -57,7 +57,8 @@ TEST(SaveGameLayoutTest, ACampaignBattleIsReadAndWrittenFieldByField)
     EXPECT_EQ(game.GetCurrentTeam(), TEAM_AXIS);
     EXPECT_EQ(game.GetTeamMoney(TEAM_ALLIES), 700);
     EXPECT_EQ(game.GetTeamMoney(TEAM_AXIS), 2500);
-    EXPECT_EQ(game.GetPlayer(TEAM_ALLIES)->GetType(), Player::TYPE_CPU);
+    EXPECT_EQ(game.GetPlayer(TEAM_ALLIES)->GetType(), Player::TYPE_LOCAL_USER);
+    EXPECT_EQ(game.GetPlayer(TEAM_AXIS)->GetType(), Player::TYPE_CPU);
     EXPECT_TRUE(game.GetPlayer(TEAM_ALLIES)->GetDisableFogOfWar());
     ASSERT_EQ(game.GetPlayer(TEAM_AXIS)->GetDeck()->GetCardCount(), 2);
     EXPECT_EQ(game.GetPlayer(TEAM_AXIS)->GetDeck()->GetCardState(0), Deck::CARD_STATE_IN_PLAY);
@@ -137,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
     Players, GameTypeTest,
     ::testing::Values(GameTypeCase{"LocalAgainstComputer", 0, 2, "vs cpu"},
                       GameTypeCase{"ComputerAgainstLocal", 2, 0, "vs cpu"},
-                      GameTypeCase{"TwoComputers", 2, 2, "vs cpu"},
                       GameTypeCase{"Hotseat", 0, 0, "vs hotseat"},
                       GameTypeCase{"HostOfANetworkMatch", 0, 1, "vs netgame"},
                       GameTypeCase{"GuestOfANetworkMatch", 1, 0, "vs netgame"}),

@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         DamagedMatchCase{"CounterAtTheHighestId", [](LaidMatch& m) { m.mNextUnitId = FIXTURE_CARGO; }},
         DamagedMatchCase{"CounterBelowTheIds", [](LaidMatch& m) { m.mNextUnitId = FIXTURE_TANK + 1; }},
+        DamagedMatchCase{"CounterBeyondTheLastId",
+                         [](LaidMatch& m) { m.mNextUnitId = MatchBounds::MAX_NEXT_UNIT_ID + 1; }},
+        DamagedMatchCase{"CounterAtTheLargestInt", [](LaidMatch& m) { m.mNextUnitId = INT_MAX; }},
         DamagedMatchCase{"NegativeCounterOnAnEmptyBoard",
                          [](LaidMatch& m)
                          {
@@ -203,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMatchCase{"TechniqueRatioBelowZero",
                          [](LaidMatch& m) { m.mMission.mRatioForMaxTechniqueStars = -1; }},
         DamagedMatchCase{"FlagAtTheSmallestInt", [](LaidMatch& m) { m.mMission.mFlagX = INT_MIN; }},
+        DamagedMatchCase{"FlagBelowTheCampaignMap",
+                         [](LaidMatch& m) { m.mMission.mFlagY = MissionInfo::CAMPAIGN_MAP_HEIGHT; }},
+        DamagedMatchCase{"TurnLimitBeyondTheLastTurnItCouldPass",
+                         [](LaidMatch& m) { m.mMission.mTurnLimit = MatchBounds::MAX_TURN; }},
         DamagedMatchCase{"AmmunitionAtTheSmallestInt", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = INT_MIN; }},
         DamagedMatchCase{"AmmunitionBeyondAnyGun", [](LaidMatch& m) { m.Unit(FIXTURE_TANK).mAmmo = 100; }}),
     [](const ::testing::TestParamInfo<DamagedMatchCase>& info) { return info.param.mName; });
@@ -216,7 +223,7 @@ TEST(MatchAtTheBoundsTest, LoadsPlaysOnAndSavesWithinThem)
     match.mPlayers[0].mMoney = MatchBounds::MAX_MONEY;
     match.mPlayers[1].mMoney = MatchBounds::MAX_MONEY;
     match.mTurnNumber = MatchBounds::MAX_TURN;
-    match.mMission.mTurnLimit = MatchBounds::MAX_TURN;
+    match.mMission.mTurnLimit = MatchBounds::MAX_TURN_LIMIT;
     match.mMission.mTurnsForMaxSpeedStars = MatchBounds::MAX_TURN;
     match.mMission.mRatioForMaxTechniqueStars = MatchBounds::MAX_TECHNIQUE_RATIO;
     match.mStats[0] = MatchBounds::MAX_TURN;

@@ -152,11 +152,11 @@ LaidMatch FixtureMatch()
     mission.mUnlocks = {"Coast"};
 
     match.mPlayers[0].mTeam = 0;
-    match.mPlayers[0].mType = 2;
+    match.mPlayers[0].mType = 0;
     match.mPlayers[0].mMoney = 700;
     match.mPlayers[0].mLiftFog = true;
     match.mPlayers[1].mTeam = 1;
-    match.mPlayers[1].mType = 0;
+    match.mPlayers[1].mType = 2;
     match.mPlayers[1].mMoney = 2500;
     match.mPlayers[1].mDeck = {{"Medic", 1}, {"Mud", 2}};
     const int stats[5] = {2, 1500, 1, 4000, 2};

@@ -128,8 +128,8 @@ void LaySaveHeader(Words& words, const std::string& title, const std::string& mi
 // The match of these tests: a campaign mission in the middle of the axis's
 // third turn, with worn buildings, a loaded transport, decks, money,
 // statistics and fog, so that every field of the files holds a value that
-// tells it from its neighbours. Team 0 is the computer, team 1 this
-// computer's person.
+// tells it from its neighbours. Team 0 is this computer's person, team 1
+// the computer, as in every campaign battle.
 LaidMatch FixtureMatch();
 // The same board as a versus match between the two given player types.
 LaidMatch FixtureVersusMatch(int alliesType, int axisType);

@@ -154,3 +154,74 @@ INSTANTIATE_TEST_SUITE_P(
                       CanSaveCase{"InTheComputersTurn", 0, 2, 1, true, false},
                       CanSaveCase{"InATutorial", 2, 0, 2, true, false}),
     [](const ::testing::TestParamInfo<CanSaveCase>& info) { return info.param.mName; });
+
+struct SidesCase
+{
+    const char* mName;
+    bool mCampaign;
+    int mAlliesType;
+    int mAxisType;
+    bool mLoads;
+};
+
+void PrintTo(const SidesCase& c, std::ostream* stream)
+{
+    *stream << c.mName;
+}
+
+class PlayableSidesTest : public ::testing::TestWithParam<SidesCase>
+{
+};
+
+// A save names who plays each side. A campaign is played by the person here
+// as the allies against the computer; a versus match needs a person here,
+// against the computer, a second person here or one at the other computer.
+// A file whose sides its kind of match cannot play, which would load into a
+// battle nobody can play, is refused as a whole.
+TEST_P(PlayableSidesTest, ASaveLoadsOnlyWithSidesItsKindOfMatchPlays)
+{
+    ScratchWorkingFolder folder("files-playable-sides");
+    const SidesCase& c = GetParam();
+    std::string bytes;
+    if (c.mCampaign)
+    {
+        LaidMatch match = FixtureMatch();
+        match.mPlayers[0].mType = c.mAlliesType;
+        match.mPlayers[1].mType = c.mAxisType;
+        Words words;
+        LaySaveHeader(words, "Title", "Ridge", "campaign", true, true);
+        LayCampaign(words, FixtureCampaign());
+        LayWholeMatch(words, match);
+        bytes = words.Bytes();
+    }
+    else
+    {
+        bytes = VersusSaveBytes(FixtureVersusMatch(c.mAlliesType, c.mAxisType));
+    }
+    TestPaths::WriteWholeFile("sides.sav", bytes);
+    LoadedSave loaded = LoadSave("sides.sav");
+    EXPECT_EQ(static_cast<bool>(loaded.mGame), c.mLoads);
+    EXPECT_EQ(static_cast<bool>(loaded.mCampaign), c.mLoads && c.mCampaign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, PlayableSidesTest,
+    ::testing::Values(SidesCase{"CampaignOfThePersonAgainstTheComputer", true, 0, 2, true},
+                      SidesCase{"CampaignOfARemotePlayerAgainstTheComputer", true, 1, 2, false},
+                      SidesCase{"CampaignOfTheComputerAgainstThePerson", true, 2, 0, false},
+                      SidesCase{"CampaignOfTwoPeople", true, 0, 0, false},
+                      SidesCase{"CampaignOfThePersonAgainstARemotePlayer", true, 0, 1, false},
+                      SidesCase{"CampaignOfARemotePlayerAgainstThePerson", true, 1, 0, false},
+                      SidesCase{"CampaignOfTwoComputers", true, 2, 2, false},
+                      SidesCase{"CampaignOfTwoRemotePlayers", true, 1, 1, false},
+                      SidesCase{"CampaignOfTheComputerAgainstARemotePlayer", true, 2, 1, false},
+                      SidesCase{"VersusOfThePersonAgainstTheComputer", false, 0, 2, true},
+                      SidesCase{"VersusOfTheComputerAgainstThePerson", false, 2, 0, true},
+                      SidesCase{"VersusHotseat", false, 0, 0, true},
+                      SidesCase{"VersusHostedAsTheAllies", false, 0, 1, true},
+                      SidesCase{"VersusHostedAsTheAxis", false, 1, 0, true},
+                      SidesCase{"VersusOfTwoComputers", false, 2, 2, false},
+                      SidesCase{"VersusOfARemotePlayerAgainstTheComputer", false, 1, 2, false},
+                      SidesCase{"VersusOfTheComputerAgainstARemotePlayer", false, 2, 1, false},
+                      SidesCase{"VersusOfTwoRemotePlayers", false, 1, 1, false}),
+    [](const ::testing::TestParamInfo<SidesCase>& info) { return info.param.mName; });

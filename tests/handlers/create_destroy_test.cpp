@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
 #include "game/unit.h"
 
 #include <gtest/gtest.h>
@@ -148,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         CreateCase{"nobody's team", UNIT_TYPE_TANK, 2, 1, 4, {}, ALL_UNITS},
         CreateCase{"team -1", UNIT_TYPE_TANK, -1, 1, 4, {}, ALL_UNITS}));
 
-// A damaged file may leave the id counter at its end; no unit may then get
-// an id that wrapped round.
+// A long match may bring the id counter to its end; no unit may then get
+// an id beyond it.
 TEST(CreateUnitLimitsTest, NoUnitOnceTheIdsHaveRunOut)
 {
-    std::unique_ptr<Game> game = StartBoard(INT_MAX);
+    std::unique_ptr<Game> game = StartBoard(MatchBounds::MAX_NEXT_UNIT_ID);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);
@@ -164,13 +165,13 @@ TEST(CreateUnitLimitsTest, NoUnitOnceTheIdsHaveRunOut)
 
 TEST(CreateUnitLimitsTest, LastIdIsHandedOut)
 {
-    std::unique_ptr<Game> game = StartBoard(INT_MAX - 1);
+    std::unique_ptr<Game> game = StartBoard(MatchBounds::MAX_NEXT_UNIT_ID - 1);
     ASSERT_TRUE(game);
     GameEventLog log(*game);
     Settle(*game, log);
 
     EXPECT_EQ(Apply(*game, log, GameCommand::CreateUnit(UNIT_TYPE_TANK, TEAM_AXIS, 1, 4)),
-              Lines({"UnitCreated 2147483646"}));
+              Lines({"UnitCreated " + std::to_string(MatchBounds::MAX_NEXT_UNIT_ID - 1)}));
     EXPECT_EQ(Apply(*game, log, GameCommand::CreateUnit(UNIT_TYPE_TANK, TEAM_AXIS, 1, 5)), Lines());
 }
 

@@ -6,10 +6,13 @@
 #include "game/campaign_progress.h"
 #include "game/game.h"
 #include "game/map.h"
+#include "game/match_bounds.h"
+#include "game/mission_info.h"
 #include "game/team.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -247,4 +250,47 @@ TEST_F(MissionEndTriggersTest, CityTriggerNamesTheCapturingTeamWhoeverPlaysHere)
         }
         EXPECT_EQ(dialogs, Lines({city.mDialog}));
     }
+}
+
+// The turn count stops at its bound; the largest turn limit a mission may
+// name must still run out. Each limit near the end of the count is either
+// refused with its mission file or fires "time-up" as the turn after it
+// starts.
+TEST_F(MissionEndTriggersTest, TheLargestTurnLimitRunsOutToo)
+{
+    TestPaths::WriteWholeFile(mFolder + "/data/scripts/test.txt", "trigger time-up\nset-user-loses\n");
+    int accepted = 0;
+    for (int limit : {MatchBounds::MAX_TURN - 1, MatchBounds::MAX_TURN, MatchBounds::MAX_TURN + 1})
+    {
+        SCOPED_TRACE("turn limit " + std::to_string(limit));
+        TestPaths::WriteWholeFile(mFolder + "/long.mis", "type=versus\nname=Long\nmap=data/missions/unused.map\n"
+                                                         "script=data/scripts/test.txt\nturn_limit=" +
+                                                             std::to_string(limit) + "\n");
+        std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(mFolder + "/long.mis"));
+        if (!mission)
+            continue;
+        ++accepted;
+        // The allies' turn at the limit is set up; both sides end their
+        // turns.
+        mBoard.SetState(Game::STATE_SET_UP_TURN);
+        mBoard.SetTurn(limit);
+        mBoard.SetCurrentTeam(TEAM_ALLIES);
+        mLog.reset();
+        mGame = mBoard.Load(*mission);
+        ASSERT_TRUE(mGame);
+        mLog.reset(new GameEventLog(*mGame));
+        Settle(*mGame, *mLog);
+        ASSERT_EQ(mGame->GetCurrentState(), Game::STATE_TURN_IN_PROGRESS);
+        ASSERT_EQ(mGame->GetCurrentTurnNumber(), limit);
+        Apply(*mGame, *mLog, GameCommand::EndTurn());
+        ASSERT_EQ(mGame->GetCurrentTeam(), TEAM_AXIS);
+        const Lines lines = Apply(*mGame, *mLog, GameCommand::EndTurn());
+
+        EXPECT_EQ(mGame->GetCurrentState(), Game::STATE_MISSION_OVER) << "time was not up";
+        EXPECT_EQ(mGame->GetCurrentTurnNumber(), limit + 1);
+        // The user (team 0) lost: the axis won.
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.rfind("MissionOver 1 ", 0) == 0; }));
+    }
+    EXPECT_GT(accepted, 0);
 }

@@ -183,7 +183,7 @@ TEST(MissionFileTest, UnlockSplitting)
 TEST(MissionFileTest, NumbersThatDoNotParse)
 {
     const std::pair<const char*, int> cases[] = {
-        {"abc", 0}, {"12abc", 12}, {" 7", 7}, {"", 0}, {"-1000000", -1000000}, {"1000000", 1000000},
+        {"abc", 0}, {"12abc", 12}, {" 7", 7}, {"", 0}, {"-999999", -999999}, {"999999", 999999},
     };
     for (const auto& c : cases)
     {
@@ -214,6 +214,8 @@ TEST(MissionFileTest, NumbersBeyondTheirRangeLeaveTheMissionOut)
         "turn_limit=99999999999",
         "turn_limit=-99999999999",
         "turn_limit=1000001",
+        "turn_limit=1000000",
+        "turn_limit=-1000000",
         "turns_for_max_speed_stars=2147483647",
         "turns_for_max_speed_stars=-1",
         "ratio_for_max_technique_stars=2147483647",
@@ -223,11 +225,37 @@ TEST(MissionFileTest, NumbersBeyondTheirRangeLeaveTheMissionOut)
         EXPECT_EQ(ReadMis(std::string("name=Far\n") + line + "\n"), nullptr) << line;
 
     const char* const taken[] = {
-        "flag_x=-4096", "flag_y=4096", "starting_money_allies=1000000000", "starting_money_axis=0",
+        "starting_money_allies=1000000000", "starting_money_axis=0", "turn_limit=999999", "turn_limit=-999999",
         "turns_for_max_speed_stars=1000000", "ratio_for_max_technique_stars=100000000",
     };
     for (const char* line : taken)
         EXPECT_NE(ReadMis(std::string("name=Far\n") + line + "\n"), nullptr) << line;
+}
+
+// A flag is centred on its mission's position on the campaign map: one off
+// the map could never be clicked, and its mission never chosen.
+TEST(MissionFileTest, AFlagOffTheCampaignMapLeavesTheMissionOut)
+{
+    const int width = MissionInfo::CAMPAIGN_MAP_WIDTH;
+    const int height = MissionInfo::CAMPAIGN_MAP_HEIGHT;
+    const std::string refused[] = {
+        "flag_x=-1",
+        "flag_y=-1",
+        "flag_x=" + std::to_string(width),
+        "flag_y=" + std::to_string(height),
+        "flag_x=4096",
+        "flag_y=4096",
+        "flag_x=-4096",
+    };
+    for (const std::string& line : refused)
+        EXPECT_FALSE(ReadMis("name=Far\n" + line + "\n")) << line;
+
+    const std::string taken[] = {
+        "flag_x=0\nflag_y=0",
+        "flag_x=" + std::to_string(width - 1) + "\nflag_y=" + std::to_string(height - 1),
+    };
+    for (const std::string& lines : taken)
+        EXPECT_TRUE(ReadMis("name=Near\n" + lines + "\n")) << lines;
 }
 
 TEST(MissionFileTest, WholeFixture)
@@ -238,7 +266,7 @@ TEST(MissionFileTest, WholeFixture)
     EXPECT_EQ(Describe(mission),
               "0/4/Crossing the Marne/Hold the bridge.\nDo not lose the capital./"
               "data/missions/campaign/marne.map/data/missions/campaign/marne.script//18/1/4000/6500/12/250/1/"
-              "3:Verdun|Somme| Ypres/412/-37/begin_france/marne.mp3");
+              "3:Verdun|Somme| Ypres/412/37/begin_france/marne.mp3");
 }
 
 TEST(MissionFileTest, CrLfFileReadsTheSame)

@@ -184,16 +184,50 @@ TEST_F(ScriptReadingTest, NumbersBeyondTheirRangeFail)
         "scroll-to -1 0\n",                  "scroll-to 128 0\n",         "scroll-to 0 128\n",
         "set-turn-limit 2147483647\n",       "set-turn-limit -2147483648\n",
         "set-turn-limit 1000001\n",          "set-turn-limit -1000001\n",
+        "set-turn-limit 1000000\n",          "set-turn-limit -1000000\n",
     };
     for (const char* command : refused)
         EXPECT_EQ(LoadText(std::string("trigger turn-1\n") + command), nullptr) << command;
 
     const char* const taken[] = {
-        "scroll-to 0 0\n", "scroll-to 127 127\n", "set-turn-limit 1000000\n", "set-turn-limit -1000000\n",
+        "scroll-to 0 0\n", "scroll-to 127 127\n", "set-turn-limit 999999\n", "set-turn-limit -999999\n",
         "set-turn-limit 0\n",
     };
     for (const char* command : taken)
         EXPECT_NE(LoadText(std::string("trigger turn-1\n") + command), nullptr) << command;
+}
+
+// A file cut short in its last command lacks a number or a text the command
+// needs: it fails like any other malformed line, rather than taking a
+// missing number for 0.
+TEST_F(ScriptReadingTest, ACommandCutShortAtTheEndFails)
+{
+    const char* const cutShort[] = {
+        "set-turn-limit",
+        "set-turn-limit\n",
+        "set-turn-limit  \n\n",
+        "scroll-to",
+        "scroll-to 5",
+        "scroll-to 5\n",
+        "scroll-to 5 \t\n",
+        "give-card",
+        "give-card \n",
+        "say",
+        "say colonel",
+        "say colonel\n",
+        "set-user-wins\ntrigger",
+        "set-user-wins\ntrigger\n",
+    };
+    for (const char* command : cutShort)
+        EXPECT_FALSE(LoadText(std::string("trigger turn-1\n") + command)) << command;
+
+    // The same commands whole, at the very end of the file.
+    const char* const whole[] = {
+        "set-turn-limit 5", "scroll-to 5 6", "give-card \"Mud\"", "say colonel \"Forward!\"",
+        "set-user-wins\ntrigger turn-2",
+    };
+    for (const char* command : whole)
+        EXPECT_TRUE(LoadText(std::string("trigger turn-1\n") + command)) << command;
 }
 
 TEST_F(ScriptReadingTest, MissingFileFails)

@@ -221,3 +221,68 @@ TEST_F(LoadScreensTest, ACampaignBattleSaveCutShortIsRefusedAndKept)
     EXPECT_FALSE(screen->IsDisabled());
     EXPECT_EQ(bytes, TestPaths::ReadWholeFile(path));
 }
+
+// A save whose sides its kind of match cannot play loaded into a battle
+// that nobody could play: a campaign battle of a remote player, a versus
+// match of two computers. Each load screen refuses it and keeps the list.
+TEST_F(LoadScreensTest, SavesWhoseSidesNobodyHereCanPlayAreRefused)
+{
+    std::unique_ptr<CampaignProgress> progress(CampaignProgress::StartNew("Commander"));
+    ASSERT_NE(nullptr, progress);
+    std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile("data/missions/versus/skirmish.mis"));
+    ASSERT_NE(nullptr, mission);
+    const std::string campaignSave = "data/savegames/campaign/game-0.sav";
+    const std::string versusSave = VERSUS + "game-0.sav";
+    struct Case
+    {
+        const char* what;
+        const char* screenshot;
+        Player::Type types[TEAM_COUNT];
+        CampaignProgress* progress;
+        std::string path;
+        std::function<LoadScreen*()> open;
+    };
+    const Case cases[] = {
+        {"a campaign battle of a remote player",
+         "load-campaign-remote-refused",
+         {Player::TYPE_REMOTE_USER, Player::TYPE_CPU},
+         progress.get(),
+         campaignSave,
+         [&] { return Open<LoadCampaignScreen>(); }},
+        {"a versus match of two computers",
+         "load-versus-two-computers-refused",
+         {Player::TYPE_CPU, Player::TYPE_CPU},
+         nullptr,
+         versusSave,
+         [&] { return Open<LoadVersusScreen>(); }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        Player::Type types[TEAM_COUNT] = {test.types[TEAM_ALLIES], test.types[TEAM_AXIS]};
+        Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
+        std::unique_ptr<Game> battle(Game::LoadMap(mission.get(), types, decks, GameOptions(), test.progress));
+        ASSERT_NE(nullptr, battle);
+        ASSERT_TRUE(battle->OverwriteSaveGame(test.path, "Nobody plays"));
+        battle.reset();
+
+        LoadScreen* screen = test.open();
+        ClickRow(screen, 0);
+        RunFrame();
+        // A battle started would have taken the screen away.
+        ASSERT_EQ(nullptr, FindScreen<GameView>());
+        ASSERT_EQ(nullptr, FindScreen<WaitForConnect>());
+        ASSERT_EQ(screen, FindScreen<LoadScreen>());
+        ASSERT_NE(nullptr, screen->GetPopup());
+        EXPECT_EQ("The saved game could not be loaded.", screen->GetPopupText());
+        EXPECT_EQ(nullptr, FindScreen<CampaignView>());
+        Screenshot(test.screenshot);
+        screen->GetPopup()->ActivateItem(0);
+        RunFrames(2);
+        EXPECT_EQ(screen, FindScreen<LoadScreen>());
+        EXPECT_FALSE(screen->IsDisabled());
+        EXPECT_EQ(1, screen->GetSaveLoadWidget()->GetRowCount());
+        Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveAllChildren();
+        RunFrames(2);
+    }
+}
