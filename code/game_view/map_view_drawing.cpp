@@ -332,11 +332,14 @@ void MapView::RenderWithStillCopy(const TileRange& range, bool dim, const Common
                                    [&](const ScreenPictureCache& copy) { return copy.Holds(key, sizeX, sizeY); });
     const bool stayedPut = place == mLastStillPlace;
     mLastStillPlace = std::move(place);
+    // A driver that refused one copy of the screen would refuse the next.
+    const bool refused = std::any_of(mStillCopies.begin(), mStillCopies.end(),
+                                     [](const ScreenPictureCache& copy) { return copy.IsRefused(); });
     if (held != mStillCopies.end())
     {
         held->Draw(0, 0);
     }
-    else if (stayedPut)
+    else if (stayedPut && !refused)
     {
         RenderPasses(0, FOG_PASS, range, false, dim, pictures, false, canvas);
         mStillCopies[mNextStillCopy].Store(key, 0, 0, sizeX, sizeY);
@@ -345,7 +348,8 @@ void MapView::RenderWithStillCopy(const TileRange& range, bool dim, const Common
     else
     {
         // A view that moves every frame (the camera gliding) is drawn in
-        // one go, not copied at each step.
+        // one go, not copied at each step; so is every view once a copy
+        // was refused.
         RenderPasses(0, RENDER_PASS_COUNT - 1, range, false, dim, pictures, true, canvas);
         return;
     }

@@ -23,6 +23,9 @@ public:
     // key; nothing when the rectangle is not wholly on the screen or
     // OpenGL refuses the copy.
     void Store(const std::vector<long>& key, int x, int y, int sizeX, int sizeY);
+    // OpenGL refused a copy: the cache keeps nothing from then on, and the
+    // picture is drawn afresh every frame.
+    bool IsRefused() const { return mCopy.IsRefused(); }
     // Draws the kept picture with its top-left corner at (x, y).
     void Draw(int x, int y) const;
     // Whether the rectangle can be copied from the screen.

@@ -21,9 +21,6 @@
 
 namespace
 {
-    const int MINI_MAP_SIZE_X = 175;
-    const int MINI_MAP_SIZE_Y = 84;
-    const int MINI_MAP_MARGIN = 13;
     const float SLIDE_TIME = 0.15f;
     const int PANEL_MARGIN = 8;
 
@@ -41,7 +38,12 @@ SideBarWidget::SideBarWidget(GameView* view)
       mCycleUnitId(INVALID_UNIT_ID), mCycleUnitListener(nullptr), mStateOpener(nullptr), mDeckImage(nullptr),
       mDeckFlashImage(nullptr), mFlashTimer(0.0f)
 {
+    // The controls are placed by the bar's own layout, which the back
+    // picture is drawn to fit: a back that the driver refused or that is
+    // missing leaves them where they belong.
     mBackImage = new ImageWidget(0, 0, PanelContent::GetImage("data/gui/side_bar/back.png"), 1, 1, 1, 1);
+    mBackImage->SetSizeX(SIZE_X);
+    mBackImage->SetSizeY(SIZE_Y);
     AddChild(mBackImage);
 
     mTurnInfoWidget = new TurnInfoWidget(view);
@@ -63,8 +65,8 @@ SideBarWidget::SideBarWidget(GameView* view)
     mExpectedBattleResultWidget->SetY(mUnitInfoWidget->GetCargoGroup()->GetY());
 
     mMiniMap = new MiniMapView2(view, MINI_MAP_SIZE_X, MINI_MAP_SIZE_Y);
-    mMiniMap->SetX(mBackImage->GetSizeX() - MINI_MAP_SIZE_X - MINI_MAP_MARGIN);
-    mMiniMap->SetY(mBackImage->GetY() + mBackImage->GetSizeY() - MINI_MAP_SIZE_Y - MINI_MAP_MARGIN);
+    mMiniMap->SetX(SIZE_X - MINI_MAP_SIZE_X - MINI_MAP_MARGIN);
+    mMiniMap->SetY(SIZE_Y - MINI_MAP_SIZE_Y - MINI_MAP_MARGIN);
     AddChild(mMiniMap);
     SnapToChildren();
     SetY(0);
@@ -78,13 +80,11 @@ SideBarWidget::SideBarWidget(GameView* view)
     mDeckButton = MakeButton("data/gui/side_bar/deck.png", -1, false, "Deck");
 
     // Two columns of three rows left of the mini map.
-    const int w = mMenuButton->GetSizeX();
-    const int h = mMenuButton->GetSizeY();
-    const int x1 = mMiniMap->GetX() - 2 * w - 8;
-    const int x2 = x1 + w;
+    const int x1 = mMiniMap->GetX() - 2 * BUTTON_SIZE - BUTTONS_GAP;
+    const int x2 = x1 + BUTTON_SIZE;
     const int y0 = mMiniMap->GetY();
-    const int y1 = y0 + h;
-    const int y2 = y0 + 2 * h;
+    const int y1 = y0 + BUTTON_SIZE;
+    const int y2 = y0 + 2 * BUTTON_SIZE;
     const struct
     {
         ImageButtonWidget* button;
@@ -133,6 +133,9 @@ void SideBarWidget::KeepPanelsClearOf(int buttonsX)
 ImageButtonWidget* SideBarWidget::MakeButton(const char* image, int key, bool shift, const char* tooltip)
 {
     ImageButtonWidget* button = new ImageButtonWidget(0, 0, PanelContent::GetImage(image));
+    // Its cell of the grid, pressable even without its picture.
+    button->SetSizeX(BUTTON_SIZE);
+    button->SetSizeY(BUTTON_SIZE);
     button->SetKeyboardShortcut(key, shift, false, false);
     button->SetListener(this);
     button->SetTooltip(tooltip);

@@ -25,6 +25,17 @@ class UnitView;
 class SideBarWidget : public GroupWidget, public ButtonWidgetListener
 {
 public:
+    // The bar's layout, which its pictures are drawn to fit: its size, the
+    // mini map's well in the back's bottom-right corner and the buttons'
+    // square cells, BUTTONS_GAP left of the mini map.
+    static constexpr int SIZE_X = 1024;
+    static constexpr int SIZE_Y = 112;
+    static constexpr int MINI_MAP_SIZE_X = 175;
+    static constexpr int MINI_MAP_SIZE_Y = 84;
+    static constexpr int MINI_MAP_MARGIN = 13;
+    static constexpr int BUTTON_SIZE = 28;
+    static constexpr int BUTTONS_GAP = 8;
+
     // Told after Prev Unit or Next Unit found a unit.
     class CycleUnitListener
     {

@@ -5,6 +5,30 @@
 
 #include <SDL_ttf.h>
 
+namespace
+{
+    // An empty text is drawn as a blank.
+    std::string ShownText(const std::string& text)
+    {
+        return text.empty() ? std::string(" ") : text;
+    }
+
+    // The size of SDL_ttf's surface of the text; false when SDL 1.2 cannot
+    // make one so wide (its row pitch is 16 bits), and SDL_ttf would write
+    // past the rows it got.
+    bool MeasureSurface(TTF_Font* font, const std::string& text, int& sizeX, int& sizeY)
+    {
+        int width = 0;
+        int height = 0;
+        if (TTF_SizeText(font, ShownText(text).c_str(), &width, &height) < 0 ||
+            width >= TextureLimits::SURFACE_WIDTH_LIMIT)
+            return false;
+        sizeX = width;
+        sizeY = height;
+        return true;
+    }
+}
+
 Font* Font::Create(const std::string& name, int pointSize)
 {
     bool ok = false;
@@ -45,13 +69,24 @@ int Font::GetHeight() const
     return TTF_FontHeight(mFont);
 }
 
+bool Font::MeasureImage(const std::string& text, int& sizeX, int& sizeY) const
+{
+    int width = 0;
+    int height = 0;
+    if (!MeasureSurface(mFont, text, width, height) || !Image::Fits(width, height))
+        return false;
+    sizeX = width;
+    sizeY = height;
+    return true;
+}
+
 Image* Font::Render(const std::string& text) const
 {
-    const std::string shown = text.empty() ? std::string(" ") : text;
-    // SDL 1.2 cannot make a surface this wide (its row pitch is 16 bits), and
-    // SDL_ttf would write past the rows it got: measure before rendering.
-    if (GetTextWidth(shown) >= TextureLimits::SURFACE_WIDTH_LIMIT)
+    int sizeX = 0;
+    int sizeY = 0;
+    if (!MeasureSurface(mFont, text, sizeX, sizeY))
         return nullptr;
+    const std::string shown = ShownText(text);
     SDL_Color white = {255, 255, 255, 255};
     SDL_Surface* surface = TTF_RenderText_Blended(mFont, shown.c_str(), white);
     if (!surface)

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,10 +15,13 @@ namespace
     const int MOST_READS = 16;
 
     std::set<std::string> gReported;
+    std::map<std::string, int> gErrorCounts;
     GLenum gInjected = GL_NO_ERROR;
+    std::string gRefusedPlace;
 
     void Report(const std::string& place, GLenum error)
     {
+        ++gErrorCounts[place];
         if (!gReported.insert(place).second)
             return;
         std::fprintf(stderr, "OpenGL error 0x%04x at %s\n", static_cast<unsigned int>(error), place.c_str());
@@ -44,6 +48,8 @@ namespace GLErrors
     bool Check(const char* where)
     {
         bool clean = ReadErrors(where);
+        if (gInjected == GL_NO_ERROR && !gRefusedPlace.empty() && gRefusedPlace == where)
+            gInjected = GL_OUT_OF_MEMORY;
         if (gInjected != GL_NO_ERROR)
         {
             Report(where, gInjected);
@@ -63,8 +69,20 @@ namespace GLErrors
         gInjected = error;
     }
 
+    void RefuseForTest(const char* where)
+    {
+        gRefusedPlace = where != nullptr ? where : "";
+    }
+
+    int CountErrorsForTest(const char* where)
+    {
+        const auto found = gErrorCounts.find(where);
+        return found != gErrorCounts.end() ? found->second : 0;
+    }
+
     void ForgetReportsForTest()
     {
         gReported.clear();
+        gErrorCounts.clear();
     }
 }

@@ -22,7 +22,15 @@ namespace GLErrors
     // The next Check sees this error besides OpenGL's own, as though its
     // step had raised it: how tests make a driver refuse on demand.
     void InjectForTest(unsigned int error);
-    // Every place reports its next error again, as in a fresh run: so that
-    // a test sees its own report whatever ran before it in the process.
+    // From now on every Check at `where` sees GL_OUT_OF_MEMORY, as from a
+    // driver with no memory left for that step, however often it is asked;
+    // null ends the refusals.
+    void RefuseForTest(const char* where);
+    // How many Checks at `where` met an error since ForgetReportsForTest:
+    // how often the step was asked for under a refusal.
+    int CountErrorsForTest(const char* where);
+    // Every place reports its next error again and counts its errors from
+    // none, as in a fresh run: so that a test sees its own report whatever
+    // ran before it in the process.
     void ForgetReportsForTest();
 }

@@ -227,16 +227,20 @@ bool Image::PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas)
     return true;
 }
 
+bool Image::Fits(int sizeX, int sizeY)
+{
+    return sizeX > 0 && sizeY > 0 && sizeX <= LARGEST_SIDE && sizeY <= LARGEST_SIDE &&
+           TextureLimits::Fits(NearestPowerOf2RoundUp(sizeX), NearestPowerOf2RoundUp(sizeY));
+}
+
 bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
 {
     if (atlas && PlaceInAtlas(surface, *atlas))
         return true;
-    if (surface->w <= 0 || surface->h <= 0 || surface->w > LARGEST_SIDE || surface->h > LARGEST_SIDE)
+    if (!Fits(surface->w, surface->h))
         return false;
     const int textureSizeX = NearestPowerOf2RoundUp(surface->w);
     const int textureSizeY = NearestPowerOf2RoundUp(surface->h);
-    if (!TextureLimits::Fits(textureSizeX, textureSizeY))
-        return false;
 
     SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, textureSizeX, textureSizeY, 32, TexelMasks::RED,
                                                TexelMasks::GREEN, TexelMasks::BLUE, TexelMasks::ALPHA);

@@ -34,6 +34,10 @@ public:
     // texture.
     static Image* Create(SDL_Surface* surface);
 
+    // Whether a picture of that size fits a texture of its own; whether the
+    // driver then has the memory for it shows only when it is made.
+    static bool Fits(int sizeX, int sizeY);
+
     // ok is false when the file cannot be read or fits no texture. With an
     // atlas, a picture small enough for it goes there.
     Image(const std::string& path, bool& ok, TextureAtlas* atlas = nullptr);

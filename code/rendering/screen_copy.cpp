@@ -8,7 +8,8 @@
 
 #include <GL/gl.h>
 
-ScreenCopy::ScreenCopy() : mTexture(0), mTextureSizeX(0), mTextureSizeY(0), mSizeX(0), mSizeY(0)
+ScreenCopy::ScreenCopy()
+    : mTexture(0), mTextureSizeX(0), mTextureSizeY(0), mSizeX(0), mSizeY(0), mRefused(false)
 {
 }
 
@@ -22,6 +23,8 @@ bool ScreenCopy::Store(int x, int y, int sizeX, int sizeY)
 {
     mSizeX = 0;
     mSizeY = 0;
+    if (mRefused)
+        return false;
     const int textureSizeX = NearestPowerOf2RoundUp(sizeX);
     const int textureSizeY = NearestPowerOf2RoundUp(sizeY);
     // The copy holds every picture drawn so far.
@@ -47,9 +50,9 @@ bool ScreenCopy::Store(int x, int y, int sizeX, int sizeY)
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, screenSizeY - y - sizeY, sizeX, sizeY);
     if (!GLErrors::Check("screen copy"))
     {
-        // A texture OpenGL could not make is made afresh next time.
-        mTextureSizeX = 0;
-        mTextureSizeY = 0;
+        glDeleteTextures(1, &mTexture);
+        mTexture = 0;
+        mRefused = true;
         return false;
     }
     mSizeX = sizeX;

@@ -19,9 +19,13 @@
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "rendering/gl_errors.h"
 #include "rendering/image.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
 #include "support/match_builder.h"
 
+#include <GL/gl.h>
 #include <SDL.h>
 
 #include <string>
@@ -297,6 +301,70 @@ TEST_F(SideBarTest, InACampaignMenuAndDeckComeTogether)
     EXPECT_EQ("deck", mOpener.mOpened[0]);
     EXPECT_FALSE(mBar->IsMenuButtonEnabled());
     EXPECT_TRUE(mBar->GetDeckButton()->IsDisabled());
+    Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(mView);
+    RunFrame();
+}
+
+// The driver may refuse the back's texture (out of video memory): the bar
+// is drawn without it, and every control stays where the bar's layout puts
+// it, on the screen and pressable.
+TEST_F(SideBarTest, WithItsBackRefusedTheBarKeepsEveryControlInPlace)
+{
+    // Refused when first loaded; the image cache remembers it as missing.
+    GLErrors::ForgetReportsForTest();
+    testing::internal::CaptureStderr();
+    GLErrors::InjectForTest(GL_OUT_OF_MEMORY);
+    const Image* back = RenderSys::GetSingleton()->GetImageManager()->GetImage("data/gui/side_bar/back.png");
+    const std::string reported = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(nullptr, back);
+    EXPECT_NE(std::string::npos, reported.find("OpenGL error 0x0505 at picture upload\n")) << reported;
+
+    std::unique_ptr<CampaignProgress> campaign(CampaignProgress::StartNew("Tester"));
+    Build(Player::TYPE_LOCAL_USER, campaign.get());
+    EXPECT_EQ(nullptr, mBar->GetBackImage()->GetImage());
+    EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetY());
+    EXPECT_EQ(BACK_HEIGHT, mBar->GetSizeY());
+    const MiniMapView2* miniMap = mBar->GetMiniMap();
+    EXPECT_EQ(BACK_WIDTH - 188, miniMap->GetX());
+    EXPECT_EQ(mBar->GetY() + BACK_HEIGHT - 97, miniMap->GetY());
+
+    mBar->EnableEndTurnButton();
+    mBar->EnableMenuButton();
+    const Picture frame = Shoot("back-refused");
+    const struct
+    {
+        const ImageButtonWidget* button;
+        const char* picture;
+    } SHOWN[] = {{mBar->GetEndTurnButton(), "end_turn"}, {mBar->GetMenuButton(), "menu"},
+                 {mBar->GetDeckButton(), "deck"}};
+    for (const auto& shown : SHOWN)
+    {
+        const ImageButtonWidget* button = shown.button;
+        EXPECT_EQ(BUTTON_SIZE, button->GetSizeX()) << shown.picture;
+        EXPECT_EQ(BUTTON_SIZE, button->GetSizeY()) << shown.picture;
+        EXPECT_TRUE(button->GetX() >= 0 && button->GetX() + button->GetSizeX() <= SCREEN_WIDTH &&
+                    button->GetY() >= mBar->GetY() && button->GetY() + button->GetSizeY() <= SCREEN_HEIGHT)
+            << shown.picture << " at " << button->GetX() << "," << button->GetY();
+        // Enabled, under no pointer: 70 % of the picture's colour.
+        const Rgb colour = PanelPictureColour(std::string("data/gui/side_bar/") + shown.picture + ".png");
+        int x = 0;
+        int y = 0;
+        Centre(button, x, y);
+        EXPECT_TRUE(PixelNear(frame, x, y, Rgb{colour.r * 7 / 10, colour.g * 7 / 10, colour.b * 7 / 10}, 3))
+            << shown.picture;
+    }
+
+    int x = 0;
+    int y = 0;
+    Centre(mBar->GetMenuButton(), x, y);
+    ClickAt(x, y);
+    mBar->EnableMenuButton();
+    Centre(mBar->GetDeckButton(), x, y);
+    ClickAt(x, y);
+    EXPECT_EQ((std::vector<std::string>{"pause menu", "deck"}), mOpener.mOpened);
+    Centre(mBar->GetEndTurnButton(), x, y);
+    ClickAt(x, y);
+    EXPECT_TRUE(RunFramesUntil([&] { return mGame->GetCurrentTeam() == TEAM_AXIS; }));
     Gui::GetSingleton()->GetTopLevelGroupWidget()->RemoveChild(mView);
     RunFrame();
 }

@@ -8,6 +8,8 @@
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
+#include "game_view/mini_map_view2.h"
+#include "game_view/side_bar_widget.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/unit_view.h"
 #include "gui/gui.h"
@@ -152,7 +154,9 @@ TEST_F(BattleProgramTest, LargestVersusMissionWithFog)
         const Picture frame = CaptureShownFrame();
         frame.SavePng(ScreenshotPath("battle-program-turn"));
         // Terrain: on-screen tiles without unit, mark or fog show their
-        // picture at their centre, read from its file.
+        // picture at their centre, read from its file; the side bar has no
+        // back in this content, and only its mini map covers the map.
+        const Widget* miniMap = view->GetSideBarWidget()->GetMiniMap();
         int checked = 0;
         int fogChecked = 0;
         for (int ty = 0; ty < map->GetTileCountY(); ++ty)
@@ -163,7 +167,7 @@ TEST_F(BattleProgramTest, LargestVersusMissionWithFog)
                 int y = 0;
                 map->GetTileCenterScreenCoords(tx, ty, x, y);
                 if (x < 40 || y < 40 || x > 984 || y > 728 || game->GetMap()->GetUnitId(tx, ty) != INVALID_UNIT_ID ||
-                    (tx == mergeX && ty == mergeY))
+                    (tx == mergeX && ty == mergeY) || miniMap->IsPointInside(x, y))
                     continue;
                 const TerrainType terrain = game->GetMap()->GetTerrainType(tx, ty);
                 if (map->GetFogOfWar(tx, ty))

@@ -1,8 +1,10 @@
 #include "game/unit.h"
+#include "game_view/side_bar_widget.h"
 #include "game_view/tutorial_pages.h"
 #include "game_view/tutorial_widget.h"
 #include "game_view/unit_info_sheet_widget.h"
 #include "gui/widgets/wrapped_text_widget.h"
+#include "picture_pixels.h"
 #include "rendering/font.h"
 #include "support/scoped_working_folder.h"
 #include "support/test_paths.h"
@@ -73,20 +75,57 @@ namespace
     };
 }
 
-TEST(PanelNamesTest, SideBarSheetTutorialAndFramePictures)
+// The side bar places its controls by its own layout, so that a picture
+// the driver refuses takes none with it; its pictures are drawn to fit it:
+// the back as large as the bar, with the mini map's dark well, three
+// pixels wide, just around where the bar puts the map, and each button its
+// cell of the grid.
+TEST(PanelNamesTest, TheSideBarPicturesFitTheBarsLayout)
 {
-    const Size back = Decode("data/gui/side_bar/back.png");
-    EXPECT_GT(back.height, 0);
-    // The buttons share one size: the grid is laid out by the Menu button.
-    const Size menu = Decode("data/gui/side_bar/menu.png");
+    const PicturePixels back("data/gui/side_bar/back.png");
+    ASSERT_TRUE(back.IsLoaded());
+    EXPECT_EQ(SideBarWidget::SIZE_X, back.GetWidth());
+    EXPECT_EQ(SideBarWidget::SIZE_Y, back.GetHeight());
+    const int left = SideBarWidget::SIZE_X - SideBarWidget::MINI_MAP_SIZE_X - SideBarWidget::MINI_MAP_MARGIN;
+    const int top = SideBarWidget::SIZE_Y - SideBarWidget::MINI_MAP_SIZE_Y - SideBarWidget::MINI_MAP_MARGIN;
+    const int right = left + SideBarWidget::MINI_MAP_SIZE_X - 1;
+    const int bottom = top + SideBarWidget::MINI_MAP_SIZE_Y - 1;
+    const int middleX = (left + right) / 2;
+    const int middleY = (top + bottom) / 2;
+    // Each side's middle, a step further out.
+    const struct
+    {
+        const char* side;
+        int x;
+        int y;
+        int stepX;
+        int stepY;
+    } SIDES[] = {{"left", left, middleY, -1, 0},
+                 {"right", right, middleY, 1, 0},
+                 {"top", middleX, top, 0, -1},
+                 {"bottom", middleX, bottom, 0, 1}};
+    auto isWell = [&](int x, int y) {
+        const SDL_Color colour = back.Get(x, y);
+        return colour.r < 40 && colour.g < 40 && colour.b < 40;
+    };
+    for (const auto& side : SIDES)
+    {
+        for (int out = 1; out <= 3; ++out)
+            EXPECT_TRUE(isWell(side.x + out * side.stepX, side.y + out * side.stepY)) << side.side << " " << out;
+        EXPECT_FALSE(isWell(side.x + 4 * side.stepX, side.y + 4 * side.stepY)) << side.side;
+    }
     for (const char* button : {"end_turn", "show_grid", "menu", "prev_unit", "next_unit", "deck", "deck_flash"})
     {
         const Size size = Decode(std::string("data/gui/side_bar/") + button + ".png");
-        EXPECT_EQ(menu.width, size.width) << button;
-        EXPECT_EQ(menu.height, size.height) << button;
+        EXPECT_EQ(SideBarWidget::BUTTON_SIZE, size.width) << button;
+        EXPECT_EQ(SideBarWidget::BUTTON_SIZE, size.height) << button;
     }
-    // Three rows of buttons beside the mini map, 13 px above the bottom.
-    EXPECT_LE(3 * menu.height, back.height - 13);
+    // Three rows of buttons beside the mini map, within the bar.
+    EXPECT_LE(top + 3 * SideBarWidget::BUTTON_SIZE, SideBarWidget::SIZE_Y);
+}
+
+TEST(PanelNamesTest, SideBarSheetTutorialAndFramePictures)
+{
     for (const char* icon : {"attack_range", "movement_range", "vision_range", "ammo", "defense", "capture", "damage",
                              "counter_damage"})
         EXPECT_TRUE(DecodesAsPanel(std::string("data/gui/side_bar/") + icon + ".png"));

@@ -1,19 +1,26 @@
 #include "frontend_fixture.h"
 
 #include "audio/audio_sys.h"
+#include "frontend/choose_versus_map_screen.h"
 #include "frontend/credits_screen.h"
 #include "frontend/main_menu_screen.h"
 #include "frontend/settings_screen.h"
+#include "frontend/versus_menu_screen.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "rendering/font.h"
 #include "rendering/font_manager.h"
+#include "rendering/gl_errors.h"
 #include "rendering/render_sys.h"
 
+#include <GL/gl.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <functional>
+#include <map>
 
 namespace
 {
@@ -198,4 +205,65 @@ TEST_F(MainMenuTest, MenuMusicPlaysOnBackFromSettingsAndCredits)
     ASSERT_NE(nullptr, Find<MainMenuScreen>());
     for (int i = 0; i < 10; ++i)
         playsOn();
+}
+
+// The driver may refuse the texture of a line's text (out of video memory):
+// the line is not drawn, but it keeps its place and its click area, and the
+// lines below it stay where the player sees them.
+TEST_F(MainMenuTest, ALineWhoseTextTheDriverRefusesKeepsItsPlaceAndItsClick)
+{
+    const struct
+    {
+        const char* clicked;
+        int id;
+        std::function<bool()> opened;
+    } CASES[] = {
+        {"Versus", MainMenuScreen::VERSUS_ID, [&] { return Find<VersusMenuScreen>() != nullptr; }},
+        {"Tutorial, not drawn", MainMenuScreen::TUTORIAL_ID, [&] { return Find<ChooseVersusMapScreen>() != nullptr; }},
+    };
+    const int ids[] = {MainMenuScreen::TUTORIAL_ID, MainMenuScreen::CAMPAIGN_ID, MainMenuScreen::VERSUS_ID,
+                       MainMenuScreen::SETTINGS_ID, MainMenuScreen::CREDITS_ID, MainMenuScreen::EXIT_ID};
+    for (const auto& c : CASES)
+    {
+        SCOPED_TRACE(c.clicked);
+        // The menu as drawn whole; it leaves its pictures in the image cache,
+        // so that the next menu's first text is the first texture it makes.
+        MainMenuScreen* whole = Open();
+        std::map<int, Box> places;
+        for (int id : ids)
+            places[id] = BoxOf(whole->GetMenu()->GetItemWidget(id));
+        Gui::GetSingleton()->HideMenuScene();
+        const Picture wholeShot = Show("main-menu-whole");
+        Screens()->RemoveChild(whole);
+        Frame();
+
+        GLErrors::ForgetReportsForTest();
+        testing::internal::CaptureStderr();
+        GLErrors::InjectForTest(GL_OUT_OF_MEMORY);
+        MainMenuScreen* menu = Open();
+        const std::string reported = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, reported.find("OpenGL error 0x0505 at picture upload\n")) << reported;
+        for (int id : ids)
+        {
+            const Box box = BoxOf(menu->GetMenu()->GetItemWidget(id));
+            EXPECT_EQ(places[id].x, box.x) << id;
+            EXPECT_EQ(places[id].y, box.y) << id;
+            EXPECT_EQ(places[id].w, box.w) << id;
+            EXPECT_EQ(places[id].h, box.h) << id;
+        }
+        // "Tutorial" is left out; the other lines are drawn as before.
+        Gui::GetSingleton()->HideMenuScene();
+        const Picture shot = Show("main-menu-first-text-refused");
+        const Box tutorial = places[MainMenuScreen::TUTORIAL_ID];
+        EXPECT_LT(ShareAlike(wholeShot, shot, tutorial.x, tutorial.y, tutorial.w, tutorial.h, 24), 0.9);
+        const Box below = places[MainMenuScreen::CAMPAIGN_ID];
+        EXPECT_EQ(1.0, ShareAlike(wholeShot, shot, below.x, below.y, below.w, 5 * below.h, 24));
+
+        const Box clicked = places[c.id];
+        Click(clicked.x + clicked.w / 2, clicked.y + clicked.h / 2);
+        Frame();
+        EXPECT_TRUE(c.opened());
+        Screens()->RemoveAllChildren();
+        Frame();
+    }
 }

@@ -1,3 +1,4 @@
+#include "support/screen/child_process.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // Only the sources of code/rendering talk to OpenGL: the rest of the game
 // draws through them, and each of their draws sends the pictures held back
@@ -43,4 +46,90 @@ TEST(OpenGLConfinementTest, OnlyTheRenderingSourcesIncludeOpenGL)
     EXPECT_EQ("", outside);
     // The scan recognises the includes where they belong.
     EXPECT_TRUE(renderingIncludes);
+}
+
+// The includes tell only what a source means to use: a function declared
+// by hand, or a header that brings OpenGL along, gets past them. What the
+// build made tells what it does use: no object built from outside
+// code/rendering may need an OpenGL function.
+namespace
+{
+    const char* const NM_FAILED = " (nm failed)";
+
+    std::vector<std::string> ReadObjectList(const std::string& path)
+    {
+        std::vector<std::string> objects;
+        std::istringstream lines(TestPaths::ReadWholeFile(path));
+        std::string line;
+        while (std::getline(lines, line))
+            if (!line.empty())
+                objects.push_back(line);
+        return objects;
+    }
+
+    // The OpenGL (gl..., glu..., glX...) functions that the object needs
+    // from elsewhere, each after a space; NM_FAILED when it could not be
+    // read.
+    std::string OpenGLNeeds(const std::string& object)
+    {
+        std::string output;
+        if (ChildProcess::Run({CORVELLAN_NM_PROGRAM, "--undefined-only", object}, {}, 60000, &output) != 0)
+            return NM_FAILED;
+        static const std::regex needed(R"(^\s*U\s+(glu?[A-Z]\w*)\s*$)");
+        std::string needs;
+        std::istringstream lines(output);
+        std::string line;
+        std::smatch match;
+        while (std::getline(lines, line))
+            if (std::regex_match(line, match, needed))
+                needs += " " + match[1].str();
+        return needs;
+    }
+
+    // The sources an object was compiled from: those that a batch of
+    // sources (a unity build's generated file beside its object) includes,
+    // else the object's own name.
+    std::string SourcesOf(const std::string& object)
+    {
+        const std::string suffix = ".o";
+        if (object.size() <= suffix.size() || object.compare(object.size() - suffix.size(), suffix.size(), suffix) != 0)
+            return object;
+        const std::string batch = object.substr(0, object.size() - suffix.size());
+        if (batch.find("/Unity/") == std::string::npos || !std::filesystem::exists(batch))
+            return object;
+        static const std::regex included(R"re(^#include "(.*)"$)re");
+        const std::string code = TestPaths::Source("");
+        std::string sources;
+        std::istringstream lines(TestPaths::ReadWholeFile(batch));
+        std::string line;
+        std::smatch match;
+        while (std::getline(lines, line))
+            if (std::regex_match(line, match, included))
+                sources += " " + std::filesystem::relative(match[1].str(), code).generic_string();
+        return object + " (" + sources.substr(sources.empty() ? 0 : 1) + ")";
+    }
+}
+
+TEST(OpenGLConfinementTest, NoObjectBuiltOutsideTheRenderingSourcesNeedsOpenGL)
+{
+    const std::vector<std::string> outside = ReadObjectList(CORVELLAN_OBJECTS_OUTSIDE_RENDERING);
+    ASSERT_FALSE(outside.empty());
+    std::string found;
+    for (const std::string& object : outside)
+    {
+        const std::string needs = OpenGLNeeds(object);
+        if (!needs.empty())
+            found += SourcesOf(object) + ":" + needs + "\n";
+    }
+    EXPECT_EQ("", found);
+
+    // The reading recognises OpenGL where it belongs.
+    bool renderingNeeds = false;
+    for (const std::string& object : ReadObjectList(CORVELLAN_RENDERING_OBJECTS))
+    {
+        const std::string needs = OpenGLNeeds(object);
+        EXPECT_NE(NM_FAILED, needs) << object;
+        renderingNeeds = renderingNeeds || !needs.empty();
+    }
+    EXPECT_TRUE(renderingNeeds);
 }

@@ -4,6 +4,7 @@
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
+#include "rendering/screen_copy.h"
 #include "rendering/texture_atlas.h"
 
 #include <GL/gl.h>
@@ -145,4 +146,60 @@ TEST_F(GLErrorTest, TheAtlasAsksForARefusedPageOnceAndLaterPicturesGetTexturesOf
     EXPECT_FALSE(later->IsInAtlas());
     const Picture frame = DrawFrame("after-a-refused-page", [&] { later->Render(100, 100, 1, 1, 1, 1, false); });
     EXPECT_TRUE(RegionNear(frame, 100, 100, 40, 20, HALF_RED, PROBE_TOLERANCE));
+}
+
+TEST_F(GLErrorTest, APictureCopyTheAtlasIsRefusedGetsATextureOfItsOwn)
+{
+    TextureAtlas atlas;
+    std::unique_ptr<Image> first(Image::Load(SavePicture("atlas-first.png", Filled(40, 20, 0, 255, 0)), atlas));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->IsInAtlas());
+    testing::internal::CaptureStderr();
+    // The page is there: the copy into it is the first step checked.
+    GLErrors::InjectForTest(GL_OUT_OF_MEMORY);
+    std::unique_ptr<Image> refused(Image::Load(SavePicture("atlas-refused.png", Filled(40, 20, 255, 0, 0, 230)), atlas));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, Count(reported, "OpenGL error 0x0505 at texture atlas picture\n")) << reported;
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->IsInAtlas());
+    EXPECT_NE(first->GetGLHandle(), refused->GetGLHandle());
+    const Picture frame = DrawFrame("atlas-copy-refused", [&] {
+        first->Render(100, 100, 1, 1, 1, 1, false);
+        refused->Render(200, 100, 1, 1, 1, 1, false);
+    });
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 40, 20, Rgb{0, 255, 0}, PROBE_TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 200, 100, 40, 20, HALF_RED, PROBE_TOLERANCE));
+}
+
+TEST_F(GLErrorTest, AScreenCopyTheDriverRefusesIsNotAskedForAgainAndDrawsNothing)
+{
+    const Image* picture = RenderSys::GetSingleton()->GetImageManager()->GetImage(
+        SavePicture("copied.png", Filled(40, 20, 255, 0, 0, 230)));
+    ASSERT_TRUE(picture);
+    ScreenCopy copy;
+    testing::internal::CaptureStderr();
+    // A driver that refuses every copy, asked frame after frame.
+    GLErrors::RefuseForTest("screen copy");
+    Picture frame;
+    for (int round = 0; round < 3; ++round)
+    {
+        frame = DrawFrame("screen-copy-refused-" + std::to_string(round), [&] {
+            picture->Render(100, 100, 1, 1, 1, 1, false);
+            EXPECT_FALSE(copy.Store(100, 100, 40, 20));
+            copy.Draw(300, 100);
+        });
+    }
+    const int asked = GLErrors::CountErrorsForTest("screen copy");
+    GLErrors::RefuseForTest(nullptr);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, asked);
+    EXPECT_EQ(1, Count(reported, "OpenGL error 0x0505 at screen copy\n")) << reported;
+    EXPECT_TRUE(copy.IsRefused());
+    EXPECT_TRUE(RegionNear(frame, 100, 100, 40, 20, HALF_RED, PROBE_TOLERANCE));
+    EXPECT_TRUE(RegionNear(frame, 300, 100, 40, 20, Rgb{0, 0, 0}, PROBE_TOLERANCE));
+    // The driver would copy now; the copy does not ask again.
+    DrawFrame("screen-copy-after-refusals", [&] {
+        picture->Render(100, 100, 1, 1, 1, 1, false);
+        EXPECT_FALSE(copy.Store(100, 100, 40, 20));
+    });
 }

@@ -387,6 +387,9 @@ def make_paper(out):
 
 
 def make_side_bar(out):
+    # Drawn to the bar's layout, which places the controls (SideBarWidget's
+    # SIZE_*, MINI_MAP_* and BUTTON_SIZE); a content test holds the two
+    # together.
     written = []
     back = Canvas(1024, 112)
     cr = back.cr

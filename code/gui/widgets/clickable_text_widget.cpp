@@ -6,7 +6,7 @@
 #include "gui/widgets/text_width.h"
 
 ClickableTextWidget::ClickableTextWidget(int x, int y, const std::string& text, const Font* font)
-    : ButtonWidget(0, 0, 0, TextHeight(font)), mText(new TextWidget(x, y, "", font)), mMouseOver(false),
+    : ButtonWidget(0, 0, 0, TextHeight(font)), mText(new TextWidget(x, y, text, font)), mMouseOver(false),
       mStuckDown(false), mDisabled(false), mNormalColour(0.7f, 0.7f, 0.7f, 1.0f),
       mMouseOverColour(1.0f, 1.0f, 1.0f, 1.0f), mStuckDownColour(1.0f, 0.9f, 0.0f, 1.0f),
       mDisabledColour(0.4f, 0.4f, 0.4f, 1.0f), mBlink(false), mListener(nullptr)

@@ -10,7 +10,8 @@ class Image;
 
 // One line of text in one font and colour, drawn with a one-pixel drop
 // shadow and optionally pulsing. Its size is always that of the rendered
-// text, which grows to the right and downward from its position.
+// text, which grows to the right and downward from its position, drawn or
+// not (the driver may refuse its texture).
 class TextWidget : public Widget
 {
 public:
@@ -42,8 +43,8 @@ private:
 
     std::string mText;
     const Font* mFont;
-    // Null without a font, or when the text fits no image: the widget is
-    // then 0 x 0 and draws nothing.
+    // Null without a font, when the text fits no image (the widget is then
+    // 0 x 0) or when the driver refused its texture: nothing is drawn.
     Image* mImage;
     // Whether mText has been rendered, so that a text that gives no image is
     // not tried again every time the same text is set.
