@@ -129,19 +129,26 @@ namespace
             return RunUntilState<GameViewStates::PauseMenu>();
         }
 
-        // From the turn, through the menu's item.
-        template <typename S>
-        const S* OpenFromMenu(const std::string& item)
+        // Opens the menu from the turn and clicks its item; false when
+        // either is not there.
+        bool ClickMenuItem(const std::string& item)
         {
             const GameViewStates::PauseMenu* pause = OpenMenu();
             const Widget* itemWidget = pause ? FindText(pause, item) : nullptr;
             if (!itemWidget)
-                return nullptr;
+                return false;
             int x = 0;
             int y = 0;
             CentreOf(itemWidget, x, y);
             ClickScreen(x, y);
-            return RunUntilState<S>();
+            return true;
+        }
+
+        // From the turn, through the menu's item.
+        template <typename S>
+        const S* OpenFromMenu(const std::string& item)
+        {
+            return ClickMenuItem(item) ? RunUntilState<S>() : nullptr;
         }
 
         // The enemy's every unit destroyed, which wins the lesson.
@@ -281,17 +288,7 @@ TEST_F(LessonPanelUnderWindowsTest, EveryWindowStandsOverTheDraggedPanelAndTakes
          },
          backIn()},
         {"the question to quit",
-         [&]() -> const GroupWidget* {
-             const PauseMenu* pause = OpenMenu();
-             const Widget* quit = pause ? FindText(pause, "Quit") : nullptr;
-             if (!quit)
-                 return nullptr;
-             int x = 0;
-             int y = 0;
-             CentreOf(quit, x, y);
-             ClickScreen(x, y);
-             return FindPopup();
-         },
+         [&]() -> const GroupWidget* { return ClickMenuItem("Quit") ? FindPopup() : nullptr; },
          named("No"),
          [&]() {
              const PauseMenu* pause = CurrentState<PauseMenu>();
