@@ -553,9 +553,10 @@ namespace
 
 // A mission's description is its objective both in the briefing, beside
 // the deck builder, and in the battle's menu, where the deck can no longer
-// be changed: it may tell the player to play a card, but gives no order to
-// choose the deck's cards, which reads as nonsense in the battle.
-TEST_F(MissionFilesTest, AnObjectiveOrdersNoDeckChoiceThatTheBattleCannotMake)
+// be changed: it may tell the player to play a card, but speaks of no
+// choice of the deck's cards, neither as an order nor as one still to come
+// ("the deck you take into battle"), which reads as nonsense in the battle.
+TEST_F(MissionFilesTest, AnObjectiveSpeaksOfNoDeckChoiceThatTheBattleCannotMake)
 {
     int aboutTheDeck = 0;
     for (const auto& shipped : mShipped)
@@ -568,15 +569,12 @@ TEST_F(MissionFilesTest, AnObjectiveOrdersNoDeckChoiceThatTheBattleCannotMake)
                 }))
                 continue;
             ++aboutTheDeck;
-            // An order's verb comes first in its clause.
-            for (size_t at = 0; at < sentence.size(); ++at)
+            for (const std::string& word : sentence)
             {
-                const bool first = at == 0 || sentence[at - 1] == "," || sentence[at - 1] == "and" ||
-                                   sentence[at - 1] == "then";
-                const bool choice = std::find(std::begin(DECK_CHOICES), std::end(DECK_CHOICES), sentence[at]) !=
-                                    std::end(DECK_CHOICES);
-                EXPECT_FALSE(first && choice) << "orders \"" << sentence[at] << "\" of the deck: "
-                                              << shipped->mMission->GetDescription();
+                const bool choice =
+                    std::find(std::begin(DECK_CHOICES), std::end(DECK_CHOICES), word) != std::end(DECK_CHOICES);
+                EXPECT_FALSE(choice) << "speaks of \"" << word << "\" of the deck: "
+                                     << shipped->mMission->GetDescription();
             }
         }
     }
