@@ -142,6 +142,13 @@ Image* RenderSys::TakeScreenshot() const
     Image* image = surface ? Image::Create(surface) : nullptr;
     SDL_FreeSurface(surface);
     delete[] pixels;
+    // A screenshot is taken only to be drawn, which a refused one cannot:
+    // without one, the transitions that show it are left out.
+    if (image && image->IsRefused())
+    {
+        delete image;
+        return nullptr;
+    }
     return image;
 }
 
