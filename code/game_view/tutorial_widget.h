@@ -29,6 +29,8 @@ public:
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
     bool OnMouseMove(int x, int y) override;
     void ButtonWidget_Activated(ButtonWidget* button) override;
+    // A drag ends here, whatever the button does.
+    void CancelDragging() { mDragging = false; }
 
     // 0 <= index < GetPageCount().
     void ShowPage(int index);
