@@ -153,6 +153,11 @@ void TutorialWidget::Unminimize()
     SetSizeY(mOpenGroup->GetSizeY());
 }
 
+bool TutorialWidget::CoversPoint(int x, int y) const
+{
+    return IsVisible() && IsPointInside(x, y);
+}
+
 bool TutorialWidget::IsMinimized() const
 {
     return mMinimizedGroup->IsVisible();
@@ -203,5 +208,17 @@ bool TutorialWidget::OnMouseMove(int x, int y)
         mDragOffsetX = x - newX;
         mDragOffsetY = y - newY;
     }
-    return GroupWidget::OnMouseMove(x, y);
+    // What the panel covers is not pointed at, as under the side bar.
+    return GroupWidget::OnMouseMove(x, y) || CoversPoint(x, y);
+}
+
+bool TutorialWidget::OnTooltip(int x, int y, TooltipSpot& spot)
+{
+    if (GroupWidget::OnTooltip(x, y, spot))
+        return true;
+    if (!CoversPoint(x, y))
+        return false;
+    // No tooltip of a button the panel hides.
+    spot = TooltipSpot();
+    return true;
 }

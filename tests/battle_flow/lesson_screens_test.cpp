@@ -11,7 +11,9 @@
 #include "game/game_commands.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
+#include "game/map.h"
 #include "game_view/game_view.h"
+#include "game_view/map_view.h"
 #include "game_view/mini_map_view2.h"
 #include "game_view/side_bar_widget.h"
 #include "game_view/states/buy_unit.h"
@@ -27,6 +29,7 @@
 #include "game_view/states/show_unit_info.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/states/view_deck.h"
+#include "game_view/terrain_info_widget.h"
 #include "game_view/tutorial_widget.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
@@ -561,6 +564,95 @@ TEST_F(LessonPanelUnderWindowsTest, EveryWindowTakesPressesAndDragsOnItsBlankPar
         ExpectBlankPartsHold(window);
         LeaveTheBattle();
     }
+}
+
+// The lesson panel covers what lies under it: over the side bar, a button it
+// hides shows no tooltip, and over the map, the tile it hides is not pointed
+// at. What it leaves uncovered answers as always.
+TEST_F(LessonScreensTest, ThePanelCoversTheButtonsAndTilesUnderIt)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    const SideBarWidget* bar = mView->GetSideBarWidget();
+    // Prev Unit and Menu stand in the column left of Next Unit's.
+    const ImageButtonWidget* prevUnit = bar->GetPrevUnitButton();
+    const ImageButtonWidget* menu = bar->GetMenuButton();
+    const ImageButtonWidget* nextUnit = bar->GetNextUnitButton();
+    ASSERT_LT(prevUnit->GetX(), nextUnit->GetX());
+    ASSERT_LT(menu->GetX(), nextUnit->GetX());
+    const RenderSys* screen = RenderSys::GetSingleton();
+    // Where the panel's left part will lie over the map, above the bar.
+    const int coveredX = nextUnit->GetX() - 2 - panel->GetSizeX() + 100;
+    const int coveredY = screen->GetScreenSizeY() - panel->GetSizeY() + 20;
+    ASSERT_LT(coveredY, bar->GetY());
+    MapView* map = mView->GetMapView();
+    int coveredTileX = 0;
+    int coveredTileY = 0;
+    ASSERT_TRUE(map->Pick(coveredX, coveredY, coveredTileX, coveredTileY));
+
+    // Pointed at in the open, that tile is described.
+    const TerrainInfoWidget* terrain = bar->GetTerrainInfoWidget();
+    PointAtScreen(coveredX, coveredY);
+    ASSERT_TRUE(terrain->IsVisible());
+    const std::string coveredName = terrain->GetTitleText()->GetText();
+
+    // An open tile of another terrain, clear of the panel where it goes.
+    const Map* tiles = mGame->GetMap();
+    int openX = -1;
+    int openY = -1;
+    for (int y = 0; y < tiles->GetTileCountY() && openX < 0; ++y)
+        for (int x = 0; x < tiles->GetTileCountX() && openX < 0; ++x)
+        {
+            int centreX = 0;
+            int centreY = 0;
+            map->GetTileCenterScreenCoords(x, y, centreX, centreY);
+            if (tiles->GetTerrainType(x, y) != tiles->GetTerrainType(coveredTileX, coveredTileY) &&
+                centreX > 20 && centreX < screen->GetScreenSizeX() - 20 && centreY > 60 &&
+                centreY < coveredY - 60)
+            {
+                openX = centreX;
+                openY = centreY;
+            }
+        }
+    ASSERT_GE(openX, 0);
+
+    // The panel dragged down, its right edge just left of Next Unit.
+    DragThePanelSo(panel, nextUnit->GetX() - 2 - panel->GetSizeX() / 2, screen->GetScreenSizeY());
+    ASSERT_EQ(nextUnit->GetX() - 2, panel->GetX() + panel->GetSizeX());
+    ASSERT_EQ(screen->GetScreenSizeY(), panel->GetY() + panel->GetSizeY());
+    ASSERT_TRUE(Contains(BoxOf(panel), coveredX, coveredY));
+
+    const TooltipWidget* tooltip = Gui::GetSingleton()->GetTooltipWidget();
+    for (const ImageButtonWidget* covered : {prevUnit, menu})
+    {
+        SCOPED_TRACE(covered->GetTooltip());
+        int x = 0;
+        int y = 0;
+        CentreOf(covered, x, y);
+        ASSERT_TRUE(Contains(BoxOf(panel), x, y));
+        PointAtScreen(x, y);
+        EXPECT_FALSE(tooltip->IsVisible());
+    }
+    Shot("lesson-panel-over-the-side-bar-hides-menu-tooltip");
+    int x = 0;
+    int y = 0;
+    CentreOf(nextUnit, x, y);
+    PointAtScreen(x, y);
+    EXPECT_TRUE(tooltip->IsVisible() && FindText(tooltip, "Next Unit (Tab)"));
+    Shot("lesson-panel-over-the-side-bar-leaves-next-unit-tooltip");
+
+    // The terrain panel tells of the open tile, and goes on telling of it
+    // while the pointer rests on the panel over the other one.
+    PointAtScreen(openX, openY);
+    ASSERT_TRUE(terrain->IsVisible());
+    const std::string openName = terrain->GetTitleText()->GetText();
+    ASSERT_NE(coveredName, openName);
+    PointAtScreen(coveredX, coveredY);
+    EXPECT_EQ(openName, terrain->GetTitleText()->GetText());
+    int hoverX = 0;
+    int hoverY = 0;
+    EXPECT_FALSE(map->GetHoverTile(hoverX, hoverY));
+    Shot("lesson-panel-over-the-map-hides-its-tile");
 }
 
 // A window that opens while the panel or the mini map is being dragged (the
