@@ -41,6 +41,8 @@ public:
     const std::string& GetPage(int index) const;
 
     void Minimize();
+    // The open panel lies wholly on the screen, however near an edge the
+    // tab was dragged.
     void Unminimize();
     bool IsMinimized() const;
 
@@ -56,6 +58,9 @@ private:
     TutorialWidget& operator=(const TutorialWidget&) = delete;
 
     ImageButtonWidget* MakeButton(GroupWidget* group, int x, int y, const char* image, const char* tooltip);
+    // Where the panel's top left corner goes, as near that as keeps it
+    // wholly on the screen.
+    void MoveOnScreen(int x, int y);
     bool CoversPoint(int x, int y) const;
 
     GroupWidget* mOpenGroup;

@@ -655,6 +655,42 @@ TEST_F(LessonScreensTest, ThePanelCoversTheButtonsAndTilesUnderIt)
     Shot("lesson-panel-over-the-map-hides-its-tile");
 }
 
+// A folded panel's tab dragged into a corner opens again wholly on the
+// screen, as far into that corner as it goes.
+TEST_F(LessonScreensTest, ATabDraggedIntoTheCornerRestoresWhollyOnTheScreen)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    const int page = panel->GetCurrentPage();
+    const int width = panel->GetSizeX();
+    const int height = panel->GetSizeY();
+    int x = 0;
+    int y = 0;
+    CentreOf(panel->GetMinimizeButton(), x, y);
+    ClickScreen(x, y);
+    ASSERT_TRUE(panel->IsMinimized());
+
+    // By the tab's frame, right of Restore, as far as the pointer goes.
+    const RenderSys* screen = RenderSys::GetSingleton();
+    const int grabX = panel->GetX() + panel->GetSizeX() - 10;
+    const int grabY = panel->GetY() + panel->GetSizeY() / 2;
+    ASSERT_GE(grabX, panel->GetRestoreButton()->GetX() + panel->GetRestoreButton()->GetSizeX());
+    Drag(grabX, grabY, screen->GetScreenSizeX() - 1, screen->GetScreenSizeY() - 1);
+    ASSERT_EQ(screen->GetScreenSizeX(), panel->GetX() + panel->GetSizeX());
+    ASSERT_EQ(screen->GetScreenSizeY(), panel->GetY() + panel->GetSizeY());
+    Shot("lesson-tab-in-the-corner");
+
+    CentreOf(panel->GetRestoreButton(), x, y);
+    ClickScreen(x, y);
+    ASSERT_FALSE(panel->IsMinimized());
+    EXPECT_EQ(page, panel->GetCurrentPage());
+    EXPECT_EQ(width, panel->GetSizeX());
+    EXPECT_EQ(height, panel->GetSizeY());
+    EXPECT_EQ(screen->GetScreenSizeX() - width, panel->GetX());
+    EXPECT_EQ(screen->GetScreenSizeY() - height, panel->GetY());
+    Shot("lesson-panel-restored-from-the-corner");
+}
+
 // A window that opens while the panel or the mini map is being dragged (the
 // menu, by its key) ends the drag: the panel stays where it was as the
 // pointer goes on, and after the release on the window neither drags on.
