@@ -357,14 +357,15 @@ TEST_F(CampaignProgramTest, ANewCampaignIsWonByRealInputAndItsSavedProgressLoads
         ASSERT_TRUE(WaitForScreen(program, scoreReference, scoreBox, "campaign-run-score"));
         ASSERT_TRUE(ClickAt(program, scoreOk));
 
-        // The flag is taken, its stars light one by one, the promotion, the
-        // letter of the mission's story, the saved progress.
+        // The flag is taken, its stars light (checked on the map once the
+        // windows below have gone: the promotion comes up over the flag as
+        // soon as the last star is lit, however slowly this test looks),
+        // the promotion, the letter of the mission's story, the saved
+        // progress.
         ASSERT_TRUE(WaitForShot(program, "capture", [&](const Picture& shot) {
             return shot.ShareNear(flagBox.x, flagBox.y, flagBox.w, flagBox.h, ALLIED_BLUE, 40) > 0.02 &&
                    shot.ShareNear(flagBox.x, flagBox.y, flagBox.w, flagBox.h, AXIS_RED, 40) < 0.005;
         }));
-        ASSERT_TRUE(WaitForShot(program, "stars",
-                                [&](const Picture& shot) { return StarsLit(shot, flagBox, starPlaces); }));
         ASSERT_TRUE(WaitForScreen(program, promotionReference, promotionBox, "campaign-run-promotion"));
         Spot promotionOk;
         Put(new PopupWidget(PROMOTION, {PopupWidget::Item("Ok", 0, 0)}, nullptr));
