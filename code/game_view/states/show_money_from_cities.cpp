@@ -1,14 +1,11 @@
 #include "game_view/states/show_money_from_cities.h"
 
 #include "game_view/game_view.h"
-#include "game_view/side_bar_widget.h"
 #include "game_view/states/turn_in_progress.h"
-#include "game_view/turn_info_widget.h"
 
 namespace GameViewStates
 {
-    ShowMoneyFromCities::ShowMoneyFromCities(GameView* gameView, const GameEvent::GotMoneyFromCities& event)
-        : GameViewState(gameView), mEvent(event)
+    ShowMoneyFromCities::ShowMoneyFromCities(GameView* gameView) : GameViewState(gameView)
     {
     }
 
@@ -24,7 +21,6 @@ namespace GameViewStates
     void ShowMoneyFromCities::OnExit()
     {
         mGameView->SetScrollingEnabled(true);
-        mGameView->GetSideBarWidget()->GetTurnInfoWidget()->AdjustMoney(mEvent.GetTotalMoney());
         mGameView->SetUpdateGame(true);
     }
 }
