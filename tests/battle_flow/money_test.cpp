@@ -111,7 +111,7 @@ namespace
             }
         }
 
-        // The allies' turn stands with nothing left to show.
+        // The side's turn stands with nothing left to show.
         bool InTurn(Team team) const
         {
             return mGame->GetCurrentTeam() == team && CurrentState<TurnInProgress>() && !mView->IsStateQueued() &&
