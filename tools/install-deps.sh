@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev lld
-  xvfb xauth xdotool x11-utils libx11-dev libpng-dev python3
+  xvfb xauth xdotool x11-utils libx11-dev libpng-dev python3 valgrind
   python3-cairo python3-numpy lame libmad0-dev"
 missing=""
 for package in $PACKAGES; do

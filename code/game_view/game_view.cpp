@@ -223,15 +223,24 @@ void GameView::SwitchState()
     mNextState = nullptr;
     AddChild(mState);
     // The side bar and the lesson panel stay over the map and get input
-    // before it; a window opened over the match stands over them, so that
-    // no dragged panel hides it or takes its clicks. The chat stays on top
-    // of all: its lines take no clicks, and while a line is typed its keys
-    // and the typed text belong to it.
+    // before it; a window opened over the match stands over them and covers
+    // them, so that no dragged panel hides it or hears a press, a move or a
+    // release on it, blank parts included. The chat stays on top of all:
+    // its lines take no clicks, and while a line is typed its keys and the
+    // typed text belong to it.
     MoveChildToTop(mSideBarWidget);
     if (mTutorialWidget)
         MoveChildToTop(mTutorialWidget);
     if (mState->IsWindow())
+    {
         MoveChildToTop(mState);
+        mState->SetCoversWhatLiesUnder(true);
+        // A drag under the window ends as it opens: the release may fall
+        // on the window, which keeps it.
+        mSideBarWidget->CancelDragging();
+        if (mTutorialWidget)
+            mTutorialWidget->CancelDragging();
+    }
     if (mChatWindow)
         MoveChildToTop(mChatWindow);
     SetDisabled(false);

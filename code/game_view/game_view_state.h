@@ -20,8 +20,10 @@ public:
     virtual void OnExit();
     // A window (a menu, a sheet, a question, a card, the mission's end)
     // stands over the side bar and the lesson panel, wherever that was
-    // dragged, and takes input before them. The other states show the match
-    // on the map, under the panels, which take input before them.
+    // dragged, takes input before them and covers them: every press,
+    // release and move on it is its own, blank parts included. The other
+    // states show the match on the map, under the panels, which take input
+    // before them.
     virtual bool IsWindow() const;
 
 protected:

@@ -10,6 +10,7 @@
 #include "game_view/side_bar_widget.h"
 #include "game_view/terrain_picture_names.h"
 #include "game_view/terrain_picture_set.h"
+#include "game_view/tutorial_widget.h"
 #include "gui/gui.h"
 #include "gui/widgets/text_widget.h"
 #include "input/mouse.h"
@@ -255,10 +256,14 @@ void MapView::UpdateHover()
     int tileX = 0;
     int tileY = 0;
     const Mouse* mouse = Mouse::GetSingleton();
-    // The side bar covers the map: a tile under it is not pointed at.
+    // The side bar and the lesson panel cover the map: a tile under them is
+    // not pointed at.
     const SideBarWidget* sideBar = mGameView->GetSideBarWidget();
     const bool overSideBar = sideBar && sideBar->IsVisible() && sideBar->IsPointInside(mouse->GetX(), mouse->GetY());
-    if (!gui->IsMousePointerVisible() || overSideBar || !Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
+    const TutorialWidget* panel = mGameView->GetTutorialWidget();
+    const bool overPanel = panel && panel->IsVisible() && panel->IsPointInside(mouse->GetX(), mouse->GetY());
+    if (!gui->IsMousePointerVisible() || overSideBar || overPanel ||
+        !Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
     {
         RestoreHoveredIndicator();
         mHovering = false;

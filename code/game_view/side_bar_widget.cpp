@@ -215,9 +215,14 @@ void SideBarWidget::Show()
     GroupWidget::SetVisible(true);
 }
 
-void SideBarWidget::Hide()
+void SideBarWidget::CancelDragging()
 {
     mMiniMap->CancelDragging();
+}
+
+void SideBarWidget::Hide()
+{
+    CancelDragging();
     if (mSlideState == SLIDE_HIDING || mSlideState == SLIDE_HIDDEN)
         return;
     mSlideProgress = mSlideState == SLIDE_SHOWING ? 1.0f - mSlideProgress : 0.0f;

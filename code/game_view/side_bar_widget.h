@@ -75,6 +75,8 @@ public:
     void Show();
     void Hide();
     bool IsTotallyVisible() const { return mSlideState == SLIDE_SHOWN; }
+    // A drag on the mini map ends here, whatever the button does.
+    void CancelDragging();
     // The first screen row of the bar's back from where it hides the map
     // all across the screen; the screen's height when it hides nothing
     // whole (hidden, or a back picture that is narrower or lets the map

@@ -151,6 +151,19 @@ void TutorialWidget::Unminimize()
     mMinimizedGroup->SetVisible(false);
     SetSizeX(mOpenGroup->GetSizeX());
     SetSizeY(mOpenGroup->GetSizeY());
+    MoveOnScreen(GetX(), GetY());
+}
+
+void TutorialWidget::MoveOnScreen(int x, int y)
+{
+    const RenderSys* renderSys = RenderSys::GetSingleton();
+    SetX(Min(renderSys->GetScreenSizeX() - GetSizeX(), Max(0, x)));
+    SetY(Min(renderSys->GetScreenSizeY() - GetSizeY(), Max(0, y)));
+}
+
+bool TutorialWidget::CoversPoint(int x, int y) const
+{
+    return IsVisible() && IsPointInside(x, y);
 }
 
 bool TutorialWidget::IsMinimized() const
@@ -193,15 +206,23 @@ bool TutorialWidget::OnMouseMove(int x, int y)
 {
     if (mDragging)
     {
-        const RenderSys* renderSys = RenderSys::GetSingleton();
-        const int newX = Min(renderSys->GetScreenSizeX() - GetSizeX(), Max(0, x - mDragOffsetX));
-        const int newY = Min(renderSys->GetScreenSizeY() - GetSizeY(), Max(0, y - mDragOffsetY));
-        SetX(newX);
-        SetY(newY);
+        MoveOnScreen(x - mDragOffsetX, y - mDragOffsetY);
         // Against an edge the grab point slides, so that the panel follows
         // the pointer at once when it turns back.
-        mDragOffsetX = x - newX;
-        mDragOffsetY = y - newY;
+        mDragOffsetX = x - GetX();
+        mDragOffsetY = y - GetY();
     }
-    return GroupWidget::OnMouseMove(x, y);
+    // What the panel covers is not pointed at, as under the side bar.
+    return GroupWidget::OnMouseMove(x, y) || CoversPoint(x, y);
+}
+
+bool TutorialWidget::OnTooltip(int x, int y, TooltipSpot& spot)
+{
+    if (GroupWidget::OnTooltip(x, y, spot))
+        return true;
+    if (!CoversPoint(x, y))
+        return false;
+    // No tooltip of a button the panel hides.
+    spot = TooltipSpot();
+    return true;
 }

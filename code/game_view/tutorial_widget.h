@@ -13,7 +13,8 @@ class WrappedTextWidget;
 // The framed text panel that walks the player through a tutorial mission:
 // one page of the mission's tutorial text at a time, with buttons to turn
 // the pages and to fold the panel into a small tab. The player drags it
-// anywhere on the screen by any part that is not a button.
+// anywhere on the screen by any part that is not a button. It covers what
+// lies under it: there the pointer shows no tooltip and points at no tile.
 class TutorialWidget : public GroupWidget, public ButtonWidgetListener
 {
 public:
@@ -28,7 +29,10 @@ public:
     bool OnMouseButtonDown(MouseButton button, int x, int y) override;
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
     bool OnMouseMove(int x, int y) override;
+    bool OnTooltip(int x, int y, TooltipSpot& spot) override;
     void ButtonWidget_Activated(ButtonWidget* button) override;
+    // A drag ends here, whatever the button does.
+    void CancelDragging() { mDragging = false; }
 
     // 0 <= index < GetPageCount().
     void ShowPage(int index);
@@ -37,6 +41,8 @@ public:
     const std::string& GetPage(int index) const;
 
     void Minimize();
+    // The open panel lies wholly on the screen, however near an edge the
+    // tab was dragged.
     void Unminimize();
     bool IsMinimized() const;
 
@@ -52,6 +58,10 @@ private:
     TutorialWidget& operator=(const TutorialWidget&) = delete;
 
     ImageButtonWidget* MakeButton(GroupWidget* group, int x, int y, const char* image, const char* tooltip);
+    // Where the panel's top left corner goes, as near that as keeps it
+    // wholly on the screen.
+    void MoveOnScreen(int x, int y);
+    bool CoversPoint(int x, int y) const;
 
     GroupWidget* mOpenGroup;
     GroupWidget* mMinimizedGroup;

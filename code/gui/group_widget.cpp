@@ -6,7 +6,7 @@
 #include "utils/assert.h"
 
 GroupWidget::GroupWidget(int x, int y)
-    : Widget(x, y, 0, 0), mVisible(true), mDisabled(false), mBeingDestroyed(false)
+    : Widget(x, y, 0, 0), mVisible(true), mDisabled(false), mCoversWhatLiesUnder(false), mBeingDestroyed(false)
 {
 }
 
@@ -83,6 +83,20 @@ bool GroupWidget::TakesInput() const
     return mVisible && !mDisabled;
 }
 
+bool GroupWidget::CoversPoint(int x, int y) const
+{
+    // The children's boxes, not the group's own: a window's group need not
+    // measure itself.
+    if (!mCoversWhatLiesUnder || !TakesInput())
+        return false;
+    for (const Widget* child : mChildren)
+    {
+        if (child->IsPointInside(x, y))
+            return true;
+    }
+    return false;
+}
+
 template <typename Ask>
 bool GroupWidget::OfferToChildren(Ask ask)
 {
@@ -109,28 +123,28 @@ bool GroupWidget::OnMouseMove(int x, int y)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseMove(x, y); }))
         return true;
-    return TakesInput() && Widget::OnMouseMove(x, y);
+    return TakesInput() && (Widget::OnMouseMove(x, y) || CoversPoint(x, y));
 }
 
 bool GroupWidget::OnMouseButtonDown(MouseButton button, int x, int y)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseButtonDown(button, x, y); }))
         return true;
-    return TakesInput() && Widget::OnMouseButtonDown(button, x, y);
+    return TakesInput() && (Widget::OnMouseButtonDown(button, x, y) || CoversPoint(x, y));
 }
 
 bool GroupWidget::OnMouseButtonUp(MouseButton button, int x, int y)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseButtonUp(button, x, y); }))
         return true;
-    return TakesInput() && Widget::OnMouseButtonUp(button, x, y);
+    return TakesInput() && (Widget::OnMouseButtonUp(button, x, y) || CoversPoint(x, y));
 }
 
 bool GroupWidget::OnMouseWheel(int x, int y, int delta)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseWheel(x, y, delta); }))
         return true;
-    return TakesInput() && Widget::OnMouseWheel(x, y, delta);
+    return TakesInput() && (Widget::OnMouseWheel(x, y, delta) || CoversPoint(x, y));
 }
 
 bool GroupWidget::OnKeyDown(int key, char ascii)
@@ -152,7 +166,12 @@ bool GroupWidget::OnTooltip(int x, int y, TooltipSpot& spot)
     if (OfferToChildren([&](Widget* w) { return w->OnTooltip(x, y, spot); }))
         return true;
     // A group's own tooltip shows even while the group is hidden or disabled.
-    return Widget::OnTooltip(x, y, spot);
+    if (Widget::OnTooltip(x, y, spot))
+        return true;
+    if (!CoversPoint(x, y))
+        return false;
+    spot = TooltipSpot();
+    return true;
 }
 
 void GroupWidget::AddChild(Widget* widget, AddChildWhere where)
@@ -273,6 +292,11 @@ void GroupWidget::SetVisible(bool visible)
 bool GroupWidget::IsVisible() const
 {
     return mVisible;
+}
+
+void GroupWidget::SetCoversWhatLiesUnder(bool covers)
+{
+    mCoversWhatLiesUnder = covers;
 }
 
 void GroupWidget::SetDisabled(bool disabled)

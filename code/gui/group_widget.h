@@ -64,9 +64,15 @@ public:
     // but is drawn.
     void SetDisabled(bool disabled);
     bool IsDisabled() const;
+    // A group that covers what lies under it (a window, a message box)
+    // takes every press, release, move and wheel turn over any of its
+    // children, also where none of them answers, and shows there no
+    // tooltip of what lies under it: its blank parts are its own.
+    void SetCoversWhatLiesUnder(bool covers);
 
 private:
     bool TakesInput() const;
+    bool CoversPoint(int x, int y) const;
     // Offers an event to the children from the top down until one takes it.
     // The walk goes over a copy of the list, so handlers may add or remove
     // children; a child removed meanwhile is not asked.
@@ -77,6 +83,7 @@ private:
     std::vector<Widget*> mDeletionQueue;
     bool mVisible;
     bool mDisabled;
+    bool mCoversWhatLiesUnder;
     // Set while the destructor deletes the children: adding or removing
     // then is a broken rule.
     bool mBeingDestroyed;

@@ -116,7 +116,7 @@ void Gui::ProcessSDLEvent(const SDL_Event& event)
 void Gui::DoToolTip(int x, int y)
 {
     TooltipSpot spot;
-    if (!mTopLevelGroup->OnTooltip(x, y, spot))
+    if (!mTopLevelGroup->OnTooltip(x, y, spot) || spot.text.empty())
     {
         mTooltip->SetVisible(false);
         return;

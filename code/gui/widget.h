@@ -70,7 +70,8 @@ public:
 
     // When the point lies on the widget and it has a tooltip: the spot is
     // filled in from the widget and true returned; otherwise it is left
-    // alone.
+    // alone. A widget that covers the point without a tooltip of its own
+    // returns true with an empty text: nothing under it shows one there.
     virtual bool OnTooltip(int x, int y, TooltipSpot& spot);
 
     void SetTooltip(const std::string& text);

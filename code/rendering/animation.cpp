@@ -24,17 +24,16 @@ Animation::Animation(const std::string& path, bool& ok)
         return;
     while (true)
     {
+        // Only the end of the file leaves no word; a word the end comes
+        // right after is a name or "probability:" cut off before its number,
+        // which the number's read then refuses like one followed by a line
+        // break.
         const std::string token = parser.ReadString();
-        // The word read as the end came is dropped: a last name with nothing
-        // after it names no frame.
-        if (parser.EndOfFile())
+        if (token.empty())
         {
-            ok = true;
+            ok = parser.EndOfFile() && !parser.Error();
             return;
         }
-        // The reader gives empty words once a number failed before them.
-        if (token.empty())
-            return;
         if (token == "probability:")
         {
             mProbability = parser.ReadInt();

@@ -22,7 +22,8 @@ public:
         float duration; // seconds
     };
 
-    // Null when the file cannot be read or a word stands where a number must.
+    // Null when the file cannot be read, or when a word, or the end of the
+    // file, stands where a number must.
     static Animation* Load(const std::string& path);
 
     Animation(const std::string& path, bool& ok);

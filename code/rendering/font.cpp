@@ -69,17 +69,6 @@ int Font::GetHeight() const
     return TTF_FontHeight(mFont);
 }
 
-bool Font::MeasureImage(const std::string& text, int& sizeX, int& sizeY) const
-{
-    int width = 0;
-    int height = 0;
-    if (!MeasureSurface(mFont, text, width, height) || !Image::Fits(width, height))
-        return false;
-    sizeX = width;
-    sizeY = height;
-    return true;
-}
-
 Image* Font::Render(const std::string& text) const
 {
     int sizeX = 0;

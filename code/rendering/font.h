@@ -25,13 +25,10 @@ public:
 
     // A new image of the text, owned by the caller; an empty text gives one
     // blank, as high as a line. Null when the text fits no image (a text far
-    // wider than the screen), which callers treat as nothing to draw, or
-    // when the driver refuses its texture.
+    // wider than the screen), which callers treat as nothing to draw. When
+    // the driver refuses its texture the image is refused: it keeps the
+    // text's size and draws nothing.
     Image* Render(const std::string& text) const;
-    // The size of Render's image of the text, whether or not the driver
-    // has the memory for its texture; false when the text fits no image.
-    // Needs the OpenGL context.
-    bool MeasureImage(const std::string& text, int& sizeX, int& sizeY) const;
 
 private:
     Font(const Font&) = delete;

@@ -17,7 +17,7 @@ namespace
     std::set<std::string> gReported;
     std::map<std::string, int> gErrorCounts;
     GLenum gInjected = GL_NO_ERROR;
-    std::string gRefusedPlace;
+    std::set<std::string> gRefusedPlaces;
 
     void Report(const std::string& place, GLenum error)
     {
@@ -48,7 +48,7 @@ namespace GLErrors
     bool Check(const char* where)
     {
         bool clean = ReadErrors(where);
-        if (gInjected == GL_NO_ERROR && !gRefusedPlace.empty() && gRefusedPlace == where)
+        if (gInjected == GL_NO_ERROR && !gRefusedPlaces.empty() && gRefusedPlaces.count(where) != 0)
             gInjected = GL_OUT_OF_MEMORY;
         if (gInjected != GL_NO_ERROR)
         {
@@ -71,7 +71,10 @@ namespace GLErrors
 
     void RefuseForTest(const char* where)
     {
-        gRefusedPlace = where != nullptr ? where : "";
+        if (where != nullptr)
+            gRefusedPlaces.insert(where);
+        else
+            gRefusedPlaces.clear();
     }
 
     int CountErrorsForTest(const char* where)

@@ -23,8 +23,9 @@ namespace GLErrors
     // step had raised it: how tests make a driver refuse on demand.
     void InjectForTest(unsigned int error);
     // From now on every Check at `where` sees GL_OUT_OF_MEMORY, as from a
-    // driver with no memory left for that step, however often it is asked;
-    // null ends the refusals.
+    // driver with no memory left for that step, however often it is asked.
+    // Each call adds a place (a small picture goes through two: its copy
+    // into an atlas page and its own texture); null ends every refusal.
     void RefuseForTest(const char* where);
     // How many Checks at `where` met an error since ForgetReportsForTest:
     // how often the step was asked for under a refusal.

@@ -272,17 +272,19 @@ bool Image::Upload(SDL_Surface* surface, TextureAtlas* atlas)
     SDL_UnlockSurface(padded);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     SDL_FreeSurface(padded);
+    mSizeX = surface->w;
+    mSizeY = surface->h;
     // The proxy check passed, but the driver may still refuse (a lack of
-    // memory): that is a picture the game does without.
+    // memory): the picture is refused, kept at its size so that whatever is
+    // laid out by it or clicked on it stays where the player expects it.
     if (!GLErrors::Check("picture upload"))
     {
         glDeleteTextures(1, &mTexture);
         mTexture = 0;
-        return false;
+        mDrawnAreas.clear();
+        mOpaque = false;
+        return true;
     }
-
-    mSizeX = surface->w;
-    mSizeY = surface->h;
     mTextureSizeX = textureSizeX;
     mTextureSizeY = textureSizeY;
     return true;
@@ -315,6 +317,8 @@ void Image::Render(int x, int y, float r, float g, float b, float a, bool smooth
 
 void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a, bool smooth) const
 {
+    if (IsRefused())
+        return;
     if (smooth)
     {
         Render(x, y, x + mSizeX, y, x + mSizeX, y + mSizeY, x, y + mSizeY, flipX, flipY, r, g, b, a, smooth, 0.0f,
@@ -365,6 +369,8 @@ void Image::Render(int x, int y, bool flipX, bool flipY, float r, float g, float
 
 void Image::RenderHeldBack(int x, int y, bool flipX, bool flipY, float r, float g, float b, float a) const
 {
+    if (IsRefused())
+        return;
     if (gBatch.GetTexture() != mTexture)
         FlushBatch();
     for (const DrawnAreas::Area& area : mDrawnAreas)
@@ -422,6 +428,8 @@ void Image::RenderRotated(int x, int y, bool flipX, bool flipY, float r, float g
 void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, bool flipX, bool flipY, float r,
                    float g, float b, float a, bool smooth, float left, float top, float right, float bottom) const
 {
+    if (IsRefused())
+        return;
     FlushBatch();
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     SetDrawState(mTexture, filter, Clamping(filter));
@@ -458,6 +466,8 @@ void Image::Render(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
 
 void Image::RenderTiled(int x, int y, int w, int h, float r, float g, float b, float a) const
 {
+    if (IsRefused())
+        return;
     FlushBatch();
     if (!mOwnsTexture)
     {

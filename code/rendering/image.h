@@ -22,24 +22,27 @@ class TextureAtlas;
 // others instead (GetTextureSizeX/Y are then the page's, and the picture
 // starts at GetTexCoordLeft/Top): draws of different pictures in a row can
 // then go to OpenGL as one batch. It draws exactly as it would alone.
+//
+// The driver may refuse a picture's texture (out of memory) after the
+// picture was decoded: the picture is then refused. It keeps its size, so
+// that every layout and click area built on it holds, but it has no
+// texture, draws nothing and hides nothing.
 class Image
 {
 public:
     // The picture file decoded by SDL_image; null when it cannot be read or
-    // fits no texture.
+    // fits no texture, refused when the driver refuses its texture.
     static Image* Load(const std::string& path);
     // The same, placed in the atlas when it is small enough for it.
     static Image* Load(const std::string& path, TextureAtlas& atlas);
     // A copy of the surface, which the caller keeps; null when it fits no
-    // texture.
+    // texture, refused when the driver refuses its texture.
     static Image* Create(SDL_Surface* surface);
 
-    // Whether a picture of that size fits a texture of its own; whether the
-    // driver then has the memory for it shows only when it is made.
-    static bool Fits(int sizeX, int sizeY);
-
-    // ok is false when the file cannot be read or fits no texture. With an
-    // atlas, a picture small enough for it goes there.
+    // ok is false when the file cannot be read or fits no texture, and true
+    // for a refused picture. With an atlas, a picture small enough for it
+    // goes there; one whose copy into a page is refused gets a texture of
+    // its own.
     Image(const std::string& path, bool& ok, TextureAtlas* atlas = nullptr);
     // Copies the surface's pixels, alpha as it is, without blending. Turns
     // off the surface's per-surface alpha blending, which the copy needs.
@@ -60,8 +63,12 @@ public:
     float GetTexCoordLeft() const;
     float GetTexCoordTop() const;
     bool IsInAtlas() const { return !mOwnsTexture; }
+    // The driver refused the texture: GetSizeX/Y are the decoded picture's,
+    // the texture's sides and coordinates 0, and there are no drawn areas.
+    bool IsRefused() const { return mTexture == 0; }
     // For drawing in code/rendering that binds the texture itself, and to
-    // tell textures apart.
+    // tell textures apart; 0 for a refused picture, which such drawing
+    // leaves out.
     unsigned int GetGLHandle() const { return mTexture; }
 
     // One quad of an unscaled draw: screen corners and texture coordinates.
@@ -84,7 +91,8 @@ public:
     // drawn; the rest blend over what is there. Each draw leaves texturing,
     // blending (source alpha, one minus source alpha) and the alpha test
     // (alpha above 0) switched on, and the texture environment at its
-    // default, modulation.
+    // default, modulation. A refused picture draws nothing: it changes no
+    // OpenGL state and leaves the pictures held back as they are.
     //
     // An untinted picture drawn unscaled and unsmoothed that is not opaque
     // is held back, and goes to OpenGL with the next ones from its texture
@@ -124,6 +132,9 @@ private:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
+    // Whether a picture of that size fits a texture of its own; whether the
+    // driver then has the memory for it shows only when it is made.
+    static bool Fits(int sizeX, int sizeY);
     bool Upload(SDL_Surface* surface, TextureAtlas* atlas);
     bool PlaceInAtlas(SDL_Surface* surface, TextureAtlas& atlas);
     // RenderTiled for a picture in an atlas, whose page cannot repeat it:

@@ -8,9 +8,11 @@
 class Image;
 
 // Loads each picture file once and keeps it until shutdown. A file that
-// failed to load is remembered as null and not tried again. Keys are the
-// paths exactly as asked for: two spellings of one file are two entries.
-// Small pictures share the pages of one texture atlas.
+// failed to load is remembered as null and not tried again; a picture whose
+// texture the driver refused is kept refused, so that a driver short of
+// memory is not asked again every frame. Keys are the paths exactly as
+// asked for: two spellings of one file are two entries. Small pictures
+// share the pages of one texture atlas.
 class ImageManager
 {
 public:
@@ -18,7 +20,7 @@ public:
     ~ImageManager();
 
     // The cached image, loading it on the first request; null when the file
-    // cannot be loaded.
+    // cannot be loaded, refused (Image::IsRefused) when its texture was.
     Image* GetImage(const std::string& path);
 
 private:

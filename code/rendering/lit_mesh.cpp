@@ -88,6 +88,9 @@ namespace LitMesh
 {
     void Draw(const Image& picture, const Points& points, const View& view, const Light& light)
     {
+        // Without its texture the mesh would show as a lit white sheet.
+        if (picture.IsRefused())
+            return;
         Image::FlushBatch();
         SetLight(light);
         SetMaterial();

@@ -49,6 +49,7 @@ namespace LitMesh
     // The quads, textured with the picture (smoothed), lit, in front of
     // the pictures drawn before. They may wind either way. Leaves lighting
     // off, blending and the alpha test on (as pictures leave them), and the
-    // matrices as it found them.
+    // matrices as it found them. A refused picture draws nothing: the quads
+    // are not drawn untextured.
     void Draw(const Image& picture, const Points& points, const View& view, const Light& light);
 }

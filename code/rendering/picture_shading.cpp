@@ -6,47 +6,70 @@
 #include <GL/glext.h>
 #include <SDL.h>
 
-#include <cstring>
+#include <cstdio>
 
 namespace
 {
-    // The texel as it is.
-    const char COPY_PROGRAM[] = "!!ARBfp1.0\n"
-                                "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
-                                "END\n";
+    // The texel as it is. Written in the OpenGL Shading Language, not as an
+    // ARB fragment program: Mesa's software renderer keeps reading memory
+    // that it freed while it took such a program (seen with Mesa 22.3), and
+    // a long session drawing through it ended with a damaged heap. Its
+    // shaders from this language take the same fast path for rectangles.
+    const char COPY_SHADER[] = "uniform sampler2D picture;\n"
+                               "void main()\n"
+                               "{\n"
+                               "    gl_FragColor = texture2D(picture, gl_TexCoord[0].xy);\n"
+                               "}\n";
 
-    // The extension's entry points, found at run time.
+    // The shader entry points of OpenGL 2.0, found at run time: the
+    // headers declare only OpenGL 1.x.
     struct Entries
     {
-        PFNGLGENPROGRAMSARBPROC genPrograms = nullptr;
-        PFNGLDELETEPROGRAMSARBPROC deletePrograms = nullptr;
-        PFNGLBINDPROGRAMARBPROC bindProgram = nullptr;
-        PFNGLPROGRAMSTRINGARBPROC programString = nullptr;
+        PFNGLCREATESHADERPROC createShader = nullptr;
+        PFNGLSHADERSOURCEPROC shaderSource = nullptr;
+        PFNGLCOMPILESHADERPROC compileShader = nullptr;
+        PFNGLGETSHADERIVPROC getShaderiv = nullptr;
+        PFNGLDELETESHADERPROC deleteShader = nullptr;
+        PFNGLCREATEPROGRAMPROC createProgram = nullptr;
+        PFNGLATTACHSHADERPROC attachShader = nullptr;
+        PFNGLLINKPROGRAMPROC linkProgram = nullptr;
+        PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
+        PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
+        PFNGLUSEPROGRAMPROC useProgram = nullptr;
 
+        // A driver hands out entry points for any name, so the version
+        // decides whether they work.
         bool Find()
         {
-            const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-            if (!extensions || !HasExtension(extensions, "GL_ARB_fragment_program"))
+            if (!HasOpenGL2())
                 return false;
-            genPrograms = reinterpret_cast<PFNGLGENPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glGenProgramsARB"));
-            deletePrograms = reinterpret_cast<PFNGLDELETEPROGRAMSARBPROC>(SDL_GL_GetProcAddress("glDeleteProgramsARB"));
-            bindProgram = reinterpret_cast<PFNGLBINDPROGRAMARBPROC>(SDL_GL_GetProcAddress("glBindProgramARB"));
-            programString = reinterpret_cast<PFNGLPROGRAMSTRINGARBPROC>(SDL_GL_GetProcAddress("glProgramStringARB"));
-            return genPrograms && deletePrograms && bindProgram && programString;
+            Get(createShader, "glCreateShader");
+            Get(shaderSource, "glShaderSource");
+            Get(compileShader, "glCompileShader");
+            Get(getShaderiv, "glGetShaderiv");
+            Get(deleteShader, "glDeleteShader");
+            Get(createProgram, "glCreateProgram");
+            Get(attachShader, "glAttachShader");
+            Get(linkProgram, "glLinkProgram");
+            Get(getProgramiv, "glGetProgramiv");
+            Get(deleteProgram, "glDeleteProgram");
+            Get(useProgram, "glUseProgram");
+            return createShader && shaderSource && compileShader && getShaderiv && deleteShader && createProgram &&
+                   attachShader && linkProgram && getProgramiv && deleteProgram && useProgram;
         }
 
-        // A whole name in the space-separated list, not a prefix of another.
-        static bool HasExtension(const char* extensions, const char* name)
+        template <typename Entry>
+        static void Get(Entry& entry, const char* name)
         {
-            const size_t length = std::strlen(name);
-            for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name))
-            {
-                const bool starts = at == extensions || at[-1] == ' ';
-                const bool ends = at[length] == ' ' || at[length] == '\0';
-                if (starts && ends)
-                    return true;
-            }
-            return false;
+            entry = reinterpret_cast<Entry>(SDL_GL_GetProcAddress(name));
+        }
+
+        // The version string starts with "major.minor".
+        static bool HasOpenGL2()
+        {
+            const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+            int major = 0;
+            return version && std::sscanf(version, "%d", &major) == 1 && major >= 2;
         }
     };
 
@@ -58,33 +81,48 @@ PictureShading* PictureShading::msLiving = nullptr;
 PictureShading::PictureShading() : mCopy(0)
 {
     if (gEntries.Find())
-    {
-        GLuint program = 0;
-        gEntries.genPrograms(1, &program);
-        if (Load(program, COPY_PROGRAM))
-            mCopy = program;
-        else
-            gEntries.deletePrograms(1, &program);
-    }
+        mCopy = Build(COPY_SHADER);
     msLiving = this;
 }
 
 PictureShading::~PictureShading()
 {
     if (mCopy)
-        gEntries.deletePrograms(1, &mCopy);
+        gEntries.deleteProgram(mCopy);
     msLiving = nullptr;
 }
 
-bool PictureShading::Load(unsigned int program, const char* text)
+unsigned int PictureShading::Build(const char* text)
 {
-    GLErrors::Clear("fragment program");
-    gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, program);
-    gEntries.programString(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB,
-                           static_cast<GLsizei>(std::strlen(text)), text);
-    const bool loaded = GLErrors::Check("fragment program");
-    gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, 0);
-    return loaded;
+    GLErrors::Clear("picture shader");
+    const GLuint shader = gEntries.createShader(GL_FRAGMENT_SHADER);
+    if (!shader)
+        return 0;
+    gEntries.shaderSource(shader, 1, &text, nullptr);
+    gEntries.compileShader(shader);
+    GLint compiled = GL_FALSE;
+    gEntries.getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    GLuint program = compiled == GL_TRUE ? gEntries.createProgram() : 0;
+    if (program)
+    {
+        gEntries.attachShader(program, shader);
+        gEntries.linkProgram(program);
+        GLint linked = GL_FALSE;
+        gEntries.getProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE)
+        {
+            gEntries.deleteProgram(program);
+            program = 0;
+        }
+    }
+    // The program keeps what it linked; the shader goes with it.
+    gEntries.deleteShader(shader);
+    if (!GLErrors::Check("picture shader") && program)
+    {
+        gEntries.deleteProgram(program);
+        program = 0;
+    }
+    return program;
 }
 
 PictureShading::Scope::Scope(float r, float g, float b, float a, bool upright)
@@ -94,8 +132,7 @@ PictureShading::Scope::Scope(float r, float g, float b, float a, bool upright)
     glColor4f(r, g, b, a);
     if (mProgram)
     {
-        glEnable(GL_FRAGMENT_PROGRAM_ARB);
-        gEntries.bindProgram(GL_FRAGMENT_PROGRAM_ARB, msLiving->mCopy);
+        gEntries.useProgram(msLiving->mCopy);
     }
     else if (mReplaces)
     {
@@ -111,7 +148,7 @@ PictureShading::Scope::~Scope()
     // Other drawing (filled shapes, per-vertex colours over a texture) finds
     // the fixed pipeline and modulation back.
     if (mProgram)
-        glDisable(GL_FRAGMENT_PROGRAM_ARB);
+        gEntries.useProgram(0);
     else if (mReplaces)
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }

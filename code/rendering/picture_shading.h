@@ -2,16 +2,16 @@
 
 // How a picture's texels become pixels: the texel as it is, or multiplied
 // by a tint (the colour). An untinted upright picture is drawn through a
-// tiny fragment program that copies the texel, where OpenGL has them; the
+// tiny fragment shader that copies the texel, where OpenGL has shaders; the
 // rest through the fixed texture environment, with the same result.
 //
-// The program is for the software renderer (Mesa's llvmpipe, which CI and
+// The shader is for the software renderer (Mesa's llvmpipe, which CI and
 // many players without a graphics card draw with): its fast path for
 // screen-aligned rectangles, which shades a row of pixels at a time in
 // bytes, takes a shader that reads its texture coordinates straight from
 // its first input. The fixed environment divides the coordinates by w, so
 // every picture missed it and ran the general shader for each pixel. A
-// tint would have to come in as a program constant (the vertex colour
+// tint would have to come in as a shader constant (the vertex colour
 // comes in before the coordinates), and changing a constant between
 // pictures costs more than the fast path saves: tinted pictures, mostly
 // small, stay with the fixed environment, which draws a run of them as one
@@ -30,7 +30,7 @@ public:
     // The shading of the textured quads drawn while it lives: each texel
     // multiplied by the tint, which becomes the current colour. Untinted
     // upright quads (screen-aligned rectangles sampled within the texture)
-    // go through the program; the others keep the fixed environment. The
+    // go through the shader; the others keep the fixed environment. The
     // fixed environment too when no PictureShading lives.
     class Scope
     {
@@ -47,10 +47,12 @@ public:
     };
 
 private:
-    bool Load(unsigned int program, const char* text);
+    // The linked program of one fragment shader; zero when the driver
+    // refuses it.
+    static unsigned int Build(const char* text);
 
     static PictureShading* msLiving;
 
-    // Zero where OpenGL lacks fragment programs.
+    // Zero where OpenGL lacks shaders.
     unsigned int mCopy;
 };

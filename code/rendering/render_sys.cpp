@@ -69,7 +69,13 @@ RenderSys::RenderSys(bool& ok)
 
 bool RenderSys::OpenDisplay()
 {
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0)
+    // Without SDL's parachute: its handler for a fault calls SDL_Quit, which
+    // frees memory, and a fault inside malloc (a damaged heap) then waits
+    // forever on malloc's own lock, a frozen window that no signal ends. A
+    // fault ends the program with its signal; SIGTERM and SIGINT still
+    // become a quit event, as they are SDL's quit handling, not the
+    // parachute.
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) < 0)
     {
         std::printf("%s\n", SDL_GetError());
         std::fflush(stdout);
@@ -136,6 +142,13 @@ Image* RenderSys::TakeScreenshot() const
     Image* image = surface ? Image::Create(surface) : nullptr;
     SDL_FreeSurface(surface);
     delete[] pixels;
+    // A screenshot is taken only to be drawn, which a refused one cannot:
+    // without one, the transitions that show it are left out.
+    if (image && image->IsRefused())
+    {
+        delete image;
+        return nullptr;
+    }
     return image;
 }
 

@@ -48,7 +48,7 @@ public:
     // that the caller owns. Read from the shown picture when asked, so that
     // no frame pays for screenshots that nobody takes.
     // Its rows are stored bottom row first: drawn without flipY it shows the
-    // screen upside down.
+    // screen upside down. Null when the driver refuses its texture.
     Image* TakeScreenshot() const;
     // The same as a new byte array (red, green, blue, alpha per pixel,
     // bottom row first) and a surface over it that does not own it: the

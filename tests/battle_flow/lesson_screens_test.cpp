@@ -1,30 +1,43 @@
 #include "flow_fixture.h"
 
+#include "frontend/card_widget.h"
 #include "frontend/choose_versus_map_screen.h"
+#include "frontend/save_load_widget.h"
 #include "frontend/settings_screen.h"
+#include "game/campaign_progress.h"
+#include "game/card_factory.h"
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/game_commands.h"
 #include "game/mission_info.h"
 #include "game/unit.h"
+#include "game/map.h"
 #include "game_view/game_view.h"
+#include "game_view/map_view.h"
+#include "game_view/mini_map_view2.h"
 #include "game_view/side_bar_widget.h"
 #include "game_view/states/buy_unit.h"
+#include "game_view/states/card_played.h"
+#include "game_view/states/card_received.h"
 #include "game_view/states/dialog.h"
 #include "game_view/states/intel_screen.h"
 #include "game_view/states/mission_over.h"
 #include "game_view/states/modify_game_settings.h"
 #include "game_view/states/pause_menu.h"
+#include "game_view/states/save_in_game.h"
 #include "game_view/states/show_objective.h"
 #include "game_view/states/show_unit_info.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/states/view_deck.h"
+#include "game_view/terrain_info_widget.h"
 #include "game_view/tutorial_widget.h"
 #include "gui/gui.h"
 #include "gui/widgets/clickable_text_widget.h"
+#include "gui/widgets/frame_widget.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "gui/widgets/tooltip_widget.h"
 #include "rendering/render_sys.h"
 #include "support/screen/widget_box.h"
 #include "support/screen/widget_search.h"
@@ -39,13 +52,23 @@ namespace
         // The lesson as the tutorial chooser starts it, at the allies' first
         // turn with the sergeant's opening words passed: skipped, which
         // skips his next words too, or read to their end.
-        void StartLesson(const std::string& name, bool readTheWords = false)
+        // In a campaign the allies hold a card in their deck, which the
+        // menu opens, and the mission may give them cards.
+        void StartLesson(const std::string& name, bool readTheWords = false, bool inCampaign = false)
         {
             mMission.reset(MissionInfo::LoadFromMisFile("data/missions/tutorial/" + name + ".mis"));
             ASSERT_TRUE(mMission);
             Player::Type types[TEAM_COUNT] = {Player::TYPE_LOCAL_USER, Player::TYPE_CPU};
             Deck* decks[TEAM_COUNT] = {new Deck(), new Deck()};
-            std::unique_ptr<Game> game(Game::LoadMap(mMission.get(), types, decks, GameOptions(), nullptr));
+            // The match that used the last campaign has gone with its screen.
+            mCampaign.reset();
+            if (inCampaign)
+            {
+                mCampaign.reset(new CampaignProgress("Tester", "data/savegames/campaign/game-0.sav"));
+                decks[TEAM_ALLIES]->AddCard(CardFactory::GetSingleton()->CreateCard("Rust"));
+            }
+            std::unique_ptr<Game> game(
+                Game::LoadMap(mMission.get(), types, decks, GameOptions(), mCampaign.get()));
             ASSERT_TRUE(game);
             StartView(std::move(game));
             BackToTheTurn(readTheWords);
@@ -80,14 +103,52 @@ namespace
             }));
         }
 
+        // A press, a move through the middle and a release, as a player drags.
+        void Drag(int fromX, int fromY, int toX, int toY)
+        {
+            PointAtScreen(fromX, fromY);
+            ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+            Frames(3);
+            PointAtScreen((fromX + toX) / 2, (fromY + toY) / 2);
+            PointAtScreen(toX, toY);
+            ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
+            Frames(3);
+        }
+
+        // Drags the lesson panel from where it starts by its title, as a
+        // player does, so that the middle of its part (the panel itself, a
+        // button) lies on the point, or as near as the screen's edges let it.
+        void DragThePanelSo(const Widget* part, int x, int y)
+        {
+            const TutorialWidget* panel = mView->GetTutorialWidget();
+            const int grabX = 200;
+            const int grabY = 30;
+            ASSERT_TRUE(Contains(BoxOf(panel), grabX, grabY));
+            int partX = 0;
+            int partY = 0;
+            CentreOf(part, partX, partY);
+            const RenderSys* screen = RenderSys::GetSingleton();
+            const int left =
+                std::clamp(panel->GetX() + x - partX, 0, screen->GetScreenSizeX() - panel->GetSizeX());
+            const int top = std::clamp(panel->GetY() + y - partY, 0, screen->GetScreenSizeY() - panel->GetSizeY());
+            Drag(grabX, grabY, grabX + left - panel->GetX(), grabY + top - panel->GetY());
+        }
+
+        static bool Contains(const Box& box, int x, int y)
+        {
+            return x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+        }
+
         std::unique_ptr<MissionInfo> mMission;
+        std::unique_ptr<CampaignProgress> mCampaign;
     };
 }
 
 // A player may drag the lesson panel anywhere, also over the place where a
 // window of the battle screen opens: the menu, a page of it, the buy window,
-// the unit sheet, the sergeant's words, the mission's end. Each window is
-// drawn over the panel and takes the click on its control.
+// the unit sheet, the cards, the sergeant's words, the mission's end. Each
+// window is drawn over the panel and takes the click on its control, and
+// every press, release and drag on its blank parts as well.
 namespace
 {
     // The share of the box's pixels that the two pictures show alike.
@@ -112,6 +173,11 @@ namespace
         std::function<const GroupWidget*()> mOpen;
         std::function<const Widget*(const GroupWidget* window)> mControl;
         std::function<bool()> mActed;
+        // The lesson is played in a campaign, which the cards need.
+        bool mInCampaign = false;
+        // A left press anywhere is its answer: the sergeant's words go on,
+        // the card received goes.
+        bool mAnyPressAnswers = false;
     };
 
     class LessonPanelUnderWindowsTest : public LessonScreensTest
@@ -171,39 +237,167 @@ namespace
             return count;
         }
 
-        // Drags the panel by its title, as a player does, so that it covers
-        // the point with its middle, or as near its middle as the screen's
-        // edges let it.
-        void DragThePanelOver(int x, int y)
+        // Every window of the battle screen, opened as a lesson's player
+        // opens it.
+        std::vector<LessonWindow> Windows()
         {
-            const TutorialWidget* panel = mView->GetTutorialWidget();
-            const int grabX = 200;
-            const int grabY = 30;
-            ASSERT_TRUE(Contains(BoxOf(panel), grabX, grabY));
-            const RenderSys* screen = RenderSys::GetSingleton();
-            const int left = std::clamp(x - panel->GetSizeX() / 2, 0, screen->GetScreenSizeX() - panel->GetSizeX());
-            const int top = std::clamp(y - panel->GetSizeY() / 2, 0, screen->GetScreenSizeY() - panel->GetSizeY());
-            const int toX = grabX + left - panel->GetX();
-            const int toY = grabY + top - panel->GetY();
-            PointAtScreen(grabX, grabY);
-            ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
-            Frames(3);
-            PointAtScreen((grabX + toX) / 2, (grabY + toY) / 2);
-            PointAtScreen(toX, toY);
-            ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
-            Frames(3);
+            using namespace GameViewStates;
+            auto named = [](const std::string& text) {
+                return [text](const GroupWidget* window) { return FindText(window, text); };
+            };
+            auto backIn = [this]() {
+                return [this]() { return CurrentState<PauseMenu>() && !mView->IsStateQueued(); };
+            };
+            auto inTurn = [this]() { return CurrentState<TurnInProgress>() != nullptr; };
+            return {
+                {"the menu", [this]() -> const GroupWidget* { return OpenMenu(); }, named("Continue"),
+                 [this]() { return CurrentState<TurnInProgress>() && mView->GetUpdateGame(); }},
+                {"the Intel page", [this]() -> const GroupWidget* { return OpenFromMenu<IntelScreen>("Intel"); },
+                 [](const GroupWidget* window) -> const Widget* {
+                     return static_cast<const IntelScreen*>(window)->GetCloseButton();
+                 },
+                 backIn()},
+                {"the settings",
+                 [this]() -> const GroupWidget* { return OpenFromMenu<ModifyGameSettings>("Settings"); },
+                 [](const GroupWidget* window) -> const Widget* {
+                     const std::vector<const SettingsScreen*> settings = CollectWidgets<SettingsScreen>(window);
+                     return settings.size() == 1 ? settings[0]->GetCloseButton() : nullptr;
+                 },
+                 backIn()},
+                // A lesson is not saved: the save page opens here as the
+                // menu's item opens it in a battle.
+                {"the save page",
+                 [this]() -> const GroupWidget* {
+                     if (!OpenMenu())
+                         return nullptr;
+                     mView->SetState(new SaveInGame(mView));
+                     return RunUntilState<SaveInGame>();
+                 },
+                 [](const GroupWidget* window) -> const Widget* {
+                     const std::vector<const SaveLoadWidget*> tables = CollectWidgets<SaveLoadWidget>(window);
+                     return tables.size() == 1 ? tables[0]->GetCloseButton() : nullptr;
+                 },
+                 backIn()},
+                {"the question to quit",
+                 [this]() -> const GroupWidget* { return ClickMenuItem("Quit") ? FindPopup() : nullptr; },
+                 named("No"),
+                 [this]() {
+                     const PauseMenu* pause = CurrentState<PauseMenu>();
+                     return !FindPopup() && pause && pause->IsVisible() && !pause->IsDisabled();
+                 }},
+                // A lesson has no deck and no objective page, which a
+                // campaign's menu opens: they open here as its items open
+                // them.
+                {"the deck",
+                 [this]() -> const GroupWidget* {
+                     if (!OpenMenu())
+                         return nullptr;
+                     mView->SetState(new ViewDeck(mView));
+                     return RunUntilState<ViewDeck>();
+                 },
+                 [](const GroupWidget* window) -> const Widget* {
+                     return static_cast<const ViewDeck*>(window)->GetCloseButton();
+                 },
+                 backIn()},
+                {"the objective",
+                 [this]() -> const GroupWidget* {
+                     if (!OpenMenu())
+                         return nullptr;
+                     mView->SetState(new ShowObjective(mView));
+                     return RunUntilState<ShowObjective>();
+                 },
+                 named("Ok"), backIn()},
+                {"the card played",
+                 [this]() -> const GroupWidget* {
+                     const ViewDeck* deck = OpenFromMenu<ViewDeck>("Deck");
+                     if (!deck)
+                         return nullptr;
+                     int x = 0;
+                     int y = 0;
+                     CentreOf(deck->GetPlayCardButton(), x, y);
+                     ClickScreen(x, y);
+                     return RunUntilState<CardPlayed>();
+                 },
+                 [](const GroupWidget* window) -> const Widget* {
+                     return static_cast<const CardPlayed*>(window)->GetOkButton();
+                 },
+                 inTurn, true},
+                // The card a mission's script gives.
+                {"the card received",
+                 [this]() -> const GroupWidget* {
+                     mGame->GiveCard("Rust");
+                     return RunUntilState<CardReceived>();
+                 },
+                 [](const GroupWidget* window) -> const Widget* {
+                     return static_cast<const CardReceived*>(window)->GetPreview();
+                 },
+                 inTurn, true, true},
+                {"the buy window",
+                 [this]() -> const GroupWidget* {
+                     mAlliesBefore = AlliedUnits();
+                     ClickTile(4, 6);
+                     return RunUntilState<BuyUnit>();
+                 },
+                 [](const GroupWidget* window) -> const Widget* {
+                     return static_cast<const BuyUnit*>(window)->GetBuyButton();
+                 },
+                 [this]() { return AlliedUnits() == mAlliesBefore + 1; }},
+                {"the unit sheet",
+                 [this]() -> const GroupWidget* {
+                     ClickTile(5, 5, 2);
+                     return RunUntilState<ShowUnitInfo>();
+                 },
+                 [](const GroupWidget* window) -> const Widget* {
+                     return static_cast<const ShowUnitInfo*>(window)->GetCloseButton();
+                 },
+                 inTurn},
+                // The sergeant's words as the lesson is won.
+                {"the sergeant's words",
+                 [this]() -> const GroupWidget* {
+                     DestroyTheEnemy();
+                     RunUntil([&] {
+                         mDialog = CurrentState<Dialog>();
+                         return mDialog && mDialog->GetMode() == Dialog::MODE_TYPING;
+                     });
+                     return mDialog;
+                 },
+                 [](const GroupWidget* window) -> const Widget* { return window; },
+                 [this]() {
+                     return mDialog == CurrentState<Dialog>() && mDialog->GetMode() != Dialog::MODE_TYPING;
+                 },
+                 false, true},
+                {"the mission's end",
+                 [this]() -> const GroupWidget* {
+                     DestroyTheEnemy();
+                     RunUntil([&] {
+                         if (CurrentState<MissionOver>())
+                             return true;
+                         if (CurrentState<Dialog>())
+                             PressKey("Escape");
+                         return false;
+                     });
+                     return CurrentState<MissionOver>();
+                 },
+                 named("Ok"), []() { return !FindScreen<GameView>() && FindScreen<ChooseVersusMapScreen>(); }},
+            };
+        }
+
+        static std::string FileName(const LessonWindow& window)
+        {
+            std::string name = window.mName;
+            for (char& c : name)
+                c = c == ' ' || c == '\'' ? '-' : c;
+            return name;
         }
 
         // Opens the window once to see where its control stands, and again
         // in a new lesson with the panel dragged over that place first.
         void ExpectOverTheDraggedPanel(const LessonWindow& window)
         {
-            std::string name = window.mName;
-            for (char& c : name)
-                c = c == ' ' || c == '\'' ? '-' : c;
+            const std::string name = FileName(window);
 
             // Where the control stands.
-            StartLesson(LESSON, true);
+            StartLesson(LESSON, true, window.mInCampaign);
             const GroupWidget* shown = window.mOpen();
             ASSERT_TRUE(shown);
             const Widget* control = window.mControl(shown);
@@ -214,9 +408,9 @@ namespace
             LeaveTheBattle();
 
             // Again, with the panel dragged over that place first.
-            StartLesson(LESSON, true);
-            DragThePanelOver(x, y);
+            StartLesson(LESSON, true, window.mInCampaign);
             TutorialWidget* panel = mView->GetTutorialWidget();
+            DragThePanelSo(panel, x, y);
             ASSERT_TRUE(Contains(BoxOf(panel), x, y));
             shown = window.mOpen();
             ASSERT_TRUE(shown);
@@ -233,9 +427,94 @@ namespace
             EXPECT_TRUE(RunUntil(window.mActed, 120));
         }
 
-        static bool Contains(const Box& box, int x, int y)
+        // Two blank points of the window, in the margin that its largest
+        // frame leaves around what it holds, where the panel's Next Page
+        // button and its empty bottom row left of Prev Page can be brought
+        // under them: inside the frame's bottom right corner, or its top
+        // right one when the panel cannot reach so low, as far right as
+        // the panel reaches; the second one along the same edge to the
+        // left.
+        static void BlankPoints(const GroupWidget* window, const TutorialWidget* panel, int& x, int& leftX, int& y)
         {
-            return x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+            const FrameWidget* largest = nullptr;
+            for (const FrameWidget* frame : CollectWidgets<FrameWidget>(window))
+                if (!largest || frame->GetSizeX() * frame->GetSizeY() > largest->GetSizeX() * largest->GetSizeY())
+                    largest = frame;
+            ASSERT_TRUE(largest);
+            int nextX = 0;
+            int nextY = 0;
+            CentreOf(panel->GetNextPageButton(), nextX, nextY);
+            const RenderSys* screen = RenderSys::GetSingleton();
+            x = std::min(largest->GetX() + largest->GetSizeX() - 8,
+                         screen->GetScreenSizeX() - (panel->GetX() + panel->GetSizeX() - nextX));
+            leftX = x - (nextX - panel->GetPrevPageButton()->GetX() + 30);
+            y = largest->GetY() + largest->GetSizeY() - 5;
+            if (y + panel->GetY() + panel->GetSizeY() - nextY > screen->GetScreenSizeY())
+                y = largest->GetY() + 5;
+            ASSERT_GE(leftX, largest->GetX() + 4);
+        }
+
+        // Whether the window, a state or a question, is still up, with
+        // nothing queued to replace it; it may have been deleted.
+        bool StillUp(const GroupWidget* window, bool isState) const
+        {
+            if (!isState)
+                return FindPopup() == window;
+            return FindScreen<GameView>() == mView && mView->GetState() == window && !mView->IsStateQueued();
+        }
+
+        // The panel's Next Page button dragged under a blank part of the
+        // window: pointing there shows none of the panel's tooltips, a click
+        // there does not turn the page, and a drag from a blank part over
+        // the panel's own blank row does not move it.
+        void ExpectBlankPartsHold(const LessonWindow& window)
+        {
+            const std::string name = FileName(window);
+
+            // Where its blank parts lie.
+            StartLesson(LESSON, true, window.mInCampaign);
+            const GroupWidget* shown = window.mOpen();
+            ASSERT_TRUE(shown);
+            int x = 0;
+            int leftX = 0;
+            int y = 0;
+            ASSERT_NO_FATAL_FAILURE(BlankPoints(shown, mView->GetTutorialWidget(), x, leftX, y));
+            LeaveTheBattle();
+
+            StartLesson(LESSON, true, window.mInCampaign);
+            TutorialWidget* lesson = mView->GetTutorialWidget();
+            DragThePanelSo(lesson->GetNextPageButton(), x, y);
+            ASSERT_TRUE(Contains(BoxOf(lesson), x, y));
+            ASSERT_TRUE(Contains(BoxOf(lesson), leftX, y));
+            ASSERT_LT(lesson->GetCurrentPage() + 1, lesson->GetPageCount());
+            shown = window.mOpen();
+            ASSERT_TRUE(shown);
+            const int panelX = lesson->GetX();
+            const int panelY = lesson->GetY();
+            const int page = lesson->GetCurrentPage();
+            const bool isState = dynamic_cast<const GameViewState*>(shown) != nullptr;
+            Shot("lesson-panel-under-blank-of-" + name);
+
+            PointAtScreen(x, y);
+            const TooltipWidget* tooltip = Gui::GetSingleton()->GetTooltipWidget();
+            EXPECT_FALSE(tooltip->IsVisible() && FindText(tooltip, "Next Page"));
+
+            // Whether the panel held, and the window stands.
+            auto held = [&](const char* what) {
+                EXPECT_EQ(panelX, lesson->GetX()) << what;
+                EXPECT_EQ(panelY, lesson->GetY()) << what;
+                EXPECT_EQ(page, lesson->GetCurrentPage()) << what;
+                const bool up = StillUp(shown, isState);
+                if (!window.mAnyPressAnswers)
+                    EXPECT_TRUE(up) << what;
+                return up;
+            };
+            ClickScreen(x, y);
+            if (!held("a click"))
+                return;
+            Drag(leftX, y, std::max(0, leftX - 350), y);
+            held("a drag");
+            Shot("lesson-panel-after-a-drag-on-" + name);
         }
 
         // The battle screen taken off, or forgotten when its mission's end
@@ -261,110 +540,208 @@ namespace
             }
             Frame();
         }
+
+        int mAlliesBefore = 0;
+        const GameViewStates::Dialog* mDialog = nullptr;
     };
 }
 
 TEST_F(LessonPanelUnderWindowsTest, EveryWindowStandsOverTheDraggedPanelAndTakesItsClick)
 {
-    using namespace GameViewStates;
-    auto named = [](const std::string& text) {
-        return [text](const GroupWidget* window) { return FindText(window, text); };
-    };
-    auto backIn = [this]() { return [this]() { return CurrentState<PauseMenu>() && !mView->IsStateQueued(); }; };
-    int alliesBefore = 0;
-    const Dialog* dialog = nullptr;
-    const std::vector<LessonWindow> windows = {
-        {"the menu", [&]() -> const GroupWidget* { return OpenMenu(); }, named("Continue"),
-         [&]() { return CurrentState<TurnInProgress>() && mView->GetUpdateGame(); }},
-        {"the Intel page", [&]() -> const GroupWidget* { return OpenFromMenu<IntelScreen>("Intel"); },
-         [](const GroupWidget* window) -> const Widget* {
-             return static_cast<const IntelScreen*>(window)->GetCloseButton();
-         },
-         backIn()},
-        {"the settings", [&]() -> const GroupWidget* { return OpenFromMenu<ModifyGameSettings>("Settings"); },
-         [](const GroupWidget* window) -> const Widget* {
-             const std::vector<const SettingsScreen*> settings = CollectWidgets<SettingsScreen>(window);
-             return settings.size() == 1 ? settings[0]->GetCloseButton() : nullptr;
-         },
-         backIn()},
-        {"the question to quit",
-         [&]() -> const GroupWidget* { return ClickMenuItem("Quit") ? FindPopup() : nullptr; },
-         named("No"),
-         [&]() {
-             const PauseMenu* pause = CurrentState<PauseMenu>();
-             return !FindPopup() && pause && pause->IsVisible() && !pause->IsDisabled();
-         }},
-        // A lesson has no deck and no objective page, which a campaign's
-        // menu opens: they open here as its items open them.
-        {"the deck",
-         [&]() -> const GroupWidget* {
-             if (!OpenMenu())
-                 return nullptr;
-             mView->SetState(new ViewDeck(mView));
-             return RunUntilState<ViewDeck>();
-         },
-         [](const GroupWidget* window) -> const Widget* {
-             return static_cast<const ViewDeck*>(window)->GetCloseButton();
-         },
-         backIn()},
-        {"the objective",
-         [&]() -> const GroupWidget* {
-             if (!OpenMenu())
-                 return nullptr;
-             mView->SetState(new ShowObjective(mView));
-             return RunUntilState<ShowObjective>();
-         },
-         named("Ok"), backIn()},
-        {"the buy window",
-         [&]() -> const GroupWidget* {
-             alliesBefore = AlliedUnits();
-             ClickTile(4, 6);
-             return RunUntilState<BuyUnit>();
-         },
-         [](const GroupWidget* window) -> const Widget* {
-             return static_cast<const BuyUnit*>(window)->GetBuyButton();
-         },
-         [&]() { return AlliedUnits() == alliesBefore + 1; }},
-        {"the unit sheet",
-         [&]() -> const GroupWidget* {
-             ClickTile(5, 5, 2);
-             return RunUntilState<ShowUnitInfo>();
-         },
-         [](const GroupWidget* window) -> const Widget* {
-             return static_cast<const ShowUnitInfo*>(window)->GetCloseButton();
-         },
-         [&]() { return CurrentState<TurnInProgress>() != nullptr; }},
-        // The sergeant's words as the lesson is won.
-        {"the sergeant's words",
-         [&]() -> const GroupWidget* {
-             DestroyTheEnemy();
-             RunUntil([&] {
-                 dialog = CurrentState<Dialog>();
-                 return dialog && dialog->GetMode() == Dialog::MODE_TYPING;
-             });
-             return dialog;
-         },
-         [](const GroupWidget* window) -> const Widget* { return window; },
-         [&]() { return dialog == CurrentState<Dialog>() && dialog->GetMode() != Dialog::MODE_TYPING; }},
-        {"the mission's end",
-         [&]() -> const GroupWidget* {
-             DestroyTheEnemy();
-             RunUntil([&] {
-                 if (CurrentState<MissionOver>())
-                     return true;
-                 if (CurrentState<Dialog>())
-                     PressKey("Escape");
-                 return false;
-             });
-             return CurrentState<MissionOver>();
-         },
-         named("Ok"), [&]() { return !FindScreen<GameView>() && FindScreen<ChooseVersusMapScreen>(); }},
-    };
-
-    for (const LessonWindow& window : windows)
+    for (const LessonWindow& window : Windows())
     {
         SCOPED_TRACE(window.mName);
         ExpectOverTheDraggedPanel(window);
         LeaveTheBattle();
     }
+}
+
+TEST_F(LessonPanelUnderWindowsTest, EveryWindowTakesPressesAndDragsOnItsBlankPartsOverThePanel)
+{
+    for (const LessonWindow& window : Windows())
+    {
+        SCOPED_TRACE(window.mName);
+        ExpectBlankPartsHold(window);
+        LeaveTheBattle();
+    }
+}
+
+// The lesson panel covers what lies under it: over the side bar, a button it
+// hides shows no tooltip, and over the map, the tile it hides is not pointed
+// at. What it leaves uncovered answers as always.
+TEST_F(LessonScreensTest, ThePanelCoversTheButtonsAndTilesUnderIt)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    const SideBarWidget* bar = mView->GetSideBarWidget();
+    // Prev Unit and Menu stand in the column left of Next Unit's.
+    const ImageButtonWidget* prevUnit = bar->GetPrevUnitButton();
+    const ImageButtonWidget* menu = bar->GetMenuButton();
+    const ImageButtonWidget* nextUnit = bar->GetNextUnitButton();
+    ASSERT_LT(prevUnit->GetX(), nextUnit->GetX());
+    ASSERT_LT(menu->GetX(), nextUnit->GetX());
+    const RenderSys* screen = RenderSys::GetSingleton();
+    // Where the panel's left part will lie over the map, above the bar.
+    const int coveredX = nextUnit->GetX() - 2 - panel->GetSizeX() + 100;
+    const int coveredY = screen->GetScreenSizeY() - panel->GetSizeY() + 20;
+    ASSERT_LT(coveredY, bar->GetY());
+    MapView* map = mView->GetMapView();
+    int coveredTileX = 0;
+    int coveredTileY = 0;
+    ASSERT_TRUE(map->Pick(coveredX, coveredY, coveredTileX, coveredTileY));
+
+    // Pointed at in the open, that tile is described.
+    const TerrainInfoWidget* terrain = bar->GetTerrainInfoWidget();
+    PointAtScreen(coveredX, coveredY);
+    ASSERT_TRUE(terrain->IsVisible());
+    const std::string coveredName = terrain->GetTitleText()->GetText();
+
+    // An open tile of another terrain, clear of the panel where it goes.
+    const Map* tiles = mGame->GetMap();
+    int openX = -1;
+    int openY = -1;
+    for (int y = 0; y < tiles->GetTileCountY() && openX < 0; ++y)
+        for (int x = 0; x < tiles->GetTileCountX() && openX < 0; ++x)
+        {
+            int centreX = 0;
+            int centreY = 0;
+            map->GetTileCenterScreenCoords(x, y, centreX, centreY);
+            if (tiles->GetTerrainType(x, y) != tiles->GetTerrainType(coveredTileX, coveredTileY) &&
+                centreX > 20 && centreX < screen->GetScreenSizeX() - 20 && centreY > 60 &&
+                centreY < coveredY - 60)
+            {
+                openX = centreX;
+                openY = centreY;
+            }
+        }
+    ASSERT_GE(openX, 0);
+
+    // The panel dragged down, its right edge just left of Next Unit.
+    DragThePanelSo(panel, nextUnit->GetX() - 2 - panel->GetSizeX() / 2, screen->GetScreenSizeY());
+    ASSERT_EQ(nextUnit->GetX() - 2, panel->GetX() + panel->GetSizeX());
+    ASSERT_EQ(screen->GetScreenSizeY(), panel->GetY() + panel->GetSizeY());
+    ASSERT_TRUE(Contains(BoxOf(panel), coveredX, coveredY));
+
+    const TooltipWidget* tooltip = Gui::GetSingleton()->GetTooltipWidget();
+    for (const ImageButtonWidget* covered : {prevUnit, menu})
+    {
+        SCOPED_TRACE(covered->GetTooltip());
+        int x = 0;
+        int y = 0;
+        CentreOf(covered, x, y);
+        ASSERT_TRUE(Contains(BoxOf(panel), x, y));
+        PointAtScreen(x, y);
+        EXPECT_FALSE(tooltip->IsVisible());
+    }
+    Shot("lesson-panel-over-the-side-bar-hides-menu-tooltip");
+    int x = 0;
+    int y = 0;
+    CentreOf(nextUnit, x, y);
+    PointAtScreen(x, y);
+    EXPECT_TRUE(tooltip->IsVisible() && FindText(tooltip, "Next Unit (Tab)"));
+    Shot("lesson-panel-over-the-side-bar-leaves-next-unit-tooltip");
+
+    // The terrain panel tells of the open tile, and goes on telling of it
+    // while the pointer rests on the panel over the other one.
+    PointAtScreen(openX, openY);
+    ASSERT_TRUE(terrain->IsVisible());
+    const std::string openName = terrain->GetTitleText()->GetText();
+    ASSERT_NE(coveredName, openName);
+    PointAtScreen(coveredX, coveredY);
+    EXPECT_EQ(openName, terrain->GetTitleText()->GetText());
+    int hoverX = 0;
+    int hoverY = 0;
+    EXPECT_FALSE(map->GetHoverTile(hoverX, hoverY));
+    Shot("lesson-panel-over-the-map-hides-its-tile");
+}
+
+// A folded panel's tab dragged into a corner opens again wholly on the
+// screen, as far into that corner as it goes.
+TEST_F(LessonScreensTest, ATabDraggedIntoTheCornerRestoresWhollyOnTheScreen)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    const int page = panel->GetCurrentPage();
+    const int width = panel->GetSizeX();
+    const int height = panel->GetSizeY();
+    int x = 0;
+    int y = 0;
+    CentreOf(panel->GetMinimizeButton(), x, y);
+    ClickScreen(x, y);
+    ASSERT_TRUE(panel->IsMinimized());
+
+    // By the tab's frame, right of Restore, as far as the pointer goes.
+    const RenderSys* screen = RenderSys::GetSingleton();
+    const int grabX = panel->GetX() + panel->GetSizeX() - 10;
+    const int grabY = panel->GetY() + panel->GetSizeY() / 2;
+    ASSERT_GE(grabX, panel->GetRestoreButton()->GetX() + panel->GetRestoreButton()->GetSizeX());
+    Drag(grabX, grabY, screen->GetScreenSizeX() - 1, screen->GetScreenSizeY() - 1);
+    ASSERT_EQ(screen->GetScreenSizeX(), panel->GetX() + panel->GetSizeX());
+    ASSERT_EQ(screen->GetScreenSizeY(), panel->GetY() + panel->GetSizeY());
+    Shot("lesson-tab-in-the-corner");
+
+    CentreOf(panel->GetRestoreButton(), x, y);
+    ClickScreen(x, y);
+    ASSERT_FALSE(panel->IsMinimized());
+    EXPECT_EQ(page, panel->GetCurrentPage());
+    EXPECT_EQ(width, panel->GetSizeX());
+    EXPECT_EQ(height, panel->GetSizeY());
+    EXPECT_EQ(screen->GetScreenSizeX() - width, panel->GetX());
+    EXPECT_EQ(screen->GetScreenSizeY() - height, panel->GetY());
+    Shot("lesson-panel-restored-from-the-corner");
+}
+
+// A window that opens while the panel or the mini map is being dragged (the
+// menu, by its key) ends the drag: the panel stays where it was as the
+// pointer goes on, and after the release on the window neither drags on.
+TEST_F(LessonScreensTest, AWindowOpenedDuringADragEndsIt)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    PointAtScreen(200, 30);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+    Frames(3);
+    PointAtScreen(300, 130);
+    ASSERT_EQ(112, panel->GetX());
+    PressKey("Escape");
+    const GameViewStates::PauseMenu* pause = RunUntilState<GameViewStates::PauseMenu>();
+    ASSERT_TRUE(pause);
+    // Over the menu's frame, left of its items, and down beside it.
+    const Widget* item = FindText(pause, "Continue");
+    ASSERT_TRUE(item);
+    PointAtScreen(item->GetX() - 20, item->GetY() + 40);
+    PointAtScreen(item->GetX() - 10, item->GetY() + 60);
+    EXPECT_EQ(112, panel->GetX());
+    EXPECT_EQ(112, panel->GetY());
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
+    Frames(3);
+    PointAtScreen(150, 500);
+    EXPECT_EQ(112, panel->GetX());
+    EXPECT_EQ(112, panel->GetY());
+    PressKey("Escape");
+    ASSERT_TRUE(RunUntilState<GameViewStates::TurnInProgress>());
+    PointAtScreen(250, 550);
+    EXPECT_EQ(112, panel->GetX());
+    EXPECT_EQ(112, panel->GetY());
+
+    // The mini map, held.
+    const MiniMapView2* miniMap = mView->GetSideBarWidget()->GetMiniMap();
+    int x = 0;
+    int y = 0;
+    CentreOf(miniMap, x, y);
+    PointAtScreen(x, y);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+    Frames(3);
+    ASSERT_TRUE(miniMap->IsDragging());
+    PressKey("Escape");
+    pause = RunUntilState<GameViewStates::PauseMenu>();
+    ASSERT_TRUE(pause);
+    item = FindText(pause, "Continue");
+    ASSERT_TRUE(item);
+    PointAtScreen(item->GetX() - 20, item->GetY() + 40);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
+    Frames(3);
+    PressKey("Escape");
+    ASSERT_TRUE(RunUntilState<GameViewStates::TurnInProgress>());
+    EXPECT_FALSE(miniMap->IsDragging());
 }

@@ -310,18 +310,19 @@ TEST_F(SideBarTest, InACampaignMenuAndDeckComeTogether)
 // it, on the screen and pressable.
 TEST_F(SideBarTest, WithItsBackRefusedTheBarKeepsEveryControlInPlace)
 {
-    // Refused when first loaded; the image cache remembers it as missing.
+    // Refused when first loaded; the image cache keeps it refused.
     GLErrors::ForgetReportsForTest();
     testing::internal::CaptureStderr();
     GLErrors::InjectForTest(GL_OUT_OF_MEMORY);
     const Image* back = RenderSys::GetSingleton()->GetImageManager()->GetImage("data/gui/side_bar/back.png");
     const std::string reported = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(nullptr, back);
+    ASSERT_NE(nullptr, back);
+    ASSERT_TRUE(back->IsRefused());
     EXPECT_NE(std::string::npos, reported.find("OpenGL error 0x0505 at picture upload\n")) << reported;
 
     std::unique_ptr<CampaignProgress> campaign(CampaignProgress::StartNew("Tester"));
     Build(Player::TYPE_LOCAL_USER, campaign.get());
-    EXPECT_EQ(nullptr, mBar->GetBackImage()->GetImage());
+    EXPECT_EQ(back, mBar->GetBackImage()->GetImage());
     EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetY());
     EXPECT_EQ(BACK_HEIGHT, mBar->GetSizeY());
     const MiniMapView2* miniMap = mBar->GetMiniMap();

@@ -245,13 +245,18 @@ TEST_F(CampaignMissionsTest, EachFlagStandsClearInsideItsArcsRegion)
 }
 
 // A new campaign's card, "Poison Gas", starts outside the deck: the first
-// mission tells the commander to take it into the battle and when to play
-// it.
+// mission's objective names it with the deck, and its first dialog tells
+// when to play it. The objective also names the turn by whose end the
+// battle is lost, since the first battle is where a commander meets a turn
+// limit.
 TEST_F(CampaignMissionsTest, TheFirstMissionTeachesThePoisonGasCard)
 {
     const MissionInfo& first = *mMissions.front();
     EXPECT_NE(std::string::npos, first.GetDescription().find("\"Poison Gas\""));
     EXPECT_NE(std::string::npos, first.GetDescription().find("deck"));
+    ASSERT_GT(first.GetTurnLimit(), 0);
+    EXPECT_NE(std::string::npos, first.GetDescription().find("end of turn " + std::to_string(first.GetTurnLimit())))
+        << first.GetDescription();
     bool ok = false;
     bool toldWhen = false;
     for (const ScriptLine& line : ReadScriptLines(first.GetScriptFileName(), ok))

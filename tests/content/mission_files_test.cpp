@@ -461,13 +461,14 @@ TEST_F(MissionFilesTest, RulesThatTheTextsStateAreTheGames)
     EXPECT_GT(statements, 0);
 }
 
-// An order to destroy names its target as the game names units, by which the
-// player finds it: pointing at a unit shows its type, so a target called by
-// a word of the text's own ("the enemy scout" for an infantry) is nowhere
-// to be read on the screen.
-TEST_F(MissionFilesTest, OrdersToDestroyNameTheirTargetsAsTheGameNamesUnits)
+// An order names its target as the game names it, by which the player finds
+// it: pointing at a unit shows its type and pointing at a tile its terrain,
+// so a target called by a word of the text's own ("the enemy scout" for an
+// infantry, "the towns" for cities) is nowhere to be read on the screen.
+TEST_F(MissionFilesTest, OrdersNameTheirTargetsAsTheGameNamesThem)
 {
-    int orders = 0;
+    int toDestroy = 0;
+    int toCapture = 0;
     for (const auto& shipped : mShipped)
     {
         SCOPED_TRACE(shipped->mFile.mPath);
@@ -475,14 +476,47 @@ TEST_F(MissionFilesTest, OrdersToDestroyNameTheirTargetsAsTheGameNamesUnits)
         {
             for (const DestroyOrder& order : ReadDestroyOrders(text))
             {
-                ++orders;
+                ++toDestroy;
                 EXPECT_TRUE(order.mNamesUnits) << "names no unit type: " << order.mClause;
+            }
+            for (const CaptureOrder& order : ReadCaptureOrders(text))
+            {
+                ++toCapture;
+                for (const TerrainNamed& target : order.mTargets)
+                {
+                    EXPECT_TRUE(target.mGamesName)
+                        << "\"" << target.mWord << "\" is no terrain's name: " << order.mClause;
+                }
             }
         }
     }
     // The texts do give such orders, so the reading of them is not silently
     // broken.
-    EXPECT_GT(orders, 0);
+    EXPECT_GT(toDestroy, 0);
+    EXPECT_GT(toCapture, 0);
+}
+
+// The lessons teach the game: every tile they name, in an order or not, they
+// name as the terrain panel, the Intel page and the unit sheet do.
+TEST_F(MissionFilesTest, TheLessonsNameTilesAsTheGameDoes)
+{
+    int named = 0;
+    for (const auto& shipped : mShipped)
+    {
+        if (shipped->mKind != "tutorial")
+            continue;
+        SCOPED_TRACE(shipped->mFile.mPath);
+        for (const std::string& text : TextsOf(*shipped))
+        {
+            for (const TerrainNamed& terrain : ReadTerrainNamed(text))
+            {
+                ++named;
+                EXPECT_TRUE(terrain.mGamesName)
+                    << "\"" << terrain.mWord << "\" is no terrain's name: " << terrain.mClause;
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 namespace
@@ -519,9 +553,10 @@ namespace
 
 // A mission's description is its objective both in the briefing, beside
 // the deck builder, and in the battle's menu, where the deck can no longer
-// be changed: it may tell the player to play a card, but gives no order to
-// choose the deck's cards, which reads as nonsense in the battle.
-TEST_F(MissionFilesTest, AnObjectiveOrdersNoDeckChoiceThatTheBattleCannotMake)
+// be changed: it may tell the player to play a card, but speaks of no
+// choice of the deck's cards, neither as an order nor as one still to come
+// ("the deck you take into battle"), which reads as nonsense in the battle.
+TEST_F(MissionFilesTest, AnObjectiveSpeaksOfNoDeckChoiceThatTheBattleCannotMake)
 {
     int aboutTheDeck = 0;
     for (const auto& shipped : mShipped)
@@ -534,15 +569,12 @@ TEST_F(MissionFilesTest, AnObjectiveOrdersNoDeckChoiceThatTheBattleCannotMake)
                 }))
                 continue;
             ++aboutTheDeck;
-            // An order's verb comes first in its clause.
-            for (size_t at = 0; at < sentence.size(); ++at)
+            for (const std::string& word : sentence)
             {
-                const bool first = at == 0 || sentence[at - 1] == "," || sentence[at - 1] == "and" ||
-                                   sentence[at - 1] == "then";
-                const bool choice = std::find(std::begin(DECK_CHOICES), std::end(DECK_CHOICES), sentence[at]) !=
-                                    std::end(DECK_CHOICES);
-                EXPECT_FALSE(first && choice) << "orders \"" << sentence[at] << "\" of the deck: "
-                                              << shipped->mMission->GetDescription();
+                const bool choice =
+                    std::find(std::begin(DECK_CHOICES), std::end(DECK_CHOICES), word) != std::end(DECK_CHOICES);
+                EXPECT_FALSE(choice) << "speaks of \"" << word << "\" of the deck: "
+                                     << shipped->mMission->GetDescription();
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "rule_statements.h"
 
+#include "game/game_tables.h"
 #include "game/unit_type_info.h"
 
 #include <algorithm>
@@ -17,8 +18,9 @@ namespace
     }
 
     // Words in lower case; "," stays a word of its own; a digit group keeps
-    // its commas ("15,000") and money its sign ("$15,000"). Sentences and
-    // the parts that ':' and ';' set apart are clauses.
+    // its commas ("15,000") and money its sign ("$15,000"), and the game's
+    // one abbreviation its dot ("Trans. Ship"). Sentences and the parts that
+    // ':' and ';' set apart are clauses.
     std::vector<Clause> SplitIntoClauses(const std::string& text)
     {
         std::vector<Clause> clauses(1);
@@ -33,7 +35,8 @@ namespace
             const unsigned char c = static_cast<unsigned char>(text[at]);
             const bool digitGroup = c == ',' && !word.empty() && IsDigit(word.back()) && at + 1 < text.size() &&
                                     IsDigit(text[at + 1]);
-            if (std::isalnum(c) || c == '-' || c == '\'' || c == '$' || digitGroup)
+            const bool abbreviation = c == '.' && word == "trans";
+            if (std::isalnum(c) || c == '-' || c == '\'' || c == '$' || digitGroup || abbreviation)
             {
                 word += static_cast<char>(std::tolower(c));
                 continue;
@@ -90,6 +93,7 @@ namespace
             {{"anti-air", "gun"}, {UNIT_TYPE_ANTI_AIR}},
             {{"torpedo", "boat"}, {UNIT_TYPE_TORPEDO_BOAT}},
             {{"transport", "ship"}, {UNIT_TYPE_TRANSPORT_SHIP}},
+            {{"trans.", "ship"}, {UNIT_TYPE_TRANSPORT_SHIP}},
             {{"foot", "soldier"}, FOOT_SOLDIERS},
             {{"machine-gun"}, {UNIT_TYPE_MACHINE_GUN}},
             {{"anti-air"}, {UNIT_TYPE_ANTI_AIR}},
@@ -183,6 +187,123 @@ namespace
         else
             return false;
         return true;
+    }
+
+    // How a text may name a tile, in lower-case words; whether the game
+    // names it so.
+    struct TerrainWord
+    {
+        std::vector<std::string> mWords;
+        TerrainType mTerrain;
+        bool mGames;
+    };
+
+    Clause LowerWords(const std::string& name)
+    {
+        Clause words(1);
+        for (char c : name)
+        {
+            if (c == ' ')
+                words.emplace_back();
+            else
+                words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return words;
+    }
+
+    const std::vector<TerrainWord>& TerrainWords()
+    {
+        static const std::vector<TerrainWord> WORDS = [] {
+            std::vector<TerrainWord> words;
+            // The game's names: the terrain panel's, and the one-word
+            // "Seaports" of the Intel page and "Capital Cities" of the unit
+            // sheet. The longer names come first, so that "capital city" is
+            // one name and "sea port" no port.
+            words.push_back({{"capital", "city"}, TERRAIN_TYPE_CAPITAL_CITY, true});
+            for (int terrain = 0; terrain < TERRAIN_TYPE_COUNT; ++terrain)
+            {
+                const TerrainType type = static_cast<TerrainType>(terrain);
+                words.push_back({LowerWords(GetTerrainText(type)), type, true});
+            }
+            std::stable_sort(words.begin(), words.end(), [](const TerrainWord& a, const TerrainWord& b) {
+                return a.mWords.size() > b.mWords.size();
+            });
+            words.push_back({{"seaport"}, TERRAIN_TYPE_SEAPORT, true});
+            // Other words for the same tiles, which the player never reads
+            // on the screen.
+            const std::pair<const char*, TerrainType> others[] = {
+                {"town", TERRAIN_TYPE_CITY},
+                {"village", TERRAIN_TYPE_CITY},
+                {"district", TERRAIN_TYPE_CITY},
+                {"hill", TERRAIN_TYPE_MOUNTAINS},
+                {"headquarters", TERRAIN_TYPE_CAPITAL_CITY},
+                {"airfield", TERRAIN_TYPE_AIRPORT},
+                {"port", TERRAIN_TYPE_SEAPORT},
+                {"harbour", TERRAIN_TYPE_SEAPORT},
+                {"wood", TERRAIN_TYPE_FOREST},
+            };
+            for (const auto& other : others)
+                words.push_back({{other.first}, other.second, false});
+            return words;
+        }();
+        return WORDS;
+    }
+
+    // The name as written, in the plural ("cities"), or in the singular of
+    // a name in the plural ("mountain").
+    bool IsFormOf(const std::string& word, const std::string& name)
+    {
+        const std::string stem = name.substr(0, name.size() - 1);
+        return word == name || word == name + "s" || (name.back() == 'y' && word == stem + "ies") ||
+               (name.back() == 's' && word == stem);
+    }
+
+    // The name of a tile that begins at `at`, or null.
+    const TerrainWord* TerrainWordAt(const Clause& clause, size_t at)
+    {
+        for (const TerrainWord& name : TerrainWords())
+        {
+            const size_t count = name.mWords.size();
+            if (at + count > clause.size())
+                continue;
+            bool same = true;
+            for (size_t i = 0; i < count && same; ++i)
+                same = i + 1 == count ? IsFormOf(clause[at + i], name.mWords[i]) : clause[at + i] == name.mWords[i];
+            if (same)
+                return &name;
+        }
+        return nullptr;
+    }
+
+    // The tiles named from `begin` to `end`. A word of the text's own that
+    // the game's name follows, as in "villages (cities)", names its tile the
+    // game's way.
+    std::vector<TerrainNamed> TerrainNamedIn(const Clause& clause, size_t begin, size_t end)
+    {
+        std::vector<TerrainNamed> named;
+        for (size_t at = begin; at < end && at < clause.size();)
+        {
+            const TerrainWord* name = TerrainWordAt(clause, at);
+            if (!name)
+            {
+                ++at;
+                continue;
+            }
+            TerrainNamed terrain;
+            terrain.mTerrain = name->mTerrain;
+            terrain.mGamesName = name->mGames;
+            terrain.mWord = JoinClause(Clause(clause.begin() + at, clause.begin() + at + name->mWords.size()));
+            terrain.mClause = JoinClause(clause);
+            at += name->mWords.size();
+            const TerrainWord* gloss = at < clause.size() ? TerrainWordAt(clause, at) : nullptr;
+            if (!terrain.mGamesName && gloss && gloss->mGames && gloss->mTerrain == terrain.mTerrain)
+            {
+                terrain.mGamesName = true;
+                at += gloss->mWords.size();
+            }
+            named.push_back(terrain);
+        }
+        return named;
     }
 
     // A number in words or digits, -1 for any other word.
@@ -454,6 +575,45 @@ std::vector<DestroyOrder> ReadDestroyOrders(const std::string& text)
                     !order.mUnits.empty() || IsOneOf(clause[target], {"unit", "units", "them", "it"});
             }
             orders.push_back(order);
+        }
+    }
+    return orders;
+}
+
+std::vector<TerrainNamed> ReadTerrainNamed(const std::string& text)
+{
+    std::vector<TerrainNamed> named;
+    for (const Clause& clause : SplitIntoClauses(text))
+    {
+        const std::vector<TerrainNamed> inClause = TerrainNamedIn(clause, 0, clause.size());
+        named.insert(named.end(), inClause.begin(), inClause.end());
+    }
+    return named;
+}
+
+std::vector<CaptureOrder> ReadCaptureOrders(const std::string& text)
+{
+    std::vector<CaptureOrder> orders;
+    for (const Clause& clause : SplitIntoClauses(text))
+    {
+        for (size_t at = 0; at < clause.size(); ++at)
+        {
+            // The verb as an order gives it, as for the orders to destroy.
+            if (!IsOneOf(clause[at], {"capture", "take", "hold"}) ||
+                (at > 0 && !IsOneOf(clause[at - 1], {"and", "then", "or", "to", ","})))
+                continue;
+            // The target runs to the first word that begins another part of
+            // the clause: "Take the towns on the way", "Hold six villages
+            // (cities) before the enemy does".
+            size_t end = at + 1;
+            while (end < clause.size() &&
+                   !IsOneOf(clause[end], {",", "and", "or", "but", "then", "to", "in", "on", "at", "of", "along",
+                                          "behind", "beyond", "across", "before", "after", "with", "by", "from",
+                                          "into", "onto", "near", "round", "around", "until", "there"}))
+                ++end;
+            std::vector<TerrainNamed> targets = TerrainNamedIn(clause, at + 1, end);
+            if (!targets.empty())
+                orders.push_back(CaptureOrder{std::move(targets), JoinClause(clause)});
         }
     }
     return orders;

@@ -75,6 +75,35 @@ struct DestroyOrder
 
 std::vector<DestroyOrder> ReadDestroyOrders(const std::string& text);
 
+// A tile that a text names. The game names tiles on the terrain panel
+// ("City", "Mountains", "Capital", "Sea Port"), and counts them on the Intel
+// page ("Cities", "Seaports") and the unit sheet ("Capital Cities"); a word
+// of the text's own for one ("town", "hill", "headquarters") is nowhere to
+// be read on the screen, unless the game's name follows it, as in
+// "villages (cities)".
+struct TerrainNamed
+{
+    TerrainType mTerrain = TERRAIN_TYPE_GRASS;
+    bool mGamesName = false;
+    // The words that name it, and the clause they stand in.
+    std::string mWord;
+    std::string mClause;
+};
+
+// Every tile that the text names, in order.
+std::vector<TerrainNamed> ReadTerrainNamed(const std::string& text);
+
+// An order to capture, take or hold a place (first in a clause or after
+// "and", "then", "or", "to", like an order to destroy) that names tiles as
+// its target.
+struct CaptureOrder
+{
+    std::vector<TerrainNamed> mTargets;
+    std::string mClause;
+};
+
+std::vector<CaptureOrder> ReadCaptureOrders(const std::string& text);
+
 // Every unit type of which the fact holds (UnitTypeInfo::IsSea, ...): what
 // a word for a kind of unit ("ship", "aircraft") names.
 std::vector<UnitType> UnitTypesWhere(bool (*fact)(UnitType));

@@ -69,6 +69,9 @@ namespace
          Stated(RuleStatement::CARRIES, {UNIT_TYPE_TRUCK}, NO_TERRAIN, {2})},
         {"Transport ships carry two ground units each.",
          Stated(RuleStatement::CARRIES, {UNIT_TYPE_TRANSPORT_SHIP}, NO_TERRAIN, {2})},
+        // The game's name for it, whose dot ends no sentence.
+        {"A Trans. Ship carries two ground units across the water.",
+         Stated(RuleStatement::CARRIES, {UNIT_TYPE_TRANSPORT_SHIP}, NO_TERRAIN, {2})},
         // The units of the sentence before carry over to one that names none.
         {"A zeppelin carries foot soldiers. Each passenger takes the place of one of its two bombs.",
          Stated(RuleStatement::AMMUNITION, {UNIT_TYPE_ZEPPELIN}, NO_TERRAIN, {2})},
@@ -268,6 +271,7 @@ namespace
         {"Buy an army and destroy every enemy unit.", true, {}},
         {"Destroy all three.", true, {}},
         {"Your goal today: destroy the enemy infantry in the east.", true, {UNIT_TYPE_INFANTRY}},
+        {"Sink every enemy Trans. Ship in the strait.", true, {UNIT_TYPE_TRANSPORT_SHIP}},
         // A word the player never reads on a unit.
         {"Then find and destroy the enemy scout.", false, {}},
         {"Destroy the enemy ambush in the forest.", false, {}},
@@ -302,3 +306,121 @@ TEST(DestroyOrdersReadTest, TellingOfDestroyingIsNoOrder)
                              "Their factories cannot replace what we destroy."})
         EXPECT_TRUE(ReadDestroyOrders(text).empty()) << text;
 }
+
+namespace
+{
+    // A tile as the readers give it: its type, and whether by the game's name.
+    typedef std::pair<TerrainType, bool> Tile;
+
+    std::vector<Tile> TilesOf(const std::vector<TerrainNamed>& named)
+    {
+        std::vector<Tile> tiles;
+        for (const TerrainNamed& terrain : named)
+        {
+            EXPECT_FALSE(terrain.mWord.empty());
+            EXPECT_FALSE(terrain.mClause.empty());
+            tiles.emplace_back(terrain.mTerrain, terrain.mGamesName);
+        }
+        return tiles;
+    }
+
+    struct TerrainCase
+    {
+        const char* mText;
+        std::vector<Tile> mTiles;
+    };
+
+    const TerrainCase TERRAIN_CASES[] = {
+        {"Forests and cities shelter foot soldiers, mountains and capitals even more, roads not at all.",
+         {{TERRAIN_TYPE_FOREST, true},
+          {TERRAIN_TYPE_CITY, true},
+          {TERRAIN_TYPE_MOUNTAINS, true},
+          {TERRAIN_TYPE_CAPITAL_CITY, true},
+          {TERRAIN_TYPE_ROAD, true}}},
+        {"Three enemy soldiers hold the forest, the hill and the town to the east.",
+         {{TERRAIN_TYPE_FOREST, true}, {TERRAIN_TYPE_MOUNTAINS, false}, {TERRAIN_TYPE_CITY, false}}},
+        // The game's name after a word of the text's own names the tile.
+        {"Hold six villages (cities) before the enemy does.", {{TERRAIN_TYPE_CITY, true}}},
+        {"The headquarters (capital) stands in the woods.",
+         {{TERRAIN_TYPE_CAPITAL_CITY, true}, {TERRAIN_TYPE_FOREST, false}}},
+        {"We have an airfield, a port, a Sea Port and two seaports.",
+         {{TERRAIN_TYPE_AIRPORT, false},
+          {TERRAIN_TYPE_SEAPORT, false},
+          {TERRAIN_TYPE_SEAPORT, true},
+          {TERRAIN_TYPE_SEAPORT, true}}},
+        {"Infantry can capture Capital Cities and factories; on a mountain it sees further.",
+         {{TERRAIN_TYPE_CAPITAL_CITY, true}, {TERRAIN_TYPE_FACTORY, true}, {TERRAIN_TYPE_MOUNTAINS, true}}},
+        {"Ships sail on lakes, and the bridges cross rivers by the grass of the airport.",
+         {{TERRAIN_TYPE_LAKE, true},
+          {TERRAIN_TYPE_BRIDGE, true},
+          {TERRAIN_TYPE_RIVER, true},
+          {TERRAIN_TYPE_GRASS, true},
+          {TERRAIN_TYPE_AIRPORT, true}}},
+        {"A Trans. Ship carries two ground units across the water.", {}},
+    };
+
+    void PrintTo(const TerrainCase& terrainCase, std::ostream* out)
+    {
+        *out << '"' << terrainCase.mText << '"';
+    }
+
+    class TerrainNamedRead : public testing::TestWithParam<TerrainCase>
+    {
+    };
+}
+
+TEST_P(TerrainNamedRead, EveryTileInOrder)
+{
+    EXPECT_EQ(GetParam().mTiles, TilesOf(ReadTerrainNamed(GetParam().mText)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TerrainNamedRead, testing::ValuesIn(TERRAIN_CASES));
+
+namespace
+{
+    struct CaptureCase
+    {
+        const char* mText;
+        // The tiles each order names.
+        std::vector<std::vector<Tile>> mOrders;
+    };
+
+    const CaptureCase CAPTURE_CASES[] = {
+        {"Take the towns on the way, then capture the enemy capital in the east.",
+         {{{TERRAIN_TYPE_CITY, false}}, {{TERRAIN_TYPE_CAPITAL_CITY, true}}}},
+        {"Hold six villages (cities) before the enemy does.", {{{TERRAIN_TYPE_CITY, true}}}},
+        // What stands after the target is where it is, not what to take.
+        {"Capture the enemy headquarters at the end of the road.", {{{TERRAIN_TYPE_CAPITAL_CITY, false}}}},
+        {"Hold four lighthouse towns.", {{{TERRAIN_TYPE_CITY, false}}}},
+        {"Hold the road with your guns.", {{{TERRAIN_TYPE_ROAD, true}}}},
+        {"Hold three cities, capture the enemy capital or destroy the enemy infantry.",
+         {{{TERRAIN_TYPE_CITY, true}}, {{TERRAIN_TYPE_CAPITAL_CITY, true}}}},
+        // No order, or an order that names no tile.
+        {"Three enemy soldiers hold the forest, the hill and the town.", {}},
+        {"A healthy soldier takes a town at the start of your next turn.", {}},
+        {"Hold Ctrl and point at a unit. Take what you need.", {}},
+        {"Destroy every enemy machine gun on the hill.", {}},
+    };
+
+    void PrintTo(const CaptureCase& captureCase, std::ostream* out)
+    {
+        *out << '"' << captureCase.mText << '"';
+    }
+
+    class CaptureOrdersRead : public testing::TestWithParam<CaptureCase>
+    {
+    };
+}
+
+TEST_P(CaptureOrdersRead, TheTilesEachOrderNames)
+{
+    std::vector<std::vector<Tile>> orders;
+    for (const CaptureOrder& order : ReadCaptureOrders(GetParam().mText))
+    {
+        EXPECT_FALSE(order.mClause.empty());
+        orders.push_back(TilesOf(order.mTargets));
+    }
+    EXPECT_EQ(GetParam().mOrders, orders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CaptureOrdersRead, testing::ValuesIn(CAPTURE_CASES));

@@ -13,11 +13,18 @@
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/text_widget.h"
+#include "gui/widgets/wrapped_text_widget.h"
+#include "menu_scene/menu_scene.h"
 #include "rendering/font.h"
+#include "rendering/gl_errors.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -227,4 +234,96 @@ TEST_F(CampaignStartTest, ANameStartsTheCampaignWithPoisonGasOnTheMissionChoice)
         Screens()->RemoveAllChildren();
         Frame();
     }
+}
+
+namespace
+{
+    // The letter on services started anew before the test and after it, so
+    // that the test refuses the paper as it first loads and no test after
+    // it meets the refused paper.
+    class LetterPaperRefusedTest : public CampaignStartTest
+    {
+    protected:
+        void SetUp() override
+        {
+            CampaignStartTest::SetUp();
+            RestartServices();
+        }
+
+        void TearDown() override
+        {
+            RestartServices();
+            CampaignStartTest::TearDown();
+        }
+    };
+
+    const WrappedTextWidget* FindWrappedText(const GroupWidget* group)
+    {
+        for (unsigned i = 0; i < group->GetChildCount(); ++i)
+        {
+            if (const WrappedTextWidget* text = dynamic_cast<const WrappedTextWidget*>(group->GetChild(i)))
+                return text;
+        }
+        return nullptr;
+    }
+}
+
+// The driver may refuse the paper's texture (out of video memory): the
+// letter keeps the paper's size, undrawn, so its text wraps as on the paper
+// and stays on the screen, Ok stays at the bottom right, and a name and a
+// click on Ok start the campaign.
+TEST_F(LetterPaperRefusedTest, TheLetterKeepsThePapersLayoutAndOkStartsTheCampaign)
+{
+    const char* const PAPER = "data/gui/new_campaign_letter.png";
+    GLErrors::ForgetReportsForTest();
+    testing::internal::CaptureStderr();
+    GLErrors::RefuseForTest("picture upload");
+    RenderSys::GetSingleton()->GetImageManager()->GetImage(PAPER);
+    GLErrors::RefuseForTest(nullptr);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, GLErrors::CountErrorsForTest("picture upload")) << reported;
+
+    Gui::GetSingleton()->ShowMenuScene(MenuScene::SCENE_FRONTEND);
+    StartNewCampaignScreen* letter = OpenLetter();
+    Show("new-campaign-paper-refused");
+    const Picture paper = Picture::LoadPng(PAPER);
+    const int screenX = RenderSys::GetSingleton()->GetScreenSizeX();
+    const int screenY = RenderSys::GetSingleton()->GetScreenSizeY();
+    EXPECT_EQ(paper.GetWidth(), letter->GetSizeX());
+    EXPECT_EQ(paper.GetHeight(), letter->GetSizeY());
+    EXPECT_EQ((screenX - paper.GetWidth()) / 2, letter->GetX());
+    EXPECT_EQ((screenY - paper.GetHeight()) / 2, letter->GetY());
+
+    // The text wraps for the paper's width less its margins and lies on it.
+    const WrappedTextWidget* text = FindWrappedText(letter);
+    ASSERT_NE(nullptr, text);
+    std::vector<std::string> expected;
+    WrappedTextWidget::BreakIntoLines(paper.GetWidth() - 32, StartNewCampaignScreen::LETTER_TEXT,
+                                      text->GetFont(), expected);
+    std::vector<std::string> shown;
+    for (unsigned i = 0; i < text->GetChildCount(); ++i)
+        shown.push_back(static_cast<const TextWidget*>(text->GetChild(i))->GetText());
+    EXPECT_EQ(expected, shown);
+    EXPECT_GE(text->GetX(), letter->GetX());
+    EXPECT_LE(text->GetX() + text->GetSizeX(), letter->GetX() + letter->GetSizeX());
+    EXPECT_LE(text->GetY() + text->GetSizeY(), letter->GetY() + letter->GetSizeY());
+    EXPECT_LE(letter->GetY() + letter->GetSizeY(), screenY);
+
+    // Ok 32 pixels in from the paper's right edge, 48 up from its bottom.
+    const ClickableTextWidget* ok = letter->GetOkButton();
+    EXPECT_EQ(letter->GetX() + paper.GetWidth() - 32, ok->GetX() + ok->GetSizeX());
+    EXPECT_EQ(letter->GetY() + paper.GetHeight() - 48, ok->GetY());
+
+    ASSERT_TRUE(InProcessDisplay::GetInput().Type("Ada"));
+    ASSERT_TRUE(RunFramesUntil([&] { return letter->GetNameField()->GetText() == "Ada"; }))
+        << letter->GetNameField()->GetText();
+    ClickForReal(CentreOf(ok));
+    CampaignView* view = Find<CampaignView>();
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(nullptr, Find<StartNewCampaignScreen>());
+    ASSERT_NE(nullptr, view->GetCampaignProgress());
+    EXPECT_EQ("Ada", view->GetCampaignProgress()->GetPlayerName());
+    // Quitting frees the progress the map holds.
+    view->Quit();
+    Frame();
 }

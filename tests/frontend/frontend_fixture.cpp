@@ -113,6 +113,35 @@ void FrontendTest::ParkPointer()
     Frame();
 }
 
+void FrontendTest::RestartServices()
+{
+    ScreenServices::StopAll();
+    ASSERT_TRUE(ScreenServices::StartAll(ScreenServices::WITH_CARDS));
+    GameSettings::GetSingleton()->SetVolumeSink(AudioSys::GetSingleton());
+    ParkPointer();
+}
+
+void FrontendTest::ClickForReal(const Spot& spot)
+{
+    XInput input = InProcessDisplay::GetInput();
+    ASSERT_TRUE(input.MouseMove(spot.x, spot.y));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return Mouse::GetSingleton()->GetX() == spot.x && Mouse::GetSingleton()->GetY() == spot.y; }));
+    ASSERT_TRUE(input.Click(1));
+    // The press and the release each reach the widgets in a frame.
+    Frames(3);
+}
+
+bool FrontendTest::RunFramesUntil(const std::function<bool()>& condition)
+{
+    return WaitUntil(
+        [&] {
+            Frame();
+            return condition();
+        },
+        WAIT_MS, 1);
+}
+
 void FrontendTest::TearDown()
 {
     ScreenServices::StopGuiAndSettings();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 // A point on the screen.
@@ -55,6 +56,19 @@ protected:
     // (Application::UpdateFrame).
     void Frame(float dt = 0.05f);
     void Frames(int count, float dt = 0.05f);
+
+    // Stops every service and starts it again, as a new run of the program
+    // would: for a test that makes the driver refuse pictures as they first
+    // load, which needs caches that hold none yet, before it, and after it,
+    // so that no test after it meets the pictures it had refused.
+    void RestartServices();
+
+    // Real input on the display's X server, as a player gives it; each
+    // returns once the frames run have taken it in.
+    void ClickForReal(const Spot& spot);
+    // Runs frames until the condition holds; false after the deadline,
+    // which only ends a wait gone wrong.
+    bool RunFramesUntil(const std::function<bool()>& condition);
 
     // Events as SDL delivers them: positions on the logical screen, keys as
     // SDL key codes with the character typed.

@@ -67,10 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"last_probability_counts", "probability: 5 a.png 6 probability: 30\n", true, 30, {{"a.png", 0.1f}}},
         ParseCase{"word_for_a_number", "a.png x\n", false, 0, {}},
         ParseCase{"word_after_frames", "a.png 6 b.png twelve\n", false, 0, {}},
+        // A name or "probability:" that the file ends before its number is
+        // cut off, whether a line break follows it or not.
         ParseCase{"name_then_line_break", "a.png\n", false, 0, {}},
+        ParseCase{"name_at_the_very_end", "a.png", false, 0, {}},
+        ParseCase{"last_name_then_line_break", "a.png 6\nb.png\n", false, 0, {}},
+        ParseCase{"last_name_at_the_very_end", "a.png 6 b.png", false, 0, {}},
         ParseCase{"probability_without_its_number", "a.png 6\nprobability:\n", false, 0, {}},
-        ParseCase{"name_at_the_very_end", "a.png", true, 0, {}},
-        ParseCase{"last_name_at_the_very_end", "a.png 6 b.png", true, 0, {{"a.png", 0.1f}}},
+        ParseCase{"probability_at_the_very_end", "a.png 6\nprobability:", false, 0, {}},
+        ParseCase{"last_number_at_the_very_end", "probability: 30 a.png 6", true, 30, {{"a.png", 0.1f}}},
         ParseCase{"empty", "", true, 0, {}},
         ParseCase{"negative_duration", "a.png -6\n", true, 0, {{"a.png", -0.1f}}},
         ParseCase{"number_beyond_int", "a.png 99999999999\n", false, 0, {}},

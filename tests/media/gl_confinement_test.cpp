@@ -51,7 +51,12 @@ TEST(OpenGLConfinementTest, OnlyTheRenderingSourcesIncludeOpenGL)
 // The includes tell only what a source means to use: a function declared
 // by hand, or a header that brings OpenGL along, gets past them. What the
 // build made tells what it does use: no object built from outside
-// code/rendering may need an OpenGL function.
+// code/rendering may need an OpenGL function. This reading cannot see a
+// function whose address is asked for at run time (SDL_GL_GetProcAddress,
+// as code/rendering finds the shader functions): it is called through a
+// pointer and leaves no symbol to read. Only the include test above holds
+// such a call, and only when its source takes the pointer's type from an
+// OpenGL header.
 namespace
 {
     const char* const NM_FAILED = " (nm failed)";

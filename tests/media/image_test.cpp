@@ -508,7 +508,7 @@ TEST_F(ImageTest, AClipWithinAClipReachesTheirOverlapAndPutsTheOuterOneBack)
 
 // A half-transparent picture drawn tinted and faded over an opaque ground
 // must show OpenGL's blend of the tinted texel, whichever way the draw goes
-// to OpenGL: untinted upright quads through the fragment program, the rest
+// to OpenGL: untinted upright quads through the copying shader, the rest
 // through the fixed texture environment.
 struct BlendCase
 {
@@ -551,7 +551,9 @@ TEST_P(TintBlendTest, ShowsTheBlendOfTheTintedTexel)
         const Rgb blend = {expected[0], expected[1], expected[2]};
         EXPECT_TRUE(RegionNear(frame, 102, 102, 36, 16, blend, 2)) << where;
         EXPECT_TRUE(PixelNear(frame, 92, 92, Rgb{ground[0], ground[1], ground[2]}, 0)) << where;
-        EXPECT_FALSE(glIsEnabled(GL_FRAGMENT_PROGRAM_ARB)) << where;
+        GLint program = -1;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        EXPECT_EQ(0, program) << where;
     }
 }
 

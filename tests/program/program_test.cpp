@@ -1,10 +1,14 @@
 #include "support/screen/game_folder.h"
 #include "support/screen/screen_test.h"
+#include "support/sanitizer_build.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace
 {
@@ -160,4 +164,34 @@ TEST(ProgramTest, SaveFoldersThatCannotBeMadeAreToldOnce)
     TestPaths::WriteWholeFile(folder + "/data/savegames", "a file where the folder belongs");
 
     EXPECT_EQ("The save folders could not be made; nothing can be saved.\n", StartAndTerminate(folder));
+}
+
+// A fault ends the program with its own signal, at once: no handler runs
+// after it, since one that frees memory or shuts the display down can wait
+// forever on a lock of a heap the fault left broken (a frozen window that
+// SIGTERM no longer ends). The signals are sent from outside, as the system
+// sends them on a fault; no core file is written.
+TEST(ProgramTest, AFaultEndsTheProgramWithItsSignal)
+{
+#ifdef CORVELLAN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer reports a fault and exits with its own status";
+#endif
+    rlimit noCore = {0, 0};
+    rlimit oldCore;
+    ASSERT_EQ(0, getrlimit(RLIMIT_CORE, &oldCore));
+    noCore.rlim_max = oldCore.rlim_max;
+    ASSERT_EQ(0, setrlimit(RLIMIT_CORE, &noCore));
+    const std::string folder = MakeSmallGameFolder("program-fault", GAME_PROGRAM);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT})
+    {
+        SCOPED_TRACE(strsignal(signal));
+        ScreenProgram program({folder + "/corvellan", {}, {}, ""});
+        ASSERT_TRUE(program.IsStarted());
+        ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
+        program.SendSignal(signal);
+        ASSERT_TRUE(program.WaitForExit());
+        EXPECT_EQ(128 + signal, program.GetExitStatus()) << program.GetErrorOutput();
+        EXPECT_EQ("", program.GetOutput());
+    }
+    setrlimit(RLIMIT_CORE, &oldCore);
 }

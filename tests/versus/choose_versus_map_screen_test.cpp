@@ -19,6 +19,9 @@
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_menu_widget.h"
 #include "gui/widgets/wrapped_text_widget.h"
+#include "rendering/gl_errors.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
 #include "support/loopback.h"
 #include "support/screen/game_folder.h"
 #include "support/test_paths.h"
@@ -140,6 +143,75 @@ TEST_F(ChooseVersusMapTest, HotseatHidesTheSidesWhichKeepTheirValue)
     ASSERT_TRUE(RunUntil([&] { return FindScreen<GameView>() != nullptr; }));
     const Game& game = FindScreen<GameView>()->GetGame();
     EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_ALLIES)->GetType());
+    EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_AXIS)->GetType());
+}
+
+// The driver may refuse the pictures of the option buttons (out of video
+// memory): each button keeps its picture's cell in its row, undrawn, and a
+// click there still picks its option.
+TEST_F(ChooseVersusMapTest, OptionButtonsWhosePicturesAreRefusedKeepTheirCellsAndTheirClicks)
+{
+    const char* const SIDES[] = {"data/gui/allies.png", "data/gui/central.png"};
+    const char* const OPPONENTS[] = {"data/gui/opponent_ai.png", "data/gui/opponent_remote.png",
+                                     "data/gui/opponent_hotseat.png"};
+    // Refused as they first load, their copies into the atlas and then
+    // textures of their own; every other picture is drawn.
+    GLErrors::ForgetReportsForTest();
+    testing::internal::CaptureStderr();
+    GLErrors::RefuseForTest("texture atlas picture");
+    GLErrors::RefuseForTest("picture upload");
+    ImageManager* images = RenderSys::GetSingleton()->GetImageManager();
+    for (const char* picture : SIDES)
+        images->GetImage(picture);
+    for (const char* picture : OPPONENTS)
+        images->GetImage(picture);
+    GLErrors::RefuseForTest(nullptr);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(5, GLErrors::CountErrorsForTest("picture upload")) << reported;
+
+    ChooseVersusMapScreen* screen = Open(false);
+    Screenshot("chooser-option-pictures-refused");
+    // Each in its row: the sides 14 pixels apart, the opponents 7.
+    const struct
+    {
+        const ButtonGroupWidget* group;
+        const char* const* pictures;
+        int count;
+        int gap;
+    } ROWS[] = {{screen->GetSideGroup(), SIDES, 2, 14}, {screen->GetOpponentGroup(), OPPONENTS, 3, 7}};
+    for (const auto& row : ROWS)
+    {
+        ASSERT_EQ(static_cast<unsigned>(row.count), row.group->GetChildCount());
+        int x = row.group->GetX();
+        for (int i = 0; i < row.count; ++i)
+        {
+            const Widget* button = row.group->GetChild(i);
+            const Picture picture = Picture::LoadPng(row.pictures[i]);
+            EXPECT_EQ(picture.GetWidth(), button->GetSizeX()) << row.pictures[i];
+            EXPECT_EQ(picture.GetHeight(), button->GetSizeY()) << row.pictures[i];
+            EXPECT_EQ(x, button->GetX()) << row.pictures[i];
+            EXPECT_EQ(row.group->GetY(), button->GetY()) << row.pictures[i];
+            x += picture.GetWidth() + row.gap;
+        }
+    }
+    EXPECT_EQ(screen->GetSideGroup()->GetY() + screen->GetSideGroup()->GetSizeY() + 24,
+              screen->GetOpponentGroup()->GetY());
+    EXPECT_EQ(screen->GetOpponentGroup()->GetY() + screen->GetOpponentGroup()->GetSizeY() + 24,
+              screen->GetFogBox()->GetY());
+
+    ClickOn(*screen->GetSideGroup()->GetChild(1));
+    EXPECT_EQ(TEAM_AXIS, screen->GetSideGroup()->GetValue());
+    ClickOn(*screen->GetOpponentGroup()->GetChild(2));
+    EXPECT_EQ(Player::TYPE_LOCAL_USER, screen->GetOpponentGroup()->GetValue());
+    EXPECT_FALSE(screen->GetSideGroup()->IsVisible());
+    ClickOn(*screen->GetOpponentGroup()->GetChild(0));
+    EXPECT_EQ(Player::TYPE_CPU, screen->GetOpponentGroup()->GetValue());
+
+    // Played as the Central Army against the computer.
+    ClickOn(*screen->GetStartButton());
+    ASSERT_TRUE(RunUntil([&] { return FindScreen<GameView>() != nullptr; }));
+    const Game& game = FindScreen<GameView>()->GetGame();
+    EXPECT_EQ(Player::TYPE_CPU, game.GetPlayer(TEAM_ALLIES)->GetType());
     EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_AXIS)->GetType());
 }
 

@@ -21,6 +21,9 @@
 #include "gui/gui.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/popup_widget.h"
+#include "rendering/gl_errors.h"
+#include "rendering/image_manager.h"
+#include "rendering/render_sys.h"
 #include "support/loopback.h"
 #include "support/test_paths.h"
 
@@ -96,6 +99,44 @@ TEST_F(LoadScreensTest, AVersusSaveAgainstTheComputerOrHotseatStartsItsBattle)
     EXPECT_EQ(nullptr, FindScreen<LoadVersusScreen>());
     const Game& game = FindScreen<GameView>()->GetGame();
     EXPECT_EQ(Player::TYPE_LOCAL_USER, game.GetPlayer(TEAM_AXIS)->GetType());
+}
+
+// The driver may refuse the rows' picture (out of video memory): every row
+// keeps the picture's size, undrawn, and a click on a row loads its save.
+TEST_F(LoadScreensTest, WithTheRowPictureRefusedAClickOnARowLoadsItsSave)
+{
+    const char* const ROW = "data/gui/save_load_back.png";
+    Save(Player::TYPE_LOCAL_USER, VERSUS + "game-0.sav");
+    Save(Player::TYPE_CPU, VERSUS + "game-1.sav");
+    // Refused as it first loads; every other picture is drawn.
+    GLErrors::ForgetReportsForTest();
+    testing::internal::CaptureStderr();
+    GLErrors::RefuseForTest("picture upload");
+    RenderSys::GetSingleton()->GetImageManager()->GetImage(ROW);
+    GLErrors::RefuseForTest(nullptr);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, GLErrors::CountErrorsForTest("picture upload")) << reported;
+
+    LoadVersusScreen* screen = Open<LoadVersusScreen>();
+    Screenshot("load-versus-rows-refused");
+    const SaveLoadWidget* table = screen->GetSaveLoadWidget();
+    ASSERT_EQ(2, table->GetRowCount());
+    const Picture row = Picture::LoadPng(ROW);
+    const ImageButtonWidget* first = table->GetVisibleRowWidgets(0).button;
+    for (int i = 0; i < 2; ++i)
+    {
+        const ImageButtonWidget* button = table->GetVisibleRowWidgets(i).button;
+        EXPECT_EQ(row.GetWidth(), button->GetSizeX()) << i;
+        EXPECT_EQ(row.GetHeight(), button->GetSizeY()) << i;
+        EXPECT_EQ(first->GetX(), button->GetX()) << i;
+        EXPECT_EQ(first->GetY() + i * row.GetHeight(), button->GetY()) << i;
+    }
+
+    // The second row, against the computer.
+    ClickRow(screen, 1);
+    ASSERT_TRUE(RunUntil([&] { return FindScreen<GameView>() != nullptr; }));
+    EXPECT_EQ(nullptr, FindScreen<LoadVersusScreen>());
+    EXPECT_EQ(Player::TYPE_CPU, FindScreen<GameView>()->GetGame().GetPlayer(TEAM_AXIS)->GetType());
 }
 
 TEST_F(LoadScreensTest, ANetworkSaveIsHostedAndTheWaitCanBeCancelled)

@@ -341,7 +341,9 @@ TEST_F(ButtonsTest, APopupIsCentredWithItsAnswersUnderTheMessage)
         EXPECT_TRUE(PixelNear(shot, popup.GetX(), popup.GetY(), CORNER, 4));
 
         // Each answer line is one answer line lower, centred under the
-        // message; a click on its middle chooses it.
+        // message; a click on its middle chooses it. The box takes a press
+        // anywhere on it, so that nothing it hides hears one, but beside
+        // an answer the press chooses nothing; outside it, it takes none.
         mListener.mLog.clear();
         Log expected;
         const int answersTop = popup.GetY() + FixtureSize::EDGE_HEIGHT + 20 + messageHeight + 15;
@@ -350,11 +352,13 @@ TEST_F(ButtonsTest, APopupIsCentredWithItsAnswersUnderTheMessage)
         for (size_t i = 0; i < c.items.size(); ++i)
         {
             const int y = answersTop + static_cast<int>(i) * answer->GetHeight() + answer->GetHeight() / 2;
-            EXPECT_FALSE(popup.OnMouseButtonDown(MOUSE_BUTTON_LEFT, answersLeft - 1, y)) << i;
+            EXPECT_TRUE(popup.OnMouseButtonDown(MOUSE_BUTTON_LEFT, answersLeft - 1, y)) << i;
+            EXPECT_EQ(mListener.mLog, expected) << i;
             EXPECT_TRUE(popup.OnMouseButtonDown(MOUSE_BUTTON_LEFT, answersLeft + 1, y)) << i;
             expected.push_back("popup " + std::to_string(c.items[i].GetId()));
         }
-        EXPECT_FALSE(popup.OnMouseButtonDown(MOUSE_BUTTON_LEFT, 512, answersTop - 8));
+        EXPECT_TRUE(popup.OnMouseButtonDown(MOUSE_BUTTON_LEFT, 512, answersTop - 8));
+        EXPECT_FALSE(popup.OnMouseButtonDown(MOUSE_BUTTON_LEFT, popup.GetX() - 1, answersTop - 8));
         EXPECT_FALSE(popup.OnKeyDown(SDLK_RETURN, 13));
         EXPECT_EQ(mListener.mLog, expected);
     }

@@ -53,6 +53,12 @@ namespace
         return std::string(std::to_string(maximum).size(), widest);
     }
 
+    // "1 loss", "6 losses": the count with its noun.
+    std::string Counted(int count, const char* one, const char* many)
+    {
+        return std::to_string(count) + " " + (count == 1 ? one : many);
+    }
+
     // Top edge that centres a widget of that height on the label's line.
     int CentredOn(const TextWidget* label, int height)
     {
@@ -116,9 +122,9 @@ MissionScore::MissionScore(CampaignProgress* progress, const std::string& missio
     SetX((renderSys->GetScreenSizeX() - GetSizeX()) / 2);
     SetY((renderSys->GetScreenSizeY() - GetSizeY()) / 2);
 
-    mTurnsText->SetText("(" + std::to_string(mResult.GetNumTurns()) + " turns)");
-    mKillsText->SetText("(" + std::to_string(mResult.GetNumKills()) + " kills, " +
-                        std::to_string(mResult.GetNumLosses()) + " losses)");
+    mTurnsText->SetText("(" + Counted(mResult.GetNumTurns(), "turn", "turns") + ")");
+    mKillsText->SetText("(" + Counted(mResult.GetNumKills(), "kill", "kills") + ", " +
+                        Counted(mResult.GetNumLosses(), "loss", "losses") + ")");
 }
 
 void MissionScore::AddStars(const TextWidget* label, int x, int places, int stars)

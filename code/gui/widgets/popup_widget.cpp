@@ -66,6 +66,9 @@ PopupWidget::PopupWidget(const std::string& text, const std::vector<Item>& items
     AddChild(frame, ADD_AT_END);
     AddChild(content, ADD_AT_END);
     SnapToChildren();
+    // A question stands over the screen that asks it: a press beside its
+    // answers must not reach what the box hides.
+    SetCoversWhatLiesUnder(true);
 
     SetX((screenX - GetSizeX()) / 2);
     SetY((screenY - GetSizeY()) / 2);

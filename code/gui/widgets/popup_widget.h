@@ -10,7 +10,8 @@ class ClickableTextWidget;
 class PopupWidgetListener;
 
 // The program's message box: a message in a metal frame, centred on the
-// screen, with one clickable line per answer. It never removes itself: the
+// screen, with one clickable line per answer. It covers what lies under it
+// (GroupWidget::SetCoversWhatLiesUnder). It never removes itself: the
 // listener that hears the answer does.
 class PopupWidget : public GroupWidget, public ButtonWidgetListener
 {

@@ -46,22 +46,11 @@ void TextWidget::SetText(const std::string& text)
     delete mImage;
     mImage = mFont != nullptr ? mFont->Render(text) : nullptr;
     mRendered = true;
-    int sizeX = 0;
-    int sizeY = 0;
-    if (mImage != nullptr)
-    {
-        sizeX = mImage->GetSizeX();
-        sizeY = mImage->GetSizeY();
-    }
-    else if (mFont != nullptr)
-    {
-        // A text whose texture the driver refused is not drawn, but keeps
-        // its room: what is laid out after it, and clicks on it, stay
-        // where the player expects them.
-        mFont->MeasureImage(text, sizeX, sizeY);
-    }
-    SetSizeX(sizeX);
-    SetSizeY(sizeY);
+    // A text whose texture the driver refused keeps its size all the same:
+    // what is laid out after it, and clicks on it, stay where the player
+    // expects them.
+    SetSizeX(mImage != nullptr ? mImage->GetSizeX() : 0);
+    SetSizeY(mImage != nullptr ? mImage->GetSizeY() : 0);
 }
 
 void TextWidget::SetColour(const Colour& colour)

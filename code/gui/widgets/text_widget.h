@@ -31,7 +31,7 @@ public:
 
     const std::string& GetText() const;
     const Font* GetFont() const;
-    // The rendered text; null when there is nothing to draw.
+    // The rendered text; null when there is none.
     const Image* GetImage() const;
     void SetVisible(bool visible);
     bool IsVisible() const;
@@ -43,8 +43,9 @@ private:
 
     std::string mText;
     const Font* mFont;
-    // Null without a font, when the text fits no image (the widget is then
-    // 0 x 0) or when the driver refused its texture: nothing is drawn.
+    // Null without a font or when the text fits no image: the widget is
+    // then 0 x 0 and draws nothing. Refused when the driver refused its
+    // texture: the widget keeps the text's size and draws nothing.
     Image* mImage;
     // Whether mText has been rendered, so that a text that gives no image is
     // not tried again every time the same text is set.

@@ -73,6 +73,11 @@ void ScreenProgram::Kill()
     mProcess.SendSignal(SIGKILL);
 }
 
+void ScreenProgram::SendSignal(int signal)
+{
+    mProcess.SendSignal(signal);
+}
+
 bool ScreenProgram::WaitForExit(int timeoutMs)
 {
     return mProcess.Wait(timeoutMs);

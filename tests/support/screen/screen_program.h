@@ -54,6 +54,9 @@ public:
     // SIGKILL, as when the program crashes or its machine goes down: it
     // closes nothing itself.
     void Kill();
+    // Any other signal, as the system sends on a fault (SIGSEGV, SIGBUS,
+    // SIGFPE, SIGABRT) or at a key press (SIGQUIT).
+    void SendSignal(int signal);
     // Waits for the end; false while it still runs.
     bool WaitForExit(int timeoutMs = 60000);
     // After the end: the exit code, or 128 + the signal that ended it.

@@ -1,0 +1,53 @@
+#include "support/sanitizer_build.h"
+#include "support/screen/screen_test.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+// The drawing code must never lead the OpenGL driver to touch memory it
+// has freed: such a fault damages the heap out of sight and crashes the
+// game much later, inside an allocation far from its cause. Seen with
+// Mesa's software renderer, which kept reading memory it had freed while
+// it took an ARB fragment program, on every draw through it. The sanitizers
+// do not see into the driver; memcheck does, and this test runs the drawing
+// under it with the driver the machine has.
+TEST(DriverMemoryTest, DrawingLeadsTheDriverToNoFreedOrUnownedMemory)
+{
+#ifdef CORVELLAN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "memcheck cannot run a program built with AddressSanitizer";
+#endif
+    const std::string folder = TestPaths::MakeScratchFolder("driver-memory");
+    // Too large for the atlas, and small enough for it.
+    Picture large(300, 200);
+    large.FillRect(0, 0, 300, 200, 200, 40, 40);
+    Picture small(32, 32);
+    small.FillRect(0, 0, 32, 32, 40, 200, 40);
+    ASSERT_TRUE(large.SavePng(folder + "/large.png"));
+    ASSERT_TRUE(small.SavePng(folder + "/small.png"));
+
+    // In the game's folder, for its font. Freed memory is held back from
+    // reuse for the whole run, so that a read of it is seen however late it
+    // comes: memory given out again would pass for the new owner's.
+    ScreenProgram program({VALGRIND_PROGRAM,
+                           {"--error-exitcode=97", "--num-callers=30", "--freelist-vol=2000000000",
+                            "--freelist-big-blocks=0", "--suppressions=" MEMCHECK_SUPPRESSIONS,
+                            DRAWING_PROGRAM, folder + "/large.png", folder + "/small.png"},
+                           {},
+                           TestPaths::Built("")});
+    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.WaitForExit(600000));
+    const std::string errors = program.GetErrorOutput();
+    EXPECT_EQ(0, program.GetExitStatus()) << errors;
+    EXPECT_EQ(std::string::npos, errors.find("Invalid ")) << errors;
+
+    // It drew: the pictures through the copying shader, alone and held
+    // back, and tinted through the fixed environment.
+    const std::string expected = "pixel 10 10 200 40 40\n"
+                                 "pixel 310 10 40 200 40\n"
+                                 "pixel 10 210 200 20 20\n"
+                                 "drawn\n";
+    EXPECT_EQ(expected, program.GetOutput());
+}
