@@ -181,9 +181,6 @@ void GameView::Update(float dt)
     GroupWidget::Update(dt);
     // A paused match only reads the network and the chat.
     mGame->Update(true);
-    // Read after the match's update, so that the frame drawn next shows the
-    // money as the match now holds it.
-    mSideBarWidget->GetTurnInfoWidget()->RefreshMoney();
     // The turn may have ended in this very frame: the frame drawn next
     // already hides both sides.
     if (IsHandingOver())
@@ -522,15 +519,16 @@ void GameView::ReceiveEvent(const GameEvent::UnitRepaired& event)
     PauseForState(new GameViewStates::UnitRepaired(this, event));
 }
 
-void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities&)
+void GameView::ReceiveEvent(const GameEvent::GotMoneyFromCities& event)
 {
     if (GetViewTeam() != mGame->GetCurrentTeam())
         return;
-    PauseForState(new GameViewStates::ShowMoneyFromCities(this));
+    PauseForState(new GameViewStates::ShowMoneyFromCities(this, event));
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitCreated& event)
 {
+    mSideBarWidget->GetTurnInfoWidget()->RefreshMoney();
     const Unit* unit = mGame->GetUnit(event.GetUnitId());
     if (unit && !unit->IsInTransport() && !GetUnitView(event.GetUnitId()))
         AddUnitView(unit);
@@ -656,6 +654,7 @@ void GameView::ReceiveEvent(const GameEvent::EndDialog&)
 
 void GameView::ReceiveEvent(const GameEvent::CardPlayed& event)
 {
+    mSideBarWidget->GetTurnInfoWidget()->Refresh();
     RefreshUnitViews();
     mMapView->UpdateFogOfWar();
     PauseForState(new GameViewStates::CardPlayed(this, event));

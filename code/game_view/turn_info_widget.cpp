@@ -1,8 +1,8 @@
 #include "game_view/turn_info_widget.h"
 
 #include "game/game.h"
+#include "game/match_bounds.h"
 #include "game/mission_info.h"
-#include "game/player.h"
 #include "game/team.h"
 #include "game_view/format_money_string.h"
 #include "game_view/game_view.h"
@@ -14,7 +14,7 @@
 
 TurnInfoWidget::TurnInfoWidget(GameView* view)
     : GroupWidget(0, 0), mGameView(view), mTeamText(nullptr), mTurnText(nullptr), mMoneyText(nullptr),
-      mTurnsLeftText(nullptr), mTurnsLeftFrame(nullptr), mTeam(view->GetGame().GetCurrentTeam()), mMoney(0)
+      mTurnsLeftText(nullptr), mTurnsLeftFrame(nullptr), mMoney(0)
 {
     const Font* font = PanelContent::GetFont(24);
     mTeamText = new TextWidget(0, 0, "Allied Forces", font);
@@ -71,23 +71,30 @@ void TurnInfoWidget::Refresh()
 void TurnInfoWidget::SetTurnText()
 {
     const Game& game = mGameView->GetGame();
-    mTeam = game.GetCurrentTeam();
-    mTeamText->SetText(mTeam == TEAM_ALLIES ? "Allied Forces" : "Central Army");
+    mTeamText->SetText(game.GetCurrentTeam() == TEAM_ALLIES ? "Allied Forces" : "Central Army");
     mTurnText->SetText("Turn " + std::to_string(game.GetCurrentTurnNumber()));
 }
 
 void TurnInfoWidget::RefreshMoney()
 {
-    mMoney = mGameView->GetGame().GetTeamMoney(mTeam);
+    const Game& game = mGameView->GetGame();
+    mMoney = game.GetTeamMoney(game.GetCurrentTeam());
+    SetMoneyText();
+}
+
+void TurnInfoWidget::AdjustMoney(int amount)
+{
+    // The same rule as the match's, so that the money shown ends where the
+    // team's money stands.
+    mMoney = MatchBounds::AddMoney(mMoney, amount);
     SetMoneyText();
 }
 
 void TurnInfoWidget::SetMoneyText()
 {
     // The other side's money stays hidden while the computer or the person
-    // at the other computer moves; in a match of two people at this
-    // computer both sides are shown.
-    if (!mGameView->GetGame().GetPlayer(mTeam)->IsLocalUser())
+    // at the other computer moves.
+    if (mGameView->GetViewTeam() != mGameView->GetGame().GetCurrentTeam())
         mMoneyText->SetText("$?");
     else
         mMoneyText->SetText(FormatMoneyString(mMoney));

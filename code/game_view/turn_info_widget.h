@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/game_types.h"
 #include "gui/group_widget.h"
 
 class FrameWidget;
@@ -8,12 +7,11 @@ class GameView;
 class TextWidget;
 
 // The side bar's turn panel: whose turn it is, the turn number and the money
-// of that side, and, for missions with a turn limit, a banner at the top of
-// the screen with the turns remaining. The side and the turn change when the
-// battle screen shows a new turn; the money is read from the match every
-// frame, so that however it changed (income, repairs, a card, a purchase, a
-// loaded match, the other computer's command) and whatever window or
-// dialog stands over the match, the bar shows what the side holds.
+// of the side on turn, and, for missions with a turn limit, a banner at the
+// top of the screen with the turns remaining. The money shown is the panel's
+// own: the battle screen re-reads it from the match at certain events, and
+// the banners of income and repairs move it when they close, so that the
+// money changes on screen when the player is told why.
 class TurnInfoWidget : public GroupWidget
 {
 public:
@@ -22,12 +20,13 @@ public:
 
     void Update(float dt) override;
 
-    // The side on turn, its turn number and its money.
     void Refresh();
-    // Takes the side on turn and the turn number from the match.
     void SetTurnText();
-    // Takes the shown side's money from the match.
+    // Takes the money of the side on turn from the match.
     void RefreshMoney();
+    // Moves the money shown, without reading the match.
+    void AdjustMoney(int amount);
+    void SetMoneyText();
 
     int GetMoney() const { return mMoney; }
     const TextWidget* GetTeamText() const { return mTeamText; }
@@ -39,7 +38,6 @@ public:
 private:
     // The banner follows the match's turn every frame.
     void RefreshBanner();
-    void SetMoneyText();
 
     GameView* mGameView;
     TextWidget* mTeamText;
@@ -47,9 +45,5 @@ private:
     TextWidget* mMoneyText;
     TextWidget* mTurnsLeftText;
     FrameWidget* mTurnsLeftFrame;
-    // The side the panel names: the money is this side's, so that the lines
-    // never disagree while the match has passed the turn on and the screen
-    // is still showing the end of the last one.
-    Team mTeam;
     int mMoney;
 };

@@ -188,7 +188,7 @@ TEST_F(BannerWithoutRepairPicturesTest, ARepairWithoutItsAnimationStillCountsIts
     EXPECT_FALSE(repair->GetImage()->GetImage());
 }
 
-TEST_F(BannerTest, MoneyShownIsTheMatchsThroughIncomeAndRepairs)
+TEST_F(BannerTest, MoneyShownFollowsIncomeAndRepairsAsTheirBannersClose)
 {
     struct Case
     {
@@ -212,25 +212,23 @@ TEST_F(BannerTest, MoneyShownIsTheMatchsThroughIncomeAndRepairs)
         board.SetMoney(TEAM_ALLIES, c.money);
         StartView(AtTurnSetUp(board, TEAM_ALLIES));
         const TurnInfoWidget* turnInfo = mView->GetSideBarWidget()->GetTurnInfoWidget();
-        // The income's state lasts one frame: each frame is looked at, from
-        // the turn's banner to the turn.
+        // The income's state lasts one frame: each frame is looked at.
         ASSERT_TRUE(RunUntilState<TurnStart>(30));
         bool sawIncome = false;
-        bool sawRepair = false;
-        std::string firstMismatch;
+        UnitRepaired* repair = nullptr;
         ASSERT_TRUE(RunUntil([&] {
-            sawIncome = sawIncome || CurrentState<ShowMoneyFromCities>();
-            sawRepair = sawRepair || CurrentState<UnitRepaired>();
-            if (firstMismatch.empty() && turnInfo->GetMoney() != mGame->GetTeamMoney(TEAM_ALLIES))
-                firstMismatch = "frame " + std::to_string(mFrameCount) + ": shown " +
-                                std::to_string(turnInfo->GetMoney()) + ", held " +
-                                std::to_string(mGame->GetTeamMoney(TEAM_ALLIES));
-            return CurrentState<TurnInProgress>() && !mView->IsStateQueued();
-        }, 300));
+            if (CurrentState<ShowMoneyFromCities>())
+            {
+                sawIncome = true;
+                EXPECT_EQ(turnInfo->GetMoney(), c.money);
+            }
+            return (repair = CurrentState<UnitRepaired>()) != nullptr;
+        }, 120));
         EXPECT_EQ(sawIncome, c.cities > 0);
-        EXPECT_TRUE(sawRepair);
-        EXPECT_EQ(firstMismatch, "");
         const int income = 1000 * c.cities;
+        EXPECT_EQ(turnInfo->GetMoney(), c.money + income);
+        ASSERT_TRUE(RunUntilState<TurnInProgress>(120));
+        EXPECT_EQ(turnInfo->GetMoney(), mGame->GetTeamMoney(TEAM_ALLIES));
         EXPECT_LE(mGame->GetTeamMoney(TEAM_ALLIES), c.money + income);
         EXPECT_GE(mGame->GetTeamMoney(TEAM_ALLIES), 0);
         CloseView();

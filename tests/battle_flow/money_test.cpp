@@ -6,6 +6,8 @@
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/map.h"
+#include "game/player.h"
+#include "game/unit.h"
 #include "game_view/format_money_string.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
@@ -13,6 +15,7 @@
 #include "game_view/states/building_captured.h"
 #include "game_view/states/card_played.h"
 #include "game_view/states/dialog.h"
+#include "game_view/states/show_money_from_cities.h"
 #include "game_view/states/turn_in_progress.h"
 #include "game_view/turn_info_widget.h"
 #include "gui/widgets/clickable_text_widget.h"
@@ -24,65 +27,22 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace GameViewStates;
 
-// The side bar's money line against the match's money, looked at after
-// every frame: whatever changed the money, and whatever window or dialog
-// stands over the match, the line reads what the side it names holds.
+// The side bar's money line is the panel's own: the income and repair
+// banners move it as they close, after the match has changed the money, and
+// once the turn rests with nothing left to show it reads what the side
+// holds, however the money changed.
 
 namespace
 {
     const char* const SCRIPT = "data/scripts/money.scr";
     const char* const SAY = "say colonel \"Close in on the trees before you attack: the forest gives their "
                             "infantry cover.\"\n";
-
-    // Looks at the turn panel: its money is that of the side it names, shown
-    // as money for a person at this computer and as "$?" for the computer
-    // or the other computer. Keeps the first look that disagreed in each
-    // moment of the screen.
-    class MoneyWatch
-    {
-    public:
-        explicit MoneyWatch(const GameView& view) : mView(view) {}
-
-        void Look(const std::string& when, int frame)
-        {
-            const TurnInfoWidget* panel = mView.GetSideBarWidget()->GetTurnInfoWidget();
-            const Game& game = mView.GetGame();
-            const Team team = panel->GetTeamText()->GetText() == "Allied Forces" ? TEAM_ALLIES : TEAM_AXIS;
-            const int held = game.GetTeamMoney(team);
-            const bool hidden = !game.GetPlayer(team)->IsLocalUser();
-            const std::string expected = hidden ? "$?" : FormatMoneyString(held);
-            const std::string& shown = panel->GetMoneyText()->GetText();
-            ++mLooks[when];
-            mHiddenLooks += hidden ? 1 : 0;
-            const bool agrees = shown == expected && (hidden || panel->GetMoney() == held);
-            if (!agrees && !mMismatches.count(when))
-                mMismatches[when] = "frame " + std::to_string(frame) + ": the bar read " + shown +
-                                    " while the side held " + FormatMoneyString(held);
-        }
-
-        const std::map<std::string, std::string>& GetMismatches() const { return mMismatches; }
-        int GetLooks(const std::string& when) const
-        {
-            const auto found = mLooks.find(when);
-            return found == mLooks.end() ? 0 : found->second;
-        }
-        int GetHiddenLooks() const { return mHiddenLooks; }
-
-    private:
-        const GameView& mView;
-        std::map<std::string, std::string> mMismatches;
-        std::map<std::string, int> mLooks;
-        int mHiddenLooks = 0;
-    };
-
-    const char* const UNDER_DIALOG = "under the dialog";
-    const std::map<std::string, std::string> NO_MISMATCH;
 
     class MoneyTest : public BattleFlowTest
     {
@@ -93,14 +53,14 @@ namespace
             BattleFlowTest::TearDown();
         }
 
-        // Frames until `done`, the money line looked at before each frame
-        // and after the last; the other computer's match, when there is
+        const TurnInfoWidget* Panel() const { return mView->GetSideBarWidget()->GetTurnInfoWidget(); }
+
+        // Frames until `done`; the other computer's match, when there is
         // one, runs along.
-        bool RunWatching(MoneyWatch& watch, const std::function<bool()>& done, int maxFrames)
+        bool RunWithGuest(const std::function<bool()>& done, int maxFrames)
         {
             for (int frame = 0;; ++frame)
             {
-                watch.Look(StateName(), mFrameCount);
                 if (done())
                     return true;
                 if (frame == maxFrames)
@@ -111,25 +71,12 @@ namespace
             }
         }
 
-        // The side's turn stands with nothing left to show.
+        // The side's turn rests with nothing left to show.
         bool InTurn(Team team) const
         {
             return mGame->GetCurrentTeam() == team && CurrentState<TurnInProgress>() && !mView->IsStateQueued() &&
                    mGame->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS &&
-                   mGame->GetOutgoingEventQueue()->IsEmpty();
-        }
-
-        std::string StateName() const
-        {
-            if (CurrentState<Dialog>())
-                return UNDER_DIALOG;
-            if (CurrentState<BuildingCaptured>())
-                return "under the capture's banner";
-            if (CurrentState<CardPlayed>())
-                return "under the card played";
-            if (CurrentState<TurnInProgress>())
-                return "in the turn";
-            return "between the turn's banners";
+                   mGame->GetOutgoingEventQueue()->IsEmpty() && !mGame->IsPaused();
         }
 
         // An allied infantry on an enemy city that its full health takes at
@@ -168,9 +115,10 @@ namespace
 // A city taken at the start of a turn raises the income of that very turn,
 // while the mission's dialog is up: the turn's own dialog comes before the
 // capture, the dialog of a city taken comes between the capture and the
-// income. The bar shows the money the side holds under the dialog, as the
-// dialog closes and in the turn after it.
-TEST_F(MoneyTest, ACaptureAtTheTurnsStartReachesTheBarUnderTheMissionsDialog)
+// income. Under the dialog the bar still shows the money from before the
+// income, which it gains as the income's banner closes; in the turn that
+// follows it shows what the side holds.
+TEST_F(MoneyTest, ACaptureAtTheTurnsStartShowsItsIncomeAsTheBannerCloses)
 {
     struct Case
     {
@@ -187,58 +135,70 @@ TEST_F(MoneyTest, ACaptureAtTheTurnsStartReachesTheBarUnderTheMissionsDialog)
         PointAtScreen(render->GetScreenSizeX() / 2, render->GetScreenSizeY() - 20);
         MatchBuilder board = CaptureBoard();
         StartView(WithScript(board, std::string("trigger ") + c.trigger + "\n" + SAY));
-        MoneyWatch watch(*mView);
         int dialogFrames = 0;
         bool sawCapture = false;
-        bool shotDialog = false;
-        const bool settled = RunWatching(watch, [&] {
+        std::set<int> shownUnderDialog;
+        std::set<int> shownUnderIncome;
+        int shownAfterIncome = -1;
+        bool sawIncome = false;
+        ASSERT_TRUE(RunUntil([&] {
             sawCapture = sawCapture || CurrentState<BuildingCaptured>();
             if (CurrentState<Dialog>())
             {
+                shownUnderDialog.insert(Panel()->GetMoney());
                 // A click shows the whole page, the next closes it; the
                 // page is looked at in between.
                 if (++dialogFrames % 20 == 0)
                     EXPECT_TRUE(InProcessDisplay::GetInput().Click(1));
                 if (dialogFrames == 30)
                 {
+                    // The income is the match's already.
+                    EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 4000);
                     Shot(std::string("money-under-") + c.name);
-                    shotDialog = true;
                 }
             }
+            if (CurrentState<ShowMoneyFromCities>())
+            {
+                sawIncome = true;
+                shownUnderIncome.insert(Panel()->GetMoney());
+            }
+            else if (sawIncome && shownAfterIncome < 0)
+            {
+                shownAfterIncome = Panel()->GetMoney();
+            }
             return sawCapture && InTurn(TEAM_ALLIES);
-        }, 1500);
-        ASSERT_TRUE(settled);
-        EXPECT_EQ(watch.GetMismatches(), NO_MISMATCH);
-        EXPECT_GT(watch.GetLooks(UNDER_DIALOG), 0);
-        EXPECT_TRUE(shotDialog);
+        }, 1500));
+        EXPECT_EQ(shownUnderDialog, std::set<int>({2000}));
+        EXPECT_EQ(shownUnderIncome, std::set<int>({2000}));
+        EXPECT_EQ(shownAfterIncome, 4000);
         EXPECT_EQ(mGame->GetMap()->GetOwner(4, 2), TEAM_ALLIES);
         // Two cities in the third turn: 2,000 more.
         EXPECT_EQ(mGame->GetTeamMoney(TEAM_ALLIES), 4000);
-        EXPECT_EQ(mView->GetSideBarWidget()->GetTurnInfoWidget()->GetMoneyText()->GetText(), "$4,000");
+        EXPECT_EQ(Panel()->GetMoney(), 4000);
+        EXPECT_EQ(Panel()->GetMoneyText()->GetText(), "$4,000");
         Shot(std::string("money-after-") + c.name);
         CloseView();
     }
 }
 
-// Every way a side's money changes, each looked at frame by frame from the
-// screen's first frame: a capture at the turn's start and the income it
-// brings, a card, a purchase, a loaded match, and the other computer's
-// command in a network match. (The income and repairs of a turn's start
-// have their own test with the banners; merging units costs nothing, and
-// no script command gives or takes money: a script's dialogs are the test
-// above.)
-TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
+// Every way a side's money changes reaches the bar by the time the turn
+// rests: a capture at the turn's start and the income it brings, a repair,
+// a card, a purchase, a loaded match and the other computer's command in a
+// network match.
+// Merging units costs nothing, and no script command gives or takes money.
+TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBarOnceTheTurnRests)
 {
     struct Case
     {
         const char* name;
         std::function<std::unique_ptr<Game>()> start;
-        // What the side on turn does once its turn stands; done when it
-        // gives true.
+        // What happens once the turn the match starts in rests; done when
+        // it gives true.
         std::function<void()> act;
         std::function<bool()> done;
+        // The side whose money changed, and what it holds after.
         Team team;
-        int money;
+        std::function<int()> money;
     };
     const int infantryCost = Unit::GetCost(UNIT_TYPE_INFANTRY);
     const Case cases[] = {
@@ -248,7 +208,28 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
              board.SetMoney(TEAM_ALLIES, 1000);
              return board.Load(*MakeTestMission(TestMissionValues()));
          },
-         [] {}, [this] { return InTurn(TEAM_ALLIES); }, TEAM_ALLIES, 3000},
+         [] {}, [this] { return InTurn(TEAM_ALLIES); }, TEAM_ALLIES, [] { return 3000; }},
+        {"repair",
+         [] {
+             // The truck beside the tank repairs it.
+             MatchBuilder board = GrassBoard();
+             board.SetTerrain(1, 1, TERRAIN_TYPE_CITY, TEAM_ALLIES);
+             const UnitId tank = board.AddUnit(UNIT_TYPE_TANK, TEAM_ALLIES, 4, 2);
+             board.GetUnit(tank).SetHealth(5);
+             board.AddUnit(UNIT_TYPE_TRUCK, TEAM_ALLIES, 5, 2);
+             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_AXIS, 8, 3);
+             board.SetMoney(TEAM_ALLIES, 3000);
+             board.SetPlayerType(TEAM_AXIS, Player::TYPE_CPU);
+             board.SetState(Game::STATE_SET_UP_TURN);
+             return board.Load(*MakeTestMission(TestMissionValues()));
+         },
+         [] {}, [this] { return InTurn(TEAM_ALLIES); }, TEAM_ALLIES,
+         [this] {
+             // The income of the one city, less what the repair cost.
+             const auto repairs = mLog->Records<GameEvent::UnitRepaired>();
+             EXPECT_EQ(repairs.size(), 1u);
+             return repairs.empty() ? -1 : 4000 - repairs[0].GetMoneyCost();
+         }},
         {"Funds card",
          [] {
              MatchBuilder board = GrassBoard();
@@ -258,9 +239,7 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
              game->GetPlayer(TEAM_ALLIES)->GetDeck()->AddCard(CardFactory::GetSingleton()->CreateCard("Funds ($5,000)"));
              return game;
          },
-         [this] {
-             mView->GetGameControl().AddCommand(GameCommand::PlayCard(0));
-         },
+         [this] { mView->GetGameControl().AddCommand(GameCommand::PlayCard(0)); },
          [this] {
              // The card's window waits for its Ok.
              if (const CardPlayed* played = CurrentState<CardPlayed>())
@@ -270,7 +249,7 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
              }
              return InTurn(TEAM_ALLIES) && mLog->Records<GameEvent::CardPlayed>().size() == 1;
          },
-         TEAM_ALLIES, 6500},
+         TEAM_ALLIES, [] { return 6500; }},
         {"purchase",
          [] {
              MatchBuilder board = GrassBoard();
@@ -279,11 +258,9 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
              board.SetMoney(TEAM_ALLIES, 3000);
              return LoadInTurn(board, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
          },
-         [this] {
-             mView->GetGameControl().AddCommand(GameCommand::BuyUnit(2, 2, UNIT_TYPE_INFANTRY));
-         },
+         [this] { mView->GetGameControl().AddCommand(GameCommand::BuyUnit(2, 2, UNIT_TYPE_INFANTRY)); },
          [this] { return InTurn(TEAM_ALLIES) && mGame->GetUnit(2, 2); }, TEAM_ALLIES,
-         3000 - infantryCost},
+         [=] { return 3000 - infantryCost; }},
         {"loaded match",
          [] {
              MatchBuilder board = GrassBoard();
@@ -291,7 +268,7 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
              board.SetMoney(TEAM_ALLIES, 12500);
              return LoadInTurn(board, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
          },
-         [] {}, [this] { return InTurn(TEAM_ALLIES); }, TEAM_ALLIES, 12500},
+         [] {}, [this] { return InTurn(TEAM_ALLIES); }, TEAM_ALLIES, [] { return 12500; }},
         {"the other computer's purchase",
          [this]() -> std::unique_ptr<Game> {
              mNet.reset(new Loopback::NetSession());
@@ -316,7 +293,8 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
              mGuest->AddCommand(GameCommand::BuyUnit(7, 2, UNIT_TYPE_INFANTRY));
              mGuest->AddCommand(GameCommand::EndTurn());
          },
-         [this] { return InTurn(TEAM_ALLIES); }, TEAM_AXIS, 3000 - infantryCost},
+         [this] { return InTurn(TEAM_ALLIES); }, TEAM_AXIS,
+         [=] { return 3000 - infantryCost; }},
     };
     for (const Case& c : cases)
     {
@@ -325,16 +303,17 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBar)
         ASSERT_TRUE(game);
         const Team firstTeam = game->GetCurrentTeam();
         StartView(std::move(game));
-        MoneyWatch watch(*mView);
-        // The turn the match was loaded or set up in, then the side's
-        // action.
-        ASSERT_TRUE(RunWatching(watch, [&] { return InTurn(firstTeam); }, 1500));
+        ASSERT_TRUE(RunWithGuest([&] { return InTurn(firstTeam); }, 1500));
         c.act();
-        ASSERT_TRUE(RunWatching(watch, [&] { return c.done(); }, 3000));
-        EXPECT_EQ(watch.GetMismatches(), NO_MISMATCH);
-        EXPECT_EQ(mGame->GetTeamMoney(c.team), c.money);
-        // The other computer's money never shows on this one.
-        EXPECT_EQ(watch.GetHiddenLooks() > 0, c.team == TEAM_AXIS);
+        ASSERT_TRUE(RunWithGuest([&] { return c.done(); }, 3000));
+        EXPECT_EQ(mGame->GetTeamMoney(c.team), c.money());
+        // The turn has rested a frame: the bar shows the money of the side
+        // on turn, this computer's.
+        Frame();
+        const Team onTurn = mGame->GetCurrentTeam();
+        ASSERT_TRUE(mGame->GetPlayer(onTurn)->IsLocalUser());
+        EXPECT_EQ(Panel()->GetMoney(), mGame->GetTeamMoney(onTurn));
+        EXPECT_EQ(Panel()->GetMoneyText()->GetText(), FormatMoneyString(mGame->GetTeamMoney(onTurn)));
         CloseView();
         mGuest.reset();
         mNet.reset();

@@ -126,6 +126,13 @@ TEST_F(SideBarPanelTest, AHotseatMatchShowsTheMoneyOfTheSideOnTurn)
     EXPECT_EQ("Turn 1", panel->GetTurnText()->GetText());
     EXPECT_EQ("$4,000", panel->GetMoneyText()->GetText());
 
+    // Banners move the money shown when they close, the match stays.
+    panel->AdjustMoney(-200);
+    EXPECT_EQ("$3,800", panel->GetMoneyText()->GetText());
+    EXPECT_EQ(4000, mGame->GetTeamMoney(TEAM_AXIS));
+    panel->RefreshMoney();
+    EXPECT_EQ("$4,000", panel->GetMoneyText()->GetText());
+
     EXPECT_TRUE(RunFramesUntil([&] { return mGame->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS; }));
     // The axis's end of turn: the allies' turn 2, their money shown.
     mView->GetGameControl().AddCommand(GameCommand::EndTurn());

@@ -295,8 +295,9 @@ namespace
                 EXPECT_EQ(after.mDamageDone[team], before.mDamageDone[team]) << "team " << team;
                 EXPECT_EQ(after.mKillsDone[team], before.mKillsDone[team]) << "team " << team;
             }
-            // The money line reads the match, at its bounds too; the other
-            // computer's side keeps its money hidden.
+            // The screen counts the money along with the events it shows, and
+            // must end where the match stands; the other computer's side
+            // keeps its money hidden.
             const TurnInfoWidget* turnInfo = view.GetSideBarWidget()->GetTurnInfoWidget();
             if (view.GetViewTeam() == game.GetCurrentTeam())
                 EXPECT_EQ(turnInfo->GetMoney(), game.GetTeamMoney(game.GetCurrentTeam()));

@@ -1,11 +1,14 @@
 #include "game_view/states/show_money_from_cities.h"
 
 #include "game_view/game_view.h"
+#include "game_view/side_bar_widget.h"
 #include "game_view/states/turn_in_progress.h"
+#include "game_view/turn_info_widget.h"
 
 namespace GameViewStates
 {
-    ShowMoneyFromCities::ShowMoneyFromCities(GameView* gameView) : GameViewState(gameView)
+    ShowMoneyFromCities::ShowMoneyFromCities(GameView* gameView, const GameEvent::GotMoneyFromCities& event)
+        : GameViewState(gameView), mEvent(event)
     {
     }
 
@@ -21,6 +24,7 @@ namespace GameViewStates
     void ShowMoneyFromCities::OnExit()
     {
         mGameView->SetScrollingEnabled(true);
+        mGameView->GetSideBarWidget()->GetTurnInfoWidget()->AdjustMoney(mEvent.GetTotalMoney());
         mGameView->SetUpdateGame(true);
     }
 }

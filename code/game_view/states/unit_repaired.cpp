@@ -4,8 +4,10 @@
 #include "game/unit.h"
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
+#include "game_view/side_bar_widget.h"
 #include "game_view/states/banner_bobbing.h"
 #include "game_view/states/battle_timing.h"
+#include "game_view/turn_info_widget.h"
 #include "game_view/unit_view.h"
 #include "gui/widgets/image_widget.h"
 #include "rendering/animation.h"
@@ -21,7 +23,7 @@ namespace
 namespace GameViewStates
 {
     UnitRepaired::UnitRepaired(GameView* gameView, const GameEvent::UnitRepaired& event)
-        : GameViewState(gameView), mUnitView(gameView->GetUnitView(event.GetUnitId())),
+        : GameViewState(gameView), mEvent(event), mUnitView(gameView->GetUnitView(event.GetUnitId())),
           // A repair with points shows its first point at once.
           mTime(event.GetHealthGained() > 0 ? 999.0f : 0.0f), mPointsLeft(event.GetHealthGained()),
           mImage(nullptr), mFirstFrame(true)
@@ -80,5 +82,10 @@ namespace GameViewStates
         }
         // The match goes on; its next event replaces the banner.
         mGameView->SetUpdateGame(true);
+    }
+
+    void UnitRepaired::OnExit()
+    {
+        mGameView->GetSideBarWidget()->GetTurnInfoWidget()->AdjustMoney(-mEvent.GetMoneyCost());
     }
 }

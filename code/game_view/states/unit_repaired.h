@@ -13,7 +13,7 @@ namespace GameViewStates
     // animation plays over it and its shown health counts up point by point,
     // each with a sound, while the match waits. It lets the match go on
     // after the last point and stays until the match's next event replaces
-    // it.
+    // it; on leaving it takes the price from the money shown.
     class UnitRepaired : public GameViewState
     {
     public:
@@ -21,11 +21,13 @@ namespace GameViewStates
 
         void OnEnter() override;
         void Update(float dt) override;
+        void OnExit() override;
 
         int GetPointsLeft() const { return mPointsLeft; }
         const ImageWidget* GetImage() const { return mImage; }
 
     private:
+        GameEvent::UnitRepaired mEvent;
         UnitView* mUnitView;
         float mTime;
         int mPointsLeft;
