@@ -183,8 +183,8 @@ TEST_F(MoneyTest, ACaptureAtTheTurnsStartShowsItsIncomeAsTheBannerCloses)
 
 // Every way a side's money changes reaches the bar by the time the turn
 // rests: a capture at the turn's start and the income it brings, a repair,
-// a card, a purchase, a loaded match and the other computer's command in a
-// network match.
+// a card, a purchase, a loaded match, the other computer's command in a
+// network match, and a change that no game event tells the screen of.
 // Merging units costs nothing, and no script command gives or takes money.
 TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBarOnceTheTurnRests)
 {
@@ -295,6 +295,15 @@ TEST_F(MoneyTest, EveryWayTheMoneyChangesReachesTheBarOnceTheTurnRests)
          },
          [this] { return InTurn(TEAM_ALLIES); }, TEAM_AXIS,
          [=] { return 3000 - infantryCost; }},
+        {"a change no game event tells of",
+         [] {
+             MatchBuilder board = GrassBoard();
+             board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 3, 2);
+             board.SetMoney(TEAM_ALLIES, 2500);
+             return LoadInTurn(board, Player::TYPE_LOCAL_USER, Player::TYPE_CPU);
+         },
+         [this] { mGame->GetPlayer(TEAM_ALLIES)->SetMoney(7500); }, [this] { return InTurn(TEAM_ALLIES); },
+         TEAM_ALLIES, [] { return 7500; }},
     };
     for (const Case& c : cases)
     {
