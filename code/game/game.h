@@ -492,7 +492,7 @@ private:
 
     // Whether the players are ones this kind of match is played with: a
     // save may name any types.
-    bool HasSidesItsKindPlays() const;
+    bool HasPlayableSides() const;
 
     bool LoadMapUnitAndGamestate(DataStream& stream);
     bool AreUnitsConsistent();

@@ -322,7 +322,7 @@ Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgres
 
     bool ok = false;
     Game* game = new Game(*campaignProgress, stream, ok);
-    if (!ok || !game->HasSidesItsKindPlays())
+    if (!ok || !game->HasPlayableSides())
     {
         // A campaign without the battle that was saved with it would look
         // like a save of the campaign alone and drop the mission under way:
@@ -336,7 +336,7 @@ Game* Game::LoadGame(const std::string& path, CampaignProgress** campaignProgres
     return game;
 }
 
-bool Game::HasSidesItsKindPlays() const
+bool Game::HasPlayableSides() const
 {
     const Player::Type allies = mPlayers[TEAM_ALLIES]->GetType();
     const Player::Type axis = mPlayers[TEAM_AXIS]->GetType();

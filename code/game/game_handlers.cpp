@@ -265,11 +265,10 @@ void Game::ReceiveEvent(const GameCommand::BuyUnit& command)
     const int tileX = command.GetTileX();
     const int tileY = command.GetTileY();
     ReceiveEvent(GameCommand::CreateUnit(command.GetUnitType(), mCurrentTeam, tileX, tileY));
-    // The tile was free and an id was left, so the unit there now is the
-    // new one.
+    // The check saw the tile free and an id left, so the unit there now is
+    // the new one.
     Unit* unit = GetUnit(tileX, tileY);
-    if (!unit)
-        return;
+    ASSERT(unit);
     // The check saw the money cover the price, and the tables hold no price
     // below 0, so the money stays within its bounds.
     Player* player = mPlayers[mCurrentTeam];

@@ -181,6 +181,7 @@ void GameView::Update(float dt)
     GroupWidget::Update(dt);
     // A paused match only reads the network and the chat.
     mGame->Update(true);
+    RefreshMoneyAtRest();
     // The turn may have ended in this very frame: the frame drawn next
     // already hides both sides.
     if (IsHandingOver())
@@ -242,6 +243,17 @@ void GameView::SwitchState()
         MoveChildToTop(mChatWindow);
     SetDisabled(false);
     mState->OnEnter();
+}
+
+void GameView::RefreshMoneyAtRest()
+{
+    // The banners of income and repairs move the money shown when they
+    // close, after the match has changed it. Once the turn rests, with no
+    // state to come and no game event left to show, none of them is still
+    // due: the money shown is then the match's, however it changed.
+    if (dynamic_cast<GameViewStates::TurnInProgress*>(mState) && !mNextState &&
+        mGame->GetOutgoingEventQueue()->IsEmpty())
+        mSideBarWidget->GetTurnInfoWidget()->RefreshMoney();
 }
 
 bool GameView::IsOnlyAnimating() const

@@ -155,6 +155,8 @@ private:
     // A game event that must be shown stops the match and queues the state
     // that shows it; the match stays stopped until that state lets it go.
     void PauseForState(GameViewState* state);
+    // The money shown becomes the match's once the turn rests.
+    void RefreshMoneyAtRest();
     void UpdateUnitViews(float dt);
     // A unit walks or fades out.
     bool AreUnitViewsMoving() const;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -63,16 +64,29 @@ namespace
         {"VisionModifier", 3, GameTables::STAT3_VISION_MODIFIER, 0, 2, -16, 16},
     };
 
-    // Tables of 0 everywhere (within every range) but the one cell.
-    bool MakesTables(const Cell& cell, int value, std::string& printed)
+    // A value for one cell.
+    struct CellValue
     {
+        Cell mCell;
+        int mValue;
+    };
+
+    // Tables of 0 everywhere (within every range) but the cells given.
+    bool MakesTables(const std::vector<CellValue>& values, std::string& printed)
+    {
+        std::string name = "tables_range";
+        for (const CellValue& value : values)
+            name += std::string("_") + value.mCell.mColumn;
         const std::string path =
-            TablesText::WriteScratch(std::string("tables_range_") + cell.mColumn,
-                                     TablesText::Make([&](int table, int stat, int first, int second) {
-                                         const bool here = table == cell.mTable && stat == cell.mStat &&
-                                                           first == cell.mFirst && second == cell.mSecond;
-                                         return here ? value : 0;
-                                     }));
+            TablesText::WriteScratch(name, TablesText::Make([&](int table, int stat, int first, int second) {
+                for (const CellValue& value : values)
+                {
+                    const Cell& cell = value.mCell;
+                    if (table == cell.mTable && stat == cell.mStat && first == cell.mFirst && second == cell.mSecond)
+                        return value.mValue;
+                }
+                return 0;
+            }));
         testing::internal::CaptureStderr();
         const bool made = GameTables::CreateSingleton(path);
         printed = testing::internal::GetCapturedStderr();
@@ -80,6 +94,11 @@ namespace
         GameTables::DestroySingleton();
         EXPECT_EQ(made, singletonMade);
         return made;
+    }
+
+    bool MakesTables(const Cell& cell, int value, std::string& printed)
+    {
+        return MakesTables(std::vector<CellValue>{{cell, value}}, printed);
     }
 
     class ColumnRangeTest : public testing::TestWithParam<Cell>
@@ -140,6 +159,41 @@ TEST(ColumnRangeErrorTest, NamesTheTokenAndTheLineOfTheValue)
     {
         std::string printed;
         EXPECT_FALSE(MakesTables(c.mCell, c.mValue, printed)) << c.mCell.mColumn;
+        const std::string line = std::string("/tables.txt\" ") + c.mWhere + ".\n";
+        EXPECT_EQ(printed.rfind("Error: the unit tables \"", 0), 0u) << printed;
+        ASSERT_GE(printed.size(), line.size()) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - line.size()), line);
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    }
+}
+
+// A file with several values beyond their ranges names the first one the
+// reader meets, in the order of the file, whichever table the others are in.
+TEST(ColumnRangeErrorTest, NamesTheFirstOfTwoValuesBeyondTheirRanges)
+{
+    const CellValue price{{"Price", 1, GameTables::STAT1_COST, 14, 0, 0, 50000}, 50001};
+    const CellValue repair{{"Repair", 2, GameTables::STAT2_REPAIR, 4, 1, 0, 10}, -1};
+    const CellValue visionModifier{{"VisionModifier", 3, GameTables::STAT3_VISION_MODIFIER, 0, 2, -16, 16}, 17};
+    const CellValue gunRange{{"Gun1MaxRange", 1, GameTables::STAT1_GUN1_MAX_RANGE, 2, 0, 0, 16}, 17};
+    const struct
+    {
+        const char* mName;
+        std::vector<CellValue> mValues;
+        const char* mWhere;
+    } cases[] = {
+        {"tables 1 and 2", {price, repair},
+         "hold 50001 in table 1 stat 8 for type 14 at token 189 (line 16), beyond 0..50000"},
+        {"tables 2 and 3", {repair, visionModifier},
+         "hold -1 in table 2 stat 6 for type 4 against type 1 at token 1810 (line 125), beyond 0..10"},
+        // The value listed first stands in the file's later row.
+        {"two rows of table 1", {price, gunRange},
+         "hold 17 in table 1 stat 1 for type 2 at token 38 (line 4), beyond 0..16"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        std::string printed;
+        EXPECT_FALSE(MakesTables(c.mValues, printed));
         const std::string line = std::string("/tables.txt\" ") + c.mWhere + ".\n";
         EXPECT_EQ(printed.rfind("Error: the unit tables \"", 0), 0u) << printed;
         ASSERT_GE(printed.size(), line.size()) << printed;
