@@ -121,7 +121,7 @@ namespace
 
 TEST_F(SideBarTest, ANewBarSitsFlushWithTheBottomWithOnlyTheTurnPanelAndTheMiniMap)
 {
-    Build(Player::TYPE_LOCAL_USER, nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(Build(Player::TYPE_LOCAL_USER, nullptr, false));
     EXPECT_EQ(BACK_HEIGHT, mBar->GetSizeY());
     EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetY());
     EXPECT_EQ(0, mBar->GetX());
@@ -199,7 +199,7 @@ TEST_F(SideBarTest, ANewBarSitsFlushWithTheBottomWithOnlyTheTurnPanelAndTheMiniM
 
 TEST_F(SideBarTest, ShortcutsNeedTheirExactModifiers)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     ASSERT_TRUE(RunFramesUntil([&] { return mGame->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS; }));
     EnableEverything();
     MapView* map = mView->GetMapView();
@@ -251,7 +251,7 @@ TEST_F(SideBarTest, ShortcutsNeedTheirExactModifiers)
 
 TEST_F(SideBarTest, CyclingWithNoUnitLeftTellsNobody)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     ASSERT_TRUE(RunFramesUntil([&] { return mGame->GetCurrentState() == Game::STATE_TURN_IN_PROGRESS; }));
     for (UnitId unitId : mUnits)
         mGame->GetUnit(unitId)->SetIsDoneTurn(true);
@@ -264,7 +264,7 @@ TEST_F(SideBarTest, CyclingWithNoUnitLeftTellsNobody)
 
 TEST_F(SideBarTest, MenuAndDeckOpenTheirStatesAndDisableEachOther)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     int x = 0;
     int y = 0;
 
@@ -287,7 +287,7 @@ TEST_F(SideBarTest, MenuAndDeckOpenTheirStatesAndDisableEachOther)
 TEST_F(SideBarTest, InACampaignMenuAndDeckComeTogether)
 {
     std::unique_ptr<CampaignProgress> campaign(CampaignProgress::StartNew("Tester"));
-    Build(Player::TYPE_LOCAL_USER, campaign.get());
+    ASSERT_NO_FATAL_FAILURE(Build(Player::TYPE_LOCAL_USER, campaign.get()));
     mBar->EnableMenuButton();
     EXPECT_TRUE(mBar->IsMenuButtonEnabled());
     EXPECT_FALSE(mBar->GetDeckButton()->IsDisabled());
@@ -321,7 +321,7 @@ TEST_F(SideBarTest, WithItsBackRefusedTheBarKeepsEveryControlInPlace)
     EXPECT_NE(std::string::npos, reported.find("OpenGL error 0x0505 at picture upload\n")) << reported;
 
     std::unique_ptr<CampaignProgress> campaign(CampaignProgress::StartNew("Tester"));
-    Build(Player::TYPE_LOCAL_USER, campaign.get());
+    ASSERT_NO_FATAL_FAILURE(Build(Player::TYPE_LOCAL_USER, campaign.get()));
     EXPECT_EQ(back, mBar->GetBackImage()->GetImage());
     EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetY());
     EXPECT_EQ(BACK_HEIGHT, mBar->GetSizeY());
@@ -372,7 +372,7 @@ TEST_F(SideBarTest, WithItsBackRefusedTheBarKeepsEveryControlInPlace)
 
 TEST_F(SideBarTest, TheDeckFlashesEveryQuarterSecondWhileTheAlliesHaveACardInPlay)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     const Image* plain = mBar->GetDeckButton()->GetImage();
     ASSERT_TRUE(plain);
     RunFrame(0.3f);
@@ -408,7 +408,7 @@ TEST_F(SideBarTest, TheDeckFlashesEveryQuarterSecondWhileTheAlliesHaveACardInPla
 
 TEST_F(SideBarTest, SlidesTakeFifteenHundredthsOfASecondAndTurnBackFromWhereTheyAre)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     const int shownY = SCREEN_HEIGHT - BACK_HEIGHT;
 
     // Show while shown changes nothing.
@@ -458,7 +458,7 @@ TEST_F(SideBarTest, SlidesTakeFifteenHundredthsOfASecondAndTurnBackFromWhereThey
 
 TEST_F(SideBarTest, TheMapIsLeftUndrawnOnlyUnderTheOpaqueBarAsFarAsItShows)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     EXPECT_EQ(SCREEN_HEIGHT - BACK_HEIGHT, mBar->GetMapCoverTop());
     mBar->Hide();
     RunFrame(0.075f);
@@ -477,14 +477,14 @@ TEST_F(SideBarTest, ABackThatLetsTheMapShowThroughCoversNothing)
     back.FillRect(0, 0, 1024, BACK_HEIGHT, colour.r, colour.g, colour.b);
     back.SetPixel(500, 50, colour.r, colour.g, colour.b, 128);
     ASSERT_TRUE(back.SavePng(mFolder + "/" + path));
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     EXPECT_TRUE(mBar->IsTotallyVisible());
     EXPECT_EQ(SCREEN_HEIGHT, mBar->GetMapCoverTop());
 }
 
 TEST_F(SideBarTest, TheBarEatsClicksOnItsBackgroundOnlyWhileItShows)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     mView->SetScrollingEnabled(true);
     const int x = 400;
     const int y = SCREEN_HEIGHT - 10;
@@ -518,7 +518,7 @@ TEST_F(SideBarTest, TheBarEatsClicksOnItsBackgroundOnlyWhileItShows)
 
 TEST_F(SideBarTest, APointerOnTheBarMarksNoTileBeneathIt)
 {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     MapView* map = mView->GetMapView();
     // The map reaches below the bar.
     ASSERT_GT(map->GetSizeY(), SCREEN_HEIGHT);

@@ -25,8 +25,16 @@ public:
     {
         // A newer watch may have taken the slot while this one waited for
         // its deletion.
-        if (*mSlot == this)
+        if (mSlot && *mSlot == this)
             *mSlot = nullptr;
+    }
+
+    // The driver is going, before the GUI that owns the watch: from now on
+    // the watch counts nothing and leaves the driver's slot alone.
+    void LetGoOfDriver()
+    {
+        mCounts = &mUncounted;
+        mSlot = nullptr;
     }
 
     // It shows nothing.
@@ -51,10 +59,18 @@ public:
 private:
     GuiDriver::InputCounts* mCounts;
     InputWatch** mSlot;
+    GuiDriver::InputCounts mUncounted;
 };
 
 GuiDriver::GuiDriver() : mWatch(nullptr), mPaced(false), mLastFrameDrawn(false)
 {
+}
+
+GuiDriver::~GuiDriver()
+{
+    // The GUI may outlive the driver, and its watch with it.
+    if (mWatch)
+        mWatch->LetGoOfDriver();
 }
 
 void GuiDriver::PaceRedraws()

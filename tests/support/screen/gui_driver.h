@@ -28,6 +28,7 @@ public:
     };
 
     GuiDriver();
+    ~GuiDriver();
 
     // Puts a watch on the GUI's top-level group that notes every key and
     // click before the screens see them; each frame keeps it on top.
