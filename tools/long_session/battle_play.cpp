@@ -298,11 +298,6 @@ BattlePlay::Settled BattlePlay::Settle()
     return STUCK;
 }
 
-BattlePlay::Settled BattlePlay::BackToOrders()
-{
-    return Settle();
-}
-
 bool BattlePlay::PassAfterBattle()
 {
     const bool passed = mDriver.FramesUntil(
@@ -397,7 +392,7 @@ void BattlePlay::GiveOrders(bool campaign, bool lesson)
             roll -= choice.weight;
         }
         if (!done)
-            PauseWindows(campaign);
+            PauseWindows();
         if (Settle() != ORDERS)
             return;
     }
@@ -511,7 +506,7 @@ bool BattlePlay::OpenPauseMenu()
     return true;
 }
 
-void BattlePlay::PauseWindows(bool campaign)
+void BattlePlay::PauseWindows()
 {
     if (!OpenPauseMenu())
         return;
@@ -580,7 +575,6 @@ void BattlePlay::PauseWindows(bool campaign)
         }
         mDriver.Frames(3);
     }
-    (void)campaign;
     if (StateIs<GameViewStates::PauseMenu>())
     {
         if (mDriver.Chance(70))

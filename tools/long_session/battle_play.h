@@ -3,7 +3,6 @@
 #include <string>
 
 class GameView;
-class MenuWalks;
 class PlayDriver;
 
 // Plays the battle on screen as a player would, by real input: units are
@@ -28,7 +27,7 @@ public:
         LOST
     };
 
-    BattlePlay(PlayDriver& driver, MenuWalks& menus) : mDriver(driver), mMenus(menus) {}
+    explicit BattlePlay(PlayDriver& driver) : mDriver(driver) {}
 
     // kind names the battle in the log ("lesson", "campaign", "versus").
     Outcome Play(const std::string& kind);
@@ -43,11 +42,10 @@ private:
         STUCK
     };
     // Runs the battle's own moments (banners, dialogs, the computer's turn,
-    // cards received, the end) until a person at this computer can give
-    // orders, or the battle is over.
+    // cards received, the end), and closes what an action left open (a
+    // window, the pause menu, a unit still chosen), until a person at this
+    // computer can give orders, or the battle is over.
     Settled Settle();
-    // After an action: closes whatever it left open, back to orders.
-    Settled BackToOrders();
     // What happens after the battle screen: the end's popup, the score, the
     // awards on the campaign map, until a screen of the menus or the
     // campaign map asks for the next choice.
@@ -56,7 +54,7 @@ private:
     void GiveOrders(bool campaign, bool lesson);
     void OrderUnit();
     void BuyUnit();
-    void PauseWindows(bool campaign);
+    void PauseWindows();
     void UseDeck();
     void SaveBattle();
     void LessonPanel();
@@ -69,7 +67,6 @@ private:
     bool OpenPauseMenu();
 
     PlayDriver& mDriver;
-    MenuWalks& mMenus;
     bool mSaved = false;
     int mSaveNumber = 0;
 };

@@ -167,7 +167,7 @@ int main(int argc, char** argv)
 
     PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds), "long-session-" + std::to_string(seed));
     MenuWalks menus(driver);
-    BattlePlay battle(driver, menus);
+    BattlePlay battle(driver);
     LongSession(driver, menus, battle).Run();
 
     const bool handMade = driver.Counts().Get("main menu put up by hand") > 0;
