@@ -213,10 +213,10 @@ bool MenuWalks::NewCampaign()
     mDriver.Frames(SETTLE_FRAMES);
     const std::string name = mDriver.Chance(80) ? UNLOCK_NAME : OTHER_NAMES[mDriver.Pick(3)];
     mDriver.Type(name);
-    if (mDriver.Chance(50))
+    // Return in the name field confirms nothing; only "Ok" does.
+    if (mDriver.Chance(30))
         mDriver.Key("Return");
-    else
-        ChooseMenuItem("Ok");
+    ChooseMenuItem("Ok");
     if (!mDriver.FramesUntil(OnCampaignMap, SCREEN_FRAMES))
     {
         mDriver.Problem("the new campaign of " + name + " did not open its map");
