@@ -753,7 +753,8 @@ void BattlePlay::ClickMiniMap()
     const MiniMapView2* map = View() ? View()->GetSideBarWidget()->GetMiniMap() : nullptr;
     if (!map || map->GetSizeX() < 4 || map->GetSizeY() < 4)
         return;
-    mDriver.Click(map->GetX() + 2 + mDriver.Pick(map->GetSizeX() - 4), map->GetY() + 2 + mDriver.Pick(map->GetSizeY() - 4));
+    mDriver.Click(map->GetX() + 2 + mDriver.Pick(map->GetSizeX() - 4),
+                  map->GetY() + 2 + mDriver.Pick(map->GetSizeY() - 4));
     mDriver.Counts().Count("mini map clicks");
     mDriver.Frames(10);
 }
@@ -777,7 +778,8 @@ void BattlePlay::Monkey()
     for (int i = 0; i < inputs && MenuWalks::InBattle(); ++i)
     {
         if (mDriver.Chance(60))
-            mDriver.Click(EDGE + mDriver.Pick(SCREEN_X - 2 * EDGE), EDGE + mDriver.Pick(600), mDriver.Chance(80) ? 1 : 3);
+            mDriver.Click(EDGE + mDriver.Pick(SCREEN_X - 2 * EDGE), EDGE + mDriver.Pick(600),
+                          mDriver.Chance(80) ? 1 : 3);
         else
             mDriver.Key(MONKEY_KEYS[mDriver.Pick(static_cast<int>(MONKEY_KEYS.size()))]);
         mDriver.Frames(1 + mDriver.Pick(20));

@@ -165,7 +165,8 @@ int main(int argc, char** argv)
     SeedRandom(static_cast<unsigned>(seed));
     StartWatchdog();
 
-    PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds), "long-session-" + std::to_string(seed));
+    PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds),
+                      "long-session-" + std::to_string(seed));
     MenuWalks menus(driver);
     BattlePlay battle(driver);
     LongSession(driver, menus, battle).Run();
