@@ -1,0 +1,190 @@
+// A long session of the game in one process, under the sanitizers when
+// built with them: the program's own start-up (the splash screen, the
+// preload), its frames at a fixed step, real input on an X server of the
+// session's own, and a plan of lessons, campaigns, versus matches, saves
+// and loads drawn from a seeded generator (long_session.h). tools/
+// long_session.sh builds it with the sanitizers and runs it.
+//
+//   long_session [--seconds N] [--seed N]
+//
+// It prints the seed (a run is replayed with the same seed, as far as the
+// program's own timing lets it), a line for every step of note, and at the
+// end what it played. Exit status: 0 when it played to the end of its time
+// without losing its way; 2 when it had to put up a main menu by hand; 3 when the program stood still
+// (no frame for HANG_SECONDS: the main thread's stack is printed first); a
+// sanitizer's report ends it at once with the sanitizer's status.
+#include "battle_play.h"
+#include "long_session.h"
+#include "menu_walks.h"
+#include "play_driver.h"
+
+#include "application/application.h"
+#include "frontend/splash_screen.h"
+#include "game/game_settings.h"
+#include "gui/gui.h"
+#include "support/screen/game_folder.h"
+#include "support/screen/in_process_display.h"
+#include "support/test_paths.h"
+#include "utils/math.h"
+
+#include <execinfo.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+// Present in the sanitizer builds only.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
+namespace
+{
+    // No step of the session takes this long: its waits are bounded by
+    // frame counts, and the harness waits at most a minute for its input.
+    const int HANG_SECONDS = 600;
+
+    void PrintMainThreadStack(int)
+    {
+        const char line[] = "HANG: no progress for a long time; the main thread stands here:\n";
+        (void)!write(2, line, sizeof(line) - 1);
+        if (__sanitizer_print_stack_trace)
+            __sanitizer_print_stack_trace();
+        else
+        {
+            void* frames[64];
+            backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
+        }
+        _exit(3);
+    }
+
+    // Watches the session's heartbeat from a thread of its own; when it
+    // stops, the main thread is made to print where it stands, and the run
+    // ends.
+    void StartWatchdog()
+    {
+        signal(SIGUSR1, PrintMainThreadStack);
+        const pthread_t main = pthread_self();
+        std::thread([main] {
+            long seen = PlayDriver::sHeartbeat;
+            auto since = std::chrono::steady_clock::now();
+            for (;;)
+            {
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                const long now = PlayDriver::sHeartbeat;
+                if (now != seen)
+                {
+                    seen = now;
+                    since = std::chrono::steady_clock::now();
+                }
+                else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(HANG_SECONDS))
+                {
+                    pthread_kill(main, SIGUSR1);
+                    return;
+                }
+            }
+        }).detach();
+    }
+
+    int UsageError(const std::string& what)
+    {
+        std::cerr << "long_session: " << what << "\nusage: long_session [--seconds N] [--seed N]\n";
+        return 2;
+    }
+
+    bool ReadNumber(const char* text, unsigned long& value)
+    {
+        char* end = nullptr;
+        value = std::strtoul(text, &end, 10);
+        return *text && *end == '\0';
+    }
+}
+
+int main(int argc, char** argv)
+{
+    unsigned long seconds = 3600;
+    unsigned long seed = std::random_device()();
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string option = argv[i];
+        if ((option == "--seconds" || option == "--seed") && i + 1 < argc)
+        {
+            unsigned long value = 0;
+            if (!ReadNumber(argv[++i], value))
+                return UsageError("not a number: " + std::string(argv[i]));
+            (option == "--seconds" ? seconds : seed) = value;
+        }
+        else if (option == "--help")
+        {
+            std::cout << "usage: long_session [--seconds N] [--seed N]\n";
+            return 0;
+        }
+        else
+            return UsageError("unknown option: " + option);
+    }
+    seed &= 0xffffffffUL;
+    std::printf("long session: seed %lu, %lu seconds\n", seed, seconds);
+    std::fflush(stdout);
+
+    // Frames take fixed steps, as in every test run.
+    setenv("CORVELLAN_FIXED_STEP", "1", 1);
+    InProcessDisplay display;
+    display.SetUp();
+    if (!InProcessDisplay::GetServer() || !InProcessDisplay::GetServer()->IsRunning())
+    {
+        std::printf("long session: Xvfb could not be started\n");
+        return 1;
+    }
+
+    // A game folder of the session's own, with empty save folders and the
+    // fastest game speed.
+    const std::string folder = MakeGameFolder("long-session-" + std::to_string(seed), TestPaths::Built("corvellan"));
+    GameSettings settings;
+    settings.SetGameSpeed(GameSettings::MAX_GAME_SPEED);
+    if (!settings.Save(folder + "/data/savegames/game_settings.dat"))
+        std::printf("long session: the settings could not be written\n");
+    std::printf("long session: game folder %s\n", folder.c_str());
+
+    std::string program = folder + "/corvellan";
+    char* startArguments[] = {&program[0], nullptr};
+    if (!Application::StartUp(1, startArguments, [] {
+            Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new SplashScreen(nullptr),
+                                                                    GroupWidget::ADD_AT_END);
+        }))
+    {
+        Application::ShutDown();
+        return 1;
+    }
+    // The match's own draws follow the seed too.
+    SeedRandom(static_cast<unsigned>(seed));
+    StartWatchdog();
+
+    PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds),
+                      "long-session-" + std::to_string(seed));
+    MenuWalks menus(driver);
+    BattlePlay battle(driver);
+    LongSession(driver, menus, battle).Run();
+
+    const bool handMade = driver.Counts().Get("main menu put up by hand") > 0;
+    std::printf("long session: seed %lu played %ld s, %ld frames; what it played:\n", seed, driver.Elapsed(),
+                driver.GetFrameCount());
+    driver.Counts().Print(std::cout);
+    std::cout.flush();
+    const int status = Application::ShutDown();
+    display.TearDown();
+    if (status != 0)
+        return status;
+    if (handMade)
+    {
+        std::printf("long session: FAILED (it lost its way and put up a main menu by hand)\n");
+        return 2;
+    }
+    std::printf("long session: done\n");
+    return 0;
+}
