@@ -62,6 +62,18 @@ namespace
     }
 }
 
+template <typename T>
+bool MenuWalks::Opened(const std::string& problem)
+{
+    if (!mDriver.FramesUntil(Shown<T>, SCREEN_FRAMES))
+    {
+        mDriver.Problem(problem);
+        return false;
+    }
+    mDriver.Frames(SETTLE_FRAMES);
+    return true;
+}
+
 bool MenuWalks::OnMainMenu()
 {
     return Shown<MainMenuScreen>() && !FindPopup();
@@ -163,12 +175,8 @@ bool MenuWalks::StartLesson()
 {
     if (!FromMainMenu("Tutorial"))
         return false;
-    if (!mDriver.FramesUntil(Shown<ChooseVersusMapScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("Tutorial did not open the lessons");
+    if (!Opened<ChooseVersusMapScreen>("Tutorial did not open the lessons"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     const ChooseVersusMapScreen* chooser = FindScreen<ChooseVersusMapScreen>();
     std::vector<const ButtonWidget*> rows;
     for (const ButtonWidget* row : mDriver.VisibleButtons(chooser->GetMissionMenu()))
@@ -197,20 +205,12 @@ bool MenuWalks::NewCampaign()
 {
     if (!FromMainMenu("Campaign"))
         return false;
-    if (!mDriver.FramesUntil(Shown<CampaignMenuScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("Campaign did not open the campaign menu");
+    if (!Opened<CampaignMenuScreen>("Campaign did not open the campaign menu"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     if (!ChooseMenuItem("New Campaign"))
         return false;
-    if (!mDriver.FramesUntil(Shown<StartNewCampaignScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("New Campaign did not open the letter");
+    if (!Opened<StartNewCampaignScreen>("New Campaign did not open the letter"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     const std::string name = mDriver.Chance(80) ? UNLOCK_NAME : OTHER_NAMES[mDriver.Pick(3)];
     mDriver.Type(name);
     // Return in the name field confirms nothing; only "Ok" does.
@@ -229,12 +229,8 @@ bool MenuWalks::NewCampaign()
 
 bool MenuWalks::LoadFromTable(const std::string& what)
 {
-    if (!mDriver.FramesUntil(Shown<LoadScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem(what + " did not open the load table");
+    if (!Opened<LoadScreen>(what + " did not open the load table"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     const SaveLoadWidget* table = FindScreen<LoadScreen>()->GetSaveLoadWidget();
     const int rows = std::min(table->GetRowCount(), table->GetVisibleRowCount());
     if (rows == 0)
@@ -272,12 +268,8 @@ bool MenuWalks::LoadCampaign()
 {
     if (!FromMainMenu("Campaign"))
         return false;
-    if (!mDriver.FramesUntil(Shown<CampaignMenuScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("Campaign did not open the campaign menu");
+    if (!Opened<CampaignMenuScreen>("Campaign did not open the campaign menu"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     return ChooseMenuItem("Load Campaign") && LoadFromTable("Load Campaign");
 }
 
@@ -374,20 +366,12 @@ bool MenuWalks::NewVersus()
 {
     if (!FromMainMenu("Versus"))
         return false;
-    if (!mDriver.FramesUntil(Shown<VersusMenuScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("Versus did not open the versus menu");
+    if (!Opened<VersusMenuScreen>("Versus did not open the versus menu"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     if (!ChooseMenuItem("New Versus"))
         return false;
-    if (!mDriver.FramesUntil(Shown<ChooseVersusMapScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("New Versus did not open the map chooser");
+    if (!Opened<ChooseVersusMapScreen>("New Versus did not open the map chooser"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     const ChooseVersusMapScreen* chooser = FindScreen<ChooseVersusMapScreen>();
     std::vector<std::string> maps;
     for (const ButtonWidget* row : mDriver.VisibleButtons(chooser->GetMissionMenu()))
@@ -429,12 +413,8 @@ bool MenuWalks::LoadVersus()
 {
     if (!FromMainMenu("Versus"))
         return false;
-    if (!mDriver.FramesUntil(Shown<VersusMenuScreen>, SCREEN_FRAMES))
-    {
-        mDriver.Problem("Versus did not open the versus menu");
+    if (!Opened<VersusMenuScreen>("Versus did not open the versus menu"))
         return false;
-    }
-    mDriver.Frames(SETTLE_FRAMES);
     return ChooseMenuItem("Load Versus") && LoadFromTable("Load Versus");
 }
 

@@ -54,6 +54,10 @@ public:
 
 private:
     bool FromMainMenu(const std::string& item);
+    // Waits for the screen of that type and lets it settle; the problem is
+    // logged when it does not come.
+    template <typename T>
+    bool Opened(const std::string& problem);
     bool ChooseMenuItem(const std::string& item);
     // Clicks one of the load table's rows that holds a save; false when
     // the table is empty (after closing it).
