@@ -18,15 +18,8 @@
 # assembled afresh from data/, content/ and tests/fixtures/ every run.
 set -e
 . "$(dirname "$0")/usage.sh"
-for argument in "$@"; do
-  case "$argument" in
-    --help) usage; exit 0 ;;
-    -*) usage_error "unknown option: $argument" ;;
-  esac
-done
-case "${1:-5}" in
-  *[!0-9]*|0*) usage_error "not a number of seconds: $1" ;;
-esac
+take_no_options "$@"
+check_seconds "${1:-5}"
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-5}
 [ $# -gt 0 ] && shift

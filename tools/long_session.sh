@@ -17,16 +17,9 @@
 # kept in <build>/screenshots/, the run's log in <build>/long-session-<seed>.log.
 set -e
 . "$(dirname "$0")/usage.sh"
-for argument in "$@"; do
-  case "$argument" in
-    --help) usage; exit 0 ;;
-    -*) usage_error "unknown option: $argument" ;;
-  esac
-done
+take_no_options "$@"
 [ $# -le 2 ] || usage_error "too many arguments"
-case "${1:-3600}" in
-  *[!0-9]*|0*) usage_error "not a number of seconds: $1" ;;
-esac
+check_seconds "${1:-3600}"
 case "${2:-0}" in
   *[!0-9]*) usage_error "not a seed: $2" ;;
 esac
