@@ -30,9 +30,12 @@ TEST(DriverMemoryTest, DrawingLeadsTheDriverToNoFreedOrUnownedMemory)
 
     // In the game's folder, for its font. Freed memory is held back from
     // reuse for the whole run, so that a read of it is seen however late it
-    // comes: memory given out again would pass for the new owner's.
+    // comes: memory given out again would pass for the new owner's. Only
+    // where a read or write lands matters here, not whether the bytes were
+    // ever set: leaving that second tracking out takes a third off the run.
     ScreenProgram program({VALGRIND_PROGRAM,
-                           {"--error-exitcode=97", "--num-callers=30", "--freelist-vol=2000000000",
+                           {"--error-exitcode=97", "--undef-value-errors=no", "--num-callers=30",
+                            "--freelist-vol=2000000000",
                             "--freelist-big-blocks=0", "--suppressions=" MEMCHECK_SUPPRESSIONS,
                             DRAWING_PROGRAM, folder + "/large.png", folder + "/small.png"},
                            {},
