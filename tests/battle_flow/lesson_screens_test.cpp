@@ -178,14 +178,17 @@ namespace
         // A left press anywhere is its answer: the sergeant's words go on,
         // the card received goes.
         bool mAnyPressAnswers = false;
+        // The lesson starts with the sergeant's words read to their end, so
+        // that he speaks again as it is won; skipped, they skip his next
+        // words too. Reading them takes many frames, so only the window
+        // that needs it does.
+        bool mWordsRead = false;
     };
 
     class LessonPanelUnderWindowsTest : public LessonScreensTest
     {
     protected:
-        // The lesson with a factory, soldiers and an enemy of several units,
-        // each started with the sergeant's words read, so that he speaks
-        // again as it is won.
+        // The lesson with a factory, soldiers and an enemy of several units.
         static constexpr const char* LESSON = "04_buying_units";
 
         const GameViewStates::PauseMenu* OpenMenu()
@@ -365,7 +368,7 @@ namespace
                  [this]() {
                      return mDialog == CurrentState<Dialog>() && mDialog->GetMode() != Dialog::MODE_TYPING;
                  },
-                 false, true},
+                 false, true, true},
                 {"the mission's end",
                  [this]() -> const GroupWidget* {
                      DestroyTheEnemy();
@@ -397,7 +400,7 @@ namespace
             const std::string name = FileName(window);
 
             // Where the control stands.
-            StartLesson(LESSON, true, window.mInCampaign);
+            StartLesson(LESSON, window.mWordsRead, window.mInCampaign);
             const GroupWidget* shown = window.mOpen();
             ASSERT_TRUE(shown);
             const Widget* control = window.mControl(shown);
@@ -408,7 +411,7 @@ namespace
             LeaveTheBattle();
 
             // Again, with the panel dragged over that place first.
-            StartLesson(LESSON, true, window.mInCampaign);
+            StartLesson(LESSON, window.mWordsRead, window.mInCampaign);
             TutorialWidget* panel = mView->GetTutorialWidget();
             DragThePanelSo(panel, x, y);
             ASSERT_TRUE(Contains(BoxOf(panel), x, y));
@@ -472,7 +475,7 @@ namespace
             const std::string name = FileName(window);
 
             // Where its blank parts lie.
-            StartLesson(LESSON, true, window.mInCampaign);
+            StartLesson(LESSON, window.mWordsRead, window.mInCampaign);
             const GroupWidget* shown = window.mOpen();
             ASSERT_TRUE(shown);
             int x = 0;
@@ -481,7 +484,7 @@ namespace
             ASSERT_NO_FATAL_FAILURE(BlankPoints(shown, mView->GetTutorialWidget(), x, leftX, y));
             LeaveTheBattle();
 
-            StartLesson(LESSON, true, window.mInCampaign);
+            StartLesson(LESSON, window.mWordsRead, window.mInCampaign);
             TutorialWidget* lesson = mView->GetTutorialWidget();
             DragThePanelSo(lesson->GetNextPageButton(), x, y);
             ASSERT_TRUE(Contains(BoxOf(lesson), x, y));
