@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace
@@ -43,6 +44,50 @@ namespace
         EXPECT_EQ(0, program.GetExitStatus()) << program.GetErrorOutput();
         return program.GetOutput();
     }
+
+    // Whether the process has a handler of its own for the signal: its
+    // "SigCgt" mask in /proc. False when that could not be read.
+    bool CatchesSignal(pid_t pid, int signal, bool& caught)
+    {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+        {
+            if (line.rfind("SigCgt:", 0) != 0)
+                continue;
+            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+            caught = (mask >> (signal - 1)) & 1;
+            return true;
+        }
+        return false;
+    }
+
+    // No core files while it lives, whichever way the test ends: the limit
+    // it found is put back.
+    class NoCoreFiles
+    {
+    public:
+        NoCoreFiles() : mSet(getrlimit(RLIMIT_CORE, &mOld) == 0)
+        {
+            if (!mSet)
+                return;
+            const rlimit none = {0, mOld.rlim_max};
+            mSet = setrlimit(RLIMIT_CORE, &none) == 0;
+        }
+        ~NoCoreFiles()
+        {
+            if (mSet)
+                setrlimit(RLIMIT_CORE, &mOld);
+        }
+        bool IsSet() const { return mSet; }
+
+    private:
+        NoCoreFiles(const NoCoreFiles&) = delete;
+        NoCoreFiles& operator=(const NoCoreFiles&) = delete;
+
+        rlimit mOld;
+        bool mSet;
+    };
 
     struct FailureCase
     {
@@ -169,18 +214,18 @@ TEST(ProgramTest, SaveFoldersThatCannotBeMadeAreToldOnce)
 // A fault ends the program with its own signal, at once: no handler runs
 // after it, since one that frees memory or shuts the display down can wait
 // forever on a lock of a heap the fault left broken (a frozen window that
-// SIGTERM no longer ends). The signals are sent from outside, as the system
-// sends them on a fault; no core file is written.
+// SIGTERM no longer ends). So the program must not even catch these
+// signals: a handler that ends in the signal's own action would still pass
+// the exit status below, after running whatever it runs. The signals are
+// sent from outside, as the system sends them on a fault; no core file is
+// written.
 TEST(ProgramTest, AFaultEndsTheProgramWithItsSignal)
 {
 #ifdef CORVELLAN_ADDRESS_SANITIZER
     GTEST_SKIP() << "AddressSanitizer reports a fault and exits with its own status";
 #endif
-    rlimit noCore = {0, 0};
-    rlimit oldCore;
-    ASSERT_EQ(0, getrlimit(RLIMIT_CORE, &oldCore));
-    noCore.rlim_max = oldCore.rlim_max;
-    ASSERT_EQ(0, setrlimit(RLIMIT_CORE, &noCore));
+    const NoCoreFiles noCore;
+    ASSERT_TRUE(noCore.IsSet());
     const std::string folder = MakeSmallGameFolder("program-fault", GAME_PROGRAM);
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT})
     {
@@ -188,10 +233,17 @@ TEST(ProgramTest, AFaultEndsTheProgramWithItsSignal)
         ScreenProgram program({folder + "/corvellan", {}, {}, ""});
         ASSERT_TRUE(program.IsStarted());
         ASSERT_TRUE(program.WaitForWindow("Corvellan")) << program.GetWindowTree();
+        bool caught = false;
+        ASSERT_TRUE(CatchesSignal(program.GetPid(), signal, caught));
+        if (caught)
+        {
+            ADD_FAILURE() << "the program has a handler of its own for the signal";
+            continue;
+        }
         program.SendSignal(signal);
-        ASSERT_TRUE(program.WaitForExit());
+        // Only a last guard: a signal with no handler ends the program at once.
+        ASSERT_TRUE(program.WaitForExit(20000));
         EXPECT_EQ(128 + signal, program.GetExitStatus()) << program.GetErrorOutput();
         EXPECT_EQ("", program.GetOutput());
     }
-    setrlimit(RLIMIT_CORE, &oldCore);
 }

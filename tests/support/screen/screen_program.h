@@ -43,6 +43,7 @@ public:
     // Both the server and the program were started.
     bool IsStarted() const { return mStarted; }
     bool IsRunning() { return mProcess.IsRunning(); }
+    pid_t GetPid() const { return mProcess.GetPid(); }
 
     // Waits until a window with this title is mapped on the server.
     bool WaitForWindow(const std::string& title, int timeoutMs = 60000);
