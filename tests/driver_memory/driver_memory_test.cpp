@@ -7,6 +7,48 @@
 #include <sstream>
 #include <string>
 
+namespace
+{
+    // A line of memcheck's own without its "==<process id>== " or
+    // "--<process id>-- " start.
+    std::string WithoutProcessId(const std::string& line)
+    {
+        if (line.rfind("==", 0) != 0 && line.rfind("--", 0) != 0)
+            return line;
+        const size_t end = line.find(line.substr(0, 2) + " ", 2);
+        return end == std::string::npos ? "" : line.substr(end + 3);
+    }
+
+    // Empty when memcheck read the program's debug information and ran it
+    // to its end, which it closes with its error summary whatever the
+    // program did; otherwise memcheck's own complaint in one line. Debug
+    // information that it cannot read makes it give up on a large program,
+    // and only warn on a small one, whose reports would then lack their
+    // source lines.
+    std::string MemcheckCouldNotCheck(const std::string& errors)
+    {
+        std::istringstream lines(errors);
+        std::string line;
+        std::string complaint;
+        std::string unreadable;
+        while (std::getline(lines, line))
+        {
+            line = WithoutProcessId(line);
+            if (line.find("Serious error when reading debug info") != std::string::npos)
+                unreadable = "its debug information could not be read";
+            else if (!unreadable.empty() && unreadable.find(':') == std::string::npos &&
+                     line.rfind("When reading", 0) != 0)
+                unreadable += ": " + line;
+            const bool own = line.rfind("valgrind:", 0) == 0 || line.rfind("Valgrind:", 0) == 0;
+            if (own && line.find("Giving up") == std::string::npos)
+                complaint = line;
+        }
+        if (errors.find("ERROR SUMMARY:") == std::string::npos)
+            return complaint.empty() ? "memcheck ended before its summary" : complaint;
+        return unreadable;
+    }
+}
+
 // The drawing code must never lead the OpenGL driver to touch memory it
 // has freed: such a fault damages the heap out of sight and crashes the
 // game much later, inside an allocation far from its cause. Seen with
@@ -43,6 +85,10 @@ TEST(DriverMemoryTest, DrawingLeadsTheDriverToNoFreedOrUnownedMemory)
     ASSERT_TRUE(program.IsStarted());
     ASSERT_TRUE(program.WaitForExit(600000));
     const std::string errors = program.GetErrorOutput();
+    const std::string notRun = MemcheckCouldNotCheck(errors);
+    if (!notRun.empty())
+        FAIL() << "memcheck could not check the drawing program (status " << program.GetExitStatus()
+               << "): " << notRun;
     EXPECT_EQ(0, program.GetExitStatus()) << errors;
     EXPECT_EQ(std::string::npos, errors.find("Invalid ")) << errors;
 
