@@ -47,8 +47,8 @@ namespace
 
     // The unscaled pictures held back: their texture, for each corner of
     // their quads x, y, u and v, and, once any of them is tinted, each
-    // corner's tint. Untinted, they are drawn through the copying fragment
-    // program; a tint needs the corners' colours and modulation.
+    // corner's tint. Untinted, they are drawn through the copying shader; a
+    // tint needs the corners' colours and modulation.
     class Batch
     {
     public:

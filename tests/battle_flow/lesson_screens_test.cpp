@@ -509,7 +509,9 @@ namespace
                 EXPECT_EQ(page, lesson->GetCurrentPage()) << what;
                 const bool up = StillUp(shown, isState);
                 if (!window.mAnyPressAnswers)
+                {
                     EXPECT_TRUE(up) << what;
+                }
                 return up;
             };
             ClickScreen(x, y);

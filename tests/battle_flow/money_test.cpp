@@ -149,7 +149,9 @@ TEST_F(MoneyTest, ACaptureAtTheTurnsStartShowsItsIncomeAsTheBannerCloses)
                 // A click shows the whole page, the next closes it; the
                 // page is looked at in between.
                 if (++dialogFrames % 20 == 0)
+                {
                     EXPECT_TRUE(InProcessDisplay::GetInput().Click(1));
+                }
                 if (dialogFrames == 30)
                 {
                     // The income is the match's already.

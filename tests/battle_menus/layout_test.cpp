@@ -81,10 +81,12 @@ namespace
             EXPECT_LE(tooltip->GetX() + tooltip->GetSizeX(), 1024) << text;
             EXPECT_LE(tooltip->GetY() + tooltip->GetSizeY(), 768) << text;
             if (keptClear)
+            {
                 EXPECT_FALSE(Overlap(BoxOf(tooltip), BoxOf(keptClear)))
                     << text << " covers the text: " << tooltip->GetX() << "," << tooltip->GetY() << " "
                     << tooltip->GetSizeX() << "x" << tooltip->GetSizeY() << " over " << keptClear->GetX() << ","
                     << keptClear->GetY() << " " << keptClear->GetSizeX() << "x" << keptClear->GetSizeY();
+            }
         }
     };
 

@@ -195,7 +195,9 @@ protected:
             return;
         const std::string drawn = lasts ? RunWhile(lasts, MOTION_LIMIT) : Run(COUNTED_FRAMES);
         if (lasts)
+        {
             EXPECT_FALSE(lasts()) << "the motion did not end within " << MOTION_LIMIT << " frames";
+        }
         EXPECT_GE(static_cast<int>(drawn.size()), c.minFrames);
         EXPECT_EQ(std::string(drawn.size(), 'x'), drawn);
         if (c.restsAfter)

@@ -519,6 +519,28 @@ TEST_F(MissionFilesTest, TheLessonsNameTilesAsTheGameDoes)
     EXPECT_GT(named, 0);
 }
 
+// And every unit type they name, by the name the player reads on the unit
+// when pointing at it and in the buy window.
+TEST_F(MissionFilesTest, TheLessonsNameUnitsAsTheGameDoes)
+{
+    int named = 0;
+    for (const auto& shipped : mShipped)
+    {
+        if (shipped->mKind != "tutorial")
+            continue;
+        SCOPED_TRACE(shipped->mFile.mPath);
+        for (const std::string& text : TextsOf(*shipped))
+        {
+            for (const UnitNamed& unit : ReadUnitsNamed(text))
+            {
+                ++named;
+                EXPECT_TRUE(unit.mGamesName) << "\"" << unit.mWord << "\" is no unit's name: " << unit.mClause;
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 namespace
 {
     // How the briefing's deck builder is told which cards go into the deck.

@@ -306,6 +306,80 @@ namespace
         return named;
     }
 
+    // How a text may name a unit type, in lower-case words; whether the
+    // game names it so.
+    struct UnitWord
+    {
+        Clause mWords;
+        UnitType mUnit;
+        bool mGames;
+    };
+
+    const std::vector<UnitWord>& UnitWords()
+    {
+        static const std::vector<UnitWord> WORDS = [] {
+            std::vector<UnitWord> words;
+            // The game's names, as the panel and the buy window show them.
+            for (int unit = 0; unit < UNIT_TYPE_COUNT; ++unit)
+            {
+                const UnitType type = static_cast<UnitType>(unit);
+                words.push_back({LowerWords(UnitTypeInfo::GetUnitTypeText(type)), type, true});
+            }
+            // Other words for the same types, which the player never reads
+            // on a unit; "anti-aircraft" is one word, no "anti-air".
+            const std::pair<Clause, UnitType> others[] = {
+                {{"transport", "ship"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"transport", "boat"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"troop", "ship"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"troopship"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"machine-gun"}, UNIT_TYPE_MACHINE_GUN},
+                {{"machinegun"}, UNIT_TYPE_MACHINE_GUN},
+                {{"airship"}, UNIT_TYPE_ZEPPELIN},
+                {{"blimp"}, UNIT_TYPE_ZEPPELIN},
+                {{"dirigible"}, UNIT_TYPE_ZEPPELIN},
+                {{"anti-aircraft"}, UNIT_TYPE_ANTI_AIR},
+                {{"flak"}, UNIT_TYPE_ANTI_AIR},
+                {{"torpedo-boat"}, UNIT_TYPE_TORPEDO_BOAT},
+                {{"gunboat"}, UNIT_TYPE_TORPEDO_BOAT},
+                {{"howitzer"}, UNIT_TYPE_ARTILLERY},
+                {{"cannon"}, UNIT_TYPE_ARTILLERY},
+                {{"lorry"}, UNIT_TYPE_TRUCK},
+                {{"rifleman"}, UNIT_TYPE_INFANTRY},
+                {{"riflemen"}, UNIT_TYPE_INFANTRY},
+                {{"marksman"}, UNIT_TYPE_SNIPER},
+                {{"marksmen"}, UNIT_TYPE_SNIPER},
+            };
+            for (const auto& other : others)
+                words.push_back({other.first, other.second, false});
+            // The longer names first, so that "transport ship" is not read
+            // as a word for a kind and a ship.
+            std::stable_sort(words.begin(), words.end(),
+                             [](const UnitWord& a, const UnitWord& b) { return a.mWords.size() > b.mWords.size(); });
+            return words;
+        }();
+        return WORDS;
+    }
+
+    // The name of a unit type that begins at `at`, or null.
+    const UnitWord* UnitWordAt(const Clause& clause, size_t at)
+    {
+        for (const UnitWord& name : UnitWords())
+        {
+            const size_t count = name.mWords.size();
+            if (at + count > clause.size())
+                continue;
+            bool same = true;
+            for (size_t i = 0; i < count && same; ++i)
+            {
+                const std::string& word = clause[at + i];
+                same = word == name.mWords[i] || (i + 1 == count && word == name.mWords[i] + "s");
+            }
+            if (same)
+                return &name;
+        }
+        return nullptr;
+    }
+
     // A number in words or digits, -1 for any other word.
     int NumberOf(const std::string& word)
     {
@@ -587,6 +661,31 @@ std::vector<TerrainNamed> ReadTerrainNamed(const std::string& text)
     {
         const std::vector<TerrainNamed> inClause = TerrainNamedIn(clause, 0, clause.size());
         named.insert(named.end(), inClause.begin(), inClause.end());
+    }
+    return named;
+}
+
+std::vector<UnitNamed> ReadUnitsNamed(const std::string& text)
+{
+    std::vector<UnitNamed> named;
+    for (const Clause& clause : SplitIntoClauses(text))
+    {
+        for (size_t at = 0; at < clause.size();)
+        {
+            const UnitWord* name = UnitWordAt(clause, at);
+            if (!name)
+            {
+                ++at;
+                continue;
+            }
+            UnitNamed unit;
+            unit.mUnit = name->mUnit;
+            unit.mGamesName = name->mGames;
+            unit.mWord = JoinClause(Clause(clause.begin() + at, clause.begin() + at + name->mWords.size()));
+            unit.mClause = JoinClause(clause);
+            named.push_back(unit);
+            at += name->mWords.size();
+        }
     }
     return named;
 }

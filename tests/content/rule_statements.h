@@ -93,6 +93,25 @@ struct TerrainNamed
 // Every tile that the text names, in order.
 std::vector<TerrainNamed> ReadTerrainNamed(const std::string& text);
 
+// A unit type that a text names. The game names a unit's type where the
+// player points at it, in the buy window and on its sheet ("Trans. Ship",
+// "Anti-Air", "Machine Gun"), and a text may go on with a noun of its own
+// ("anti-air guns", "artillery pieces"); a word of the text's own for the
+// type ("transport ship", "airship", "machine-gun") is nowhere to be read
+// there. Words for a kind of units ("ships", "aircraft", "foot soldiers",
+// "the transport" for whatever carries) name no type and are not given.
+struct UnitNamed
+{
+    UnitType mUnit = UNIT_TYPE_INFANTRY;
+    bool mGamesName = false;
+    // The words that name it, and the clause they stand in.
+    std::string mWord;
+    std::string mClause;
+};
+
+// Every unit type that the text names, in order.
+std::vector<UnitNamed> ReadUnitsNamed(const std::string& text);
+
 // An order to capture, take or hold a place (first in a clause or after
 // "and", "then", "or", "to", like an order to destroy) that names tiles as
 // its target.

@@ -378,6 +378,58 @@ INSTANTIATE_TEST_SUITE_P(Texts, TerrainNamedRead, testing::ValuesIn(TERRAIN_CASE
 
 namespace
 {
+    // A unit type as the reader gives it: its type, and whether by the
+    // game's name.
+    typedef std::pair<UnitType, bool> TypeNamed;
+
+    struct UnitNamedCase
+    {
+        const char* mText;
+        std::vector<TypeNamed> mUnits;
+    };
+
+    const UnitNamedCase UNIT_NAMED_CASES[] = {
+        {"A Trans. Ship carries two ground units; Trans. Ships mend the ships next to them.",
+         {{UNIT_TYPE_TRANSPORT_SHIP, true}, {UNIT_TYPE_TRANSPORT_SHIP, true}}},
+        {"Use the truck, the transport ship and the airship to carry your soldiers.",
+         {{UNIT_TYPE_TRUCK, true}, {UNIT_TYPE_TRANSPORT_SHIP, false}, {UNIT_TYPE_ZEPPELIN, false}}},
+        // The game's name, then a noun of the text's own.
+        {"Anti-air guns tear aircraft apart; artillery pieces and tanks make short work of them.",
+         {{UNIT_TYPE_ANTI_AIR, true}, {UNIT_TYPE_ARTILLERY, true}, {UNIT_TYPE_TANK, true}}},
+        {"A machine gun fires into its cone; machine-gun nests and anti-aircraft guns do not.",
+         {{UNIT_TYPE_MACHINE_GUN, true}, {UNIT_TYPE_MACHINE_GUN, false}, {UNIT_TYPE_ANTI_AIR, false}}},
+        {"Torpedo boats sink battleships with three torpedoes, but cruisers sink them.",
+         {{UNIT_TYPE_TORPEDO_BOAT, true}, {UNIT_TYPE_BATTLESHIP, true}, {UNIT_TYPE_CRUISER, true}}},
+        // Words for a kind of units name no type.
+        {"To board, move a soldier onto the transport; ships and aircraft are built at ports.", {}},
+    };
+
+    void PrintTo(const UnitNamedCase& unitCase, std::ostream* out)
+    {
+        *out << '"' << unitCase.mText << '"';
+    }
+
+    class UnitsNamedRead : public testing::TestWithParam<UnitNamedCase>
+    {
+    };
+}
+
+TEST_P(UnitsNamedRead, EveryTypeInOrder)
+{
+    std::vector<TypeNamed> units;
+    for (const UnitNamed& unit : ReadUnitsNamed(GetParam().mText))
+    {
+        EXPECT_FALSE(unit.mWord.empty());
+        EXPECT_FALSE(unit.mClause.empty());
+        units.emplace_back(unit.mUnit, unit.mGamesName);
+    }
+    EXPECT_EQ(GetParam().mUnits, units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnitsNamedRead, testing::ValuesIn(UNIT_NAMED_CASES));
+
+namespace
+{
     struct CaptureCase
     {
         const char* mText;

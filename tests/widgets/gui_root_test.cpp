@@ -76,7 +76,9 @@ namespace
                                         std::make_pair(left, bottom + 1), std::make_pair(left, top - 1)})
             {
                 if (frame.Contains(outside.first, outside.second))
+                {
                     EXPECT_TRUE(PixelNear(frame, outside.first, outside.second, FixtureColour::BLACK, 8));
+                }
             }
         }
 
