@@ -7,10 +7,8 @@
 #include "game_view/game_view.h"
 #include "game_view/hex_layout.h"
 #include "game_view/missing_content_log.h"
-#include "game_view/side_bar_widget.h"
 #include "game_view/terrain_picture_names.h"
 #include "game_view/terrain_picture_set.h"
-#include "game_view/tutorial_widget.h"
 #include "gui/gui.h"
 #include "gui/widgets/text_widget.h"
 #include "input/mouse.h"
@@ -256,13 +254,9 @@ void MapView::UpdateHover()
     int tileX = 0;
     int tileY = 0;
     const Mouse* mouse = Mouse::GetSingleton();
-    // The side bar and the lesson panel cover the map: a tile under them is
-    // not pointed at.
-    const SideBarWidget* sideBar = mGameView->GetSideBarWidget();
-    const bool overSideBar = sideBar && sideBar->IsVisible() && sideBar->IsPointInside(mouse->GetX(), mouse->GetY());
-    const TutorialWidget* panel = mGameView->GetTutorialWidget();
-    const bool overPanel = panel && panel->IsVisible() && panel->IsPointInside(mouse->GetX(), mouse->GetY());
-    if (!gui->IsMousePointerVisible() || overSideBar || overPanel ||
+    // A tile is not pointed at through what covers the map there: the side
+    // bar, the lesson panel, a window or a question above the battle.
+    if (!gui->IsMousePointerVisible() || mGameView->IsOwnDrawingCoveredAt(mouse->GetX(), mouse->GetY()) ||
         !Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
     {
         RestoreHoveredIndicator();

@@ -233,10 +233,15 @@ void SideBarWidget::Hide()
 
 // --- Input -------------------------------------------------------------------------
 
+bool SideBarWidget::CoversPoint(int x, int y) const
+{
+    return IsVisible() && IsPointInside(x, y);
+}
+
 bool SideBarWidget::OnMouseMove(int x, int y)
 {
     const bool handled = GroupWidget::OnMouseMove(x, y);
-    if (!IsPointInside(x, y))
+    if (!CoversPoint(x, y))
         return handled;
     Gui::GetSingleton()->SetMousePointerImage("default.png");
     return true;
@@ -246,7 +251,7 @@ bool SideBarWidget::OnMouseButtonDown(MouseButton button, int x, int y)
 {
     if (GroupWidget::OnMouseButtonDown(button, x, y))
         return true;
-    return IsVisible() && IsPointInside(x, y);
+    return CoversPoint(x, y);
 }
 
 void SideBarWidget::ButtonWidget_Activated(ButtonWidget* button)

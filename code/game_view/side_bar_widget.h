@@ -64,6 +64,9 @@ public:
     void Update(float dt) override;
     // While the bar stands still, in or out.
     bool IsOnlyAnimating() const override;
+    // The bar's whole box while it is shown, sliding included: the map
+    // under it is not pointed at.
+    bool CoversPoint(int x, int y) const override;
     // A pointer on the bar shows the plain pointer and marks nothing below.
     bool OnMouseMove(int x, int y) override;
     // Clicks on the visible bar stop here.

@@ -30,6 +30,8 @@ public:
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
     bool OnMouseMove(int x, int y) override;
     bool OnTooltip(int x, int y, TooltipSpot& spot) override;
+    // The panel's whole box, open or folded, while it is shown.
+    bool CoversPoint(int x, int y) const override;
     void ButtonWidget_Activated(ButtonWidget* button) override;
     // A drag ends here, whatever the button does.
     void CancelDragging() { mDragging = false; }
@@ -61,7 +63,6 @@ private:
     // Where the panel's top left corner goes, as near that as keeps it
     // wholly on the screen.
     void MoveOnScreen(int x, int y);
-    bool CoversPoint(int x, int y) const;
 
     GroupWidget* mOpenGroup;
     GroupWidget* mMinimizedGroup;

@@ -83,16 +83,58 @@ bool GroupWidget::TakesInput() const
     return mVisible && !mDisabled;
 }
 
-bool GroupWidget::CoversPoint(int x, int y) const
+bool GroupWidget::HasChildBoxAt(int x, int y) const
 {
     // The children's boxes, not the group's own: a window's group need not
     // measure itself.
-    if (!mCoversWhatLiesUnder || !TakesInput())
-        return false;
     for (const Widget* child : mChildren)
     {
         if (child->IsPointInside(x, y))
             return true;
+    }
+    return false;
+}
+
+bool GroupWidget::TakesBlankPartAt(int x, int y) const
+{
+    return mCoversWhatLiesUnder && TakesInput() && HasChildBoxAt(x, y);
+}
+
+bool GroupWidget::CoversPoint(int x, int y) const
+{
+    if (!mVisible)
+        return false;
+    if (mCoversWhatLiesUnder && HasChildBoxAt(x, y))
+        return true;
+    for (const Widget* child : mChildren)
+    {
+        if (child->CoversPoint(x, y))
+            return true;
+    }
+    return false;
+}
+
+bool GroupWidget::IsOwnDrawingCoveredAt(int x, int y) const
+{
+    for (const Widget* child : mChildren)
+    {
+        if (child->CoversPoint(x, y))
+            return true;
+    }
+    // Drawn over the group: the children after it in its group, and after
+    // that group in the one above, up to the top.
+    for (const Widget* below = this; below->mOwner != nullptr; below = below->mOwner)
+    {
+        // A widget taken out is no longer drawn: nothing stands over it.
+        if (below->mWaitingForDeletion)
+            return false;
+        const std::vector<Widget*>& siblings = below->mOwner->mChildren;
+        const auto above = std::find(siblings.begin(), siblings.end(), below) + 1;
+        for (auto it = above; it != siblings.end(); ++it)
+        {
+            if ((*it)->CoversPoint(x, y))
+                return true;
+        }
     }
     return false;
 }
@@ -123,28 +165,28 @@ bool GroupWidget::OnMouseMove(int x, int y)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseMove(x, y); }))
         return true;
-    return TakesInput() && (Widget::OnMouseMove(x, y) || CoversPoint(x, y));
+    return TakesInput() && (Widget::OnMouseMove(x, y) || TakesBlankPartAt(x, y));
 }
 
 bool GroupWidget::OnMouseButtonDown(MouseButton button, int x, int y)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseButtonDown(button, x, y); }))
         return true;
-    return TakesInput() && (Widget::OnMouseButtonDown(button, x, y) || CoversPoint(x, y));
+    return TakesInput() && (Widget::OnMouseButtonDown(button, x, y) || TakesBlankPartAt(x, y));
 }
 
 bool GroupWidget::OnMouseButtonUp(MouseButton button, int x, int y)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseButtonUp(button, x, y); }))
         return true;
-    return TakesInput() && (Widget::OnMouseButtonUp(button, x, y) || CoversPoint(x, y));
+    return TakesInput() && (Widget::OnMouseButtonUp(button, x, y) || TakesBlankPartAt(x, y));
 }
 
 bool GroupWidget::OnMouseWheel(int x, int y, int delta)
 {
     if (OfferToChildren([&](Widget* w) { return w->OnMouseWheel(x, y, delta); }))
         return true;
-    return TakesInput() && (Widget::OnMouseWheel(x, y, delta) || CoversPoint(x, y));
+    return TakesInput() && (Widget::OnMouseWheel(x, y, delta) || TakesBlankPartAt(x, y));
 }
 
 bool GroupWidget::OnKeyDown(int key, char ascii)
@@ -168,7 +210,7 @@ bool GroupWidget::OnTooltip(int x, int y, TooltipSpot& spot)
     // A group's own tooltip shows even while the group is hidden or disabled.
     if (Widget::OnTooltip(x, y, spot))
         return true;
-    if (!CoversPoint(x, y))
+    if (!TakesBlankPartAt(x, y))
         return false;
     spot = TooltipSpot();
     return true;

@@ -67,12 +67,26 @@ public:
     // A group that covers what lies under it (a window, a message box)
     // takes every press, release, move and wheel turn over any of its
     // children, also where none of them answers, and shows there no
-    // tooltip of what lies under it: its blank parts are its own.
+    // tooltip of what lies under it: its blank parts are its own. The
+    // pointer there points at nothing under it either (CoversPoint).
     void SetCoversWhatLiesUnder(bool covers);
+
+    // Over the boxes of its children when it covers what lies under it,
+    // and wherever a child covers the point; only while it is shown, but
+    // also while disabled, since it is drawn then.
+    bool CoversPoint(int x, int y) const override;
+    // Whether the pointer at the point is kept from what the group draws
+    // beneath its children (the battle screen's map): one of its children
+    // covers the point, or a widget drawn over the group does, in the
+    // group that holds it or in any group above that.
+    bool IsOwnDrawingCoveredAt(int x, int y) const;
 
 private:
     bool TakesInput() const;
-    bool CoversPoint(int x, int y) const;
+    // The group covers what lies under it, takes input and a child's box
+    // holds the point: the input there is the group's.
+    bool TakesBlankPartAt(int x, int y) const;
+    bool HasChildBoxAt(int x, int y) const;
     // Offers an event to the children from the top down until one takes it.
     // The walk goes over a copy of the list, so handlers may add or remove
     // children; a child removed meanwhile is not asked.

@@ -53,6 +53,8 @@ public:
     // The picture "data/gui/mouse_pointers/" + name; a missing one draws
     // no pointer.
     void SetMousePointerImage(const char* name);
+    // The picture the pointer is drawn with; null for none.
+    const Image* GetMousePointerImage() const { return mMousePointerImage; }
 
     // Maps a position in the video mode's pixels onto the logical screen.
     static void ConvertMouseCoords(int& x, int& y);

@@ -67,6 +67,11 @@ bool Widget::IsPointInside(int x, int y) const
     return x >= mX && x < mX + mSizeX && y >= mY && y < mY + mSizeY;
 }
 
+bool Widget::CoversPoint(int, int) const
+{
+    return false;
+}
+
 bool Widget::OnMouseMove(int, int)
 {
     return false;

@@ -59,6 +59,11 @@ public:
     // The right and bottom edges are outside; a widget without width or
     // height contains no point.
     virtual bool IsPointInside(int x, int y) const;
+    // Whether the widget, as drawn now, hides the point from the pointer
+    // for what lies under it (a window's blank parts, a panel over the
+    // map): a map under it marks no tile there and shows no pointer of its
+    // own. False for a plain widget, which lets the pointer through.
+    virtual bool CoversPoint(int x, int y) const;
 
     virtual bool OnMouseMove(int x, int y);
     virtual bool OnMouseButtonDown(MouseButton button, int x, int y);

@@ -32,12 +32,14 @@
 #include "game_view/terrain_info_widget.h"
 #include "game_view/tutorial_widget.h"
 #include "gui/gui.h"
+#include "gui/widgets/button_widget.h"
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/frame_widget.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "gui/widgets/tooltip_widget.h"
+#include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "support/screen/widget_box.h"
 #include "support/screen/widget_search.h"
@@ -148,7 +150,8 @@ namespace
 // window of the battle screen opens: the menu, a page of it, the buy window,
 // the unit sheet, the cards, the sergeant's words, the mission's end. Each
 // window is drawn over the panel and takes the click on its control, and
-// every press, release and drag on its blank parts as well.
+// every press, release and drag on its blank parts as well; nor is a tile of
+// the map under them pointed at.
 namespace
 {
     // The share of the box's pixels that the two pictures show alike.
@@ -457,6 +460,215 @@ namespace
             ASSERT_GE(leftX, largest->GetX() + 4);
         }
 
+        // The boxes of every part of the window that has a size.
+        static std::vector<Box> PartBoxes(const GroupWidget* window)
+        {
+            std::vector<Box> boxes;
+            for (const Widget* part : CollectWidgets<Widget>(window))
+                if (part->GetSizeX() > 0 && part->GetSizeY() > 0)
+                    boxes.push_back(BoxOf(part));
+            return boxes;
+        }
+
+        // Whether the point lies on a part of the window, the lesson panel
+        // or the side bar, or off the screen.
+        bool Hidden(const std::vector<Box>& window, int x, int y) const
+        {
+            const RenderSys* screen = RenderSys::GetSingleton();
+            bool hidden = Contains(BoxOf(mView->GetTutorialWidget()), x, y) ||
+                          Contains(BoxOf(mView->GetSideBarWidget()), x, y) || x < 0 || y < 0 ||
+                          x >= screen->GetScreenSizeX() || y >= screen->GetScreenSizeY();
+            for (const Box& part : window)
+                hidden |= Contains(part, x, y);
+            return hidden;
+        }
+
+        // Points of the window, 8 pixels inside the edges of its frames and
+        // every 8 pixels along them, clear of the panel and the side bar,
+        // over a tile; blank ones, clear of its buttons, unless any press
+        // on the window answers it, when the edges of all its parts count.
+        std::vector<std::pair<int, int>> PointsOverTheMap(const GroupWidget* window, bool anyPressAnswers) const
+        {
+            std::vector<Box> edges;
+            for (const FrameWidget* frame : CollectWidgets<FrameWidget>(window))
+                edges.push_back(BoxOf(frame));
+            for (unsigned i = 0; anyPressAnswers && i < window->GetChildCount(); ++i)
+                edges.push_back(BoxOf(window->GetChild(i)));
+            const std::vector<const ButtonWidget*> buttons = CollectWidgets<ButtonWidget>(window);
+            auto blank = [&](int x, int y) {
+                for (const ButtonWidget* button : buttons)
+                    if (!anyPressAnswers && button->IsPointInside(x, y))
+                        return false;
+                int tileX = 0;
+                int tileY = 0;
+                return !Contains(BoxOf(mView->GetTutorialWidget()), x, y) &&
+                       !Contains(BoxOf(mView->GetSideBarWidget()), x, y) &&
+                       mView->GetMapView()->Pick(x, y, tileX, tileY);
+            };
+            std::vector<std::pair<int, int>> points;
+            const int inset = 8;
+            for (const Box& edge : edges)
+            {
+                for (int x = edge.x + inset; x < edge.x + edge.w - inset; x += 8)
+                    for (int y : {edge.y + inset, edge.y + edge.h - 1 - inset})
+                        if (blank(x, y))
+                            points.emplace_back(x, y);
+                for (int y = edge.y + inset; y < edge.y + edge.h - inset; y += 8)
+                    for (int x : {edge.x + inset, edge.x + edge.w - 1 - inset})
+                        if (blank(x, y))
+                            points.emplace_back(x, y);
+            }
+            return points;
+        }
+
+        // How many pixels of the tile's box, where nothing stands over the
+        // map and neither pointer is drawn, the shot shows lighter in every
+        // channel than the reference: the white hover mark of the tile,
+        // where the window leaves it uncovered.
+        int MarkedPixels(const Picture& shot, const Picture& reference, const std::vector<Box>& window, int tileX,
+                         int tileY,
+                         const std::vector<std::pair<int, int>>& pointers) const
+        {
+            int centreX = 0;
+            int centreY = 0;
+            mView->GetMapView()->GetTileCenterScreenCoords(tileX, tileY, centreX, centreY);
+            int marked = 0;
+            for (int y = centreY - 42; y < centreY + 43; ++y)
+                for (int x = centreX - 39; x < centreX + 39; ++x)
+                {
+                    bool underPointer = false;
+                    for (const auto& [pointerX, pointerY] : pointers)
+                        underPointer |= std::abs(x - pointerX) <= 16 && std::abs(y - pointerY) <= 16;
+                    if (underPointer || Hidden(window, x, y))
+                        continue;
+                    const Rgb now = shot.GetRgb(x, y);
+                    const Rgb before = reference.GetRgb(x, y);
+                    marked += now.r > before.r + 30 && now.g > before.g + 30 && now.b > before.b + 30 ? 1 : 0;
+                }
+            return marked;
+        }
+
+        // The pointer on a blank part of the window, over a tile whose
+        // centre the window leaves uncovered, points at no tile: no hover
+        // mark shows beside the window, the pointer keeps its plain picture
+        // over a merge mark, as it would not on the open map.
+        void ExpectTheMapUnpointedUnder(const GroupWidget* window, const LessonWindow& lesson)
+        {
+            const std::string name = FileName(lesson);
+            MapView* map = mView->GetMapView();
+            const std::vector<Box> parts = PartBoxes(window);
+            const std::vector<std::pair<int, int>> points = PointsOverTheMap(window, lesson.mAnyPressAnswers);
+            // On the blank part, over a tile whose centre lies in the open.
+            int x = -1;
+            int y = -1;
+            int tileX = 0;
+            int tileY = 0;
+            for (const auto& [pointX, pointY] : points)
+            {
+                int centreX = 0;
+                int centreY = 0;
+                map->Pick(pointX, pointY, tileX, tileY);
+                map->GetTileCenterScreenCoords(tileX, tileY, centreX, centreY);
+                if (!Hidden(parts, centreX, centreY))
+                {
+                    x = pointX;
+                    y = pointY;
+                    break;
+                }
+            }
+            ASSERT_GE(x, 0) << "no blank point over a tile in the open";
+            // Another blank point, far from that tile, to compare with.
+            int referenceX = -1;
+            int referenceY = -1;
+            for (const auto& [pointX, pointY] : points)
+                if (std::abs(pointX - x) + std::abs(pointY - y) > 200)
+                {
+                    referenceX = pointX;
+                    referenceY = pointY;
+                }
+            ASSERT_GE(referenceX, 0);
+            // A tile wholly in the open.
+            int openX = -1;
+            int openY = -1;
+            int openTileX = 0;
+            int openTileY = 0;
+            for (int ty = 0; ty < map->GetTileCountY() && openX < 0; ++ty)
+                for (int tx = 0; tx < map->GetTileCountX() && openX < 0; ++tx)
+                {
+                    int centreX = 0;
+                    int centreY = 0;
+                    map->GetTileCenterScreenCoords(tx, ty, centreX, centreY);
+                    const Box tile{centreX - 45, centreY - 45, 90, 90};
+                    std::vector<Box> covers = parts;
+                    covers.push_back(BoxOf(mView->GetTutorialWidget()));
+                    covers.push_back(BoxOf(mView->GetSideBarWidget()));
+                    bool clear = !Hidden(parts, tile.x, tile.y) && !Hidden(parts, tile.x + tile.w, tile.y + tile.h);
+                    for (const Box& cover : covers)
+                        clear &= !Overlap(tile, cover);
+                    if (clear)
+                    {
+                        openX = centreX;
+                        openY = centreY;
+                        openTileX = tx;
+                        openTileY = ty;
+                    }
+                }
+
+            PointAtScreen(referenceX, referenceY);
+            const Picture reference = Shot("map-beside-" + name);
+            // Where the window leaves room for a whole tile, the hover mark
+            // shows on it, and the probe sees the mark.
+            int hoverX = -1;
+            int hoverY = -1;
+            if (openX >= 0)
+            {
+                PointAtScreen(openX, openY);
+                EXPECT_TRUE(map->GetHoverTile(hoverX, hoverY));
+                EXPECT_EQ(openTileX, hoverX);
+                EXPECT_EQ(openTileY, hoverY);
+                const Picture open = Shot("map-pointed-beside-" + name);
+                EXPECT_GT(MarkedPixels(open, reference, parts, openTileX, openTileY,
+                                       {{openX, openY}, {referenceX, referenceY}}),
+                          40);
+            }
+
+            PointAtScreen(x, y);
+            EXPECT_FALSE(map->GetHoverTile(hoverX, hoverY)) << hoverX << ", " << hoverY;
+            EXPECT_EQ("", map->GetIndicatorAnimationFile(tileX, tileY));
+            const Picture under = Shot("map-under-blank-of-" + name);
+            EXPECT_LT(MarkedPixels(under, reference, parts, tileX, tileY, {{x, y}, {referenceX, referenceY}}), 5);
+
+            // A merge mark under the window shows no merge pointer there; in
+            // the open it does.
+            map->SetActionIndicator(tileX, tileY, MapView::ACTION_INDICATOR_MERGE);
+            Frame();
+            const Gui* gui = Gui::GetSingleton();
+            EXPECT_EQ(PointerPicture("default.png"), gui->GetMousePointerImage());
+            EXPECT_EQ("data/map_indicators/move.anim", map->GetIndicatorAnimationFile(tileX, tileY));
+            if (openX < 0)
+                return;
+            map->SetActionIndicator(openTileX, openTileY, MapView::ACTION_INDICATOR_MERGE);
+            PointAtScreen(openX, openY);
+            EXPECT_EQ(PointerPicture("merge.png"), gui->GetMousePointerImage());
+        }
+
+        static const Image* PointerPicture(const char* name)
+        {
+            return RenderSys::GetSingleton()->GetImageManager()->GetImage(std::string("data/gui/mouse_pointers/") +
+                                                                        name);
+        }
+
+        // The screen as it stands, without the pointer's picture over what
+        // lies under it.
+        Picture ShotWithoutPointer(const std::string& name)
+        {
+            Gui* gui = Gui::GetSingleton();
+            gui->ShowMousePointer(false);
+            const Picture shot = Shot(name);
+            gui->ShowMousePointer(true);
+            return shot;
+        }
+
         // Whether the window, a state or a question, is still up, with
         // nothing queued to replace it; it may have been deleted.
         bool StillUp(const GroupWidget* window, bool isState) const
@@ -466,10 +678,12 @@ namespace
             return FindScreen<GameView>() == mView && mView->GetState() == window && !mView->IsStateQueued();
         }
 
-        // The panel's Next Page button dragged under a blank part of the
-        // window: pointing there shows none of the panel's tooltips, a click
-        // there does not turn the page, and a drag from a blank part over
-        // the panel's own blank row does not move it.
+        // First, with the panel where it starts, the map under the window's
+        // blank parts is not pointed at. Then the panel's Next Page button
+        // dragged under a blank part of the window: pointing there shows
+        // none of the panel's tooltips, a click there does not turn the
+        // page, and a drag from a blank part over the panel's own blank row
+        // does not move it.
         void ExpectBlankPartsHold(const LessonWindow& window)
         {
             const std::string name = FileName(window);
@@ -482,6 +696,7 @@ namespace
             int leftX = 0;
             int y = 0;
             ASSERT_NO_FATAL_FAILURE(BlankPoints(shown, mView->GetTutorialWidget(), x, leftX, y));
+            ExpectTheMapUnpointedUnder(shown, window);
             LeaveTheBattle();
 
             StartLesson(LESSON, window.mWordsRead, window.mInCampaign);
@@ -496,7 +711,8 @@ namespace
             const int panelY = lesson->GetY();
             const int page = lesson->GetCurrentPage();
             const bool isState = dynamic_cast<const GameViewState*>(shown) != nullptr;
-            Shot("lesson-panel-under-blank-of-" + name);
+            PointAtScreen(leftX, y);
+            const Picture before = ShotWithoutPointer("lesson-panel-under-blank-of-" + name);
 
             PointAtScreen(x, y);
             const TooltipWidget* tooltip = Gui::GetSingleton()->GetTooltipWidget();
@@ -517,6 +733,27 @@ namespace
             ClickScreen(x, y);
             if (!held("a click"))
                 return;
+            // Where Next Page shows beside the window, it is not lit: neither
+            // the move nor the release over it reached it through the window.
+            const std::vector<Box> parts = PartBoxes(shown);
+            const Box next = BoxOf(lesson->GetNextPageButton());
+            const Picture clicked = ShotWithoutPointer("lesson-panel-after-a-click-on-" + name);
+            int beside = 0;
+            int lit = 0;
+            for (int py = next.y; py < next.y + next.h; ++py)
+                for (int px = next.x; px < next.x + next.w; ++px)
+                {
+                    bool covered = false;
+                    for (const Box& part : parts)
+                        covered |= Contains(part, px, py);
+                    if (covered)
+                        continue;
+                    ++beside;
+                    const Rgb now = clicked.GetRgb(px, py);
+                    const Rgb was = before.GetRgb(px, py);
+                    lit += now.r > was.r + 6 && now.g > was.g + 6 && now.b > was.b + 6 ? 1 : 0;
+                }
+            EXPECT_EQ(0, lit) << "of " << beside;
             Drag(leftX, y, std::max(0, leftX - 350), y);
             held("a drag");
             Shot("lesson-panel-after-a-drag-on-" + name);
@@ -561,7 +798,7 @@ TEST_F(LessonPanelUnderWindowsTest, EveryWindowStandsOverTheDraggedPanelAndTakes
     }
 }
 
-TEST_F(LessonPanelUnderWindowsTest, EveryWindowTakesPressesAndDragsOnItsBlankPartsOverThePanel)
+TEST_F(LessonPanelUnderWindowsTest, EveryWindowKeepsItsBlankPartsFromThePanelAndTheMapUnderIt)
 {
     for (const LessonWindow& window : Windows())
     {

@@ -477,3 +477,88 @@ TEST(GroupWidgetTest, DeletingAGroupDeletesChildrenThenTheQueue)
     delete group;
     EXPECT_EQ(log, (Log{"delete b", "delete c", "delete a"}));
 }
+
+// A window's blank parts are its own: a move, a press, a release or a wheel
+// turn there stops at it, though no child of it answers, and reaches
+// nothing that lies under it; beside the window, and while it is hidden,
+// what lies under it hears them.
+TEST(GroupWidgetTest, ACoveringGroupKeepsTheMouseOnItsBlankPartsFromWhatLiesUnderIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(Widget&, int, int)> send;
+        std::string heard;
+    };
+    const std::vector<Case> cases = {
+        {"a move", [](Widget& w, int x, int y) { return w.OnMouseMove(x, y); }, "move"},
+        {"a press", [](Widget& w, int x, int y) { return w.OnMouseButtonDown(MOUSE_BUTTON_LEFT, x, y); }, "down"},
+        {"a release", [](Widget& w, int x, int y) { return w.OnMouseButtonUp(MOUSE_BUTTON_LEFT, x, y); }, "up"},
+        {"a wheel turn", [](Widget& w, int x, int y) { return w.OnMouseWheel(x, y, 1); }, "wheel"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Log log;
+        GroupWidget screens(0, 0);
+        screens.AddChild(new FakeWidget("map", log, 0, 0, 300, 300));
+        GroupWidget* window = new GroupWidget(0, 0);
+        window->AddChild(new FakeWidget("frame", log, 50, 50, 100, 100));
+        window->SetCoversWhatLiesUnder(true);
+        screens.AddChild(window);
+
+        EXPECT_TRUE(c.send(screens, 60, 60));
+        EXPECT_EQ(log, Log{c.heard + " frame"});
+        log.clear();
+        EXPECT_FALSE(c.send(screens, 200, 200));
+        EXPECT_EQ(log, (Log{c.heard + " frame", c.heard + " map"}));
+        log.clear();
+        window->SetVisible(false);
+        EXPECT_FALSE(c.send(screens, 60, 60));
+        EXPECT_EQ(log, Log{c.heard + " map"});
+        log.clear();
+    }
+}
+
+// What a group draws beneath its children (the battle screen's map) is
+// kept from the pointer where a covering widget is drawn over it: one of
+// its own children, also deep in a plain group, or one drawn after the
+// group on any group above it. A screen under it hides nothing of it, nor
+// does a hidden window; a disabled one still does, since it is drawn.
+TEST(GroupWidgetTest, ItsOwnDrawingIsCoveredWhereACoveringWidgetIsDrawnOverIt)
+{
+    Log log;
+    auto window = [&log](int x, int y) {
+        GroupWidget* group = new GroupWidget(0, 0);
+        group->AddChild(new FakeWidget("frame", log, x, y, 20, 20));
+        group->SetCoversWhatLiesUnder(true);
+        return group;
+    };
+    GroupWidget screens(0, 0);
+    screens.AddChild(window(0, 0));
+    GroupWidget* battle = new GroupWidget(0, 0);
+    screens.AddChild(battle);
+    GroupWidget* question = window(200, 200);
+    screens.AddChild(question);
+    battle->AddChild(window(100, 100));
+    GroupWidget* plain = new GroupWidget(0, 0);
+    plain->AddChild(new FakeWidget("label", log, 130, 130, 20, 20));
+    plain->AddChild(window(160, 160));
+    battle->AddChild(plain);
+
+    const struct
+    {
+        int x, y;
+        bool covered;
+    } cases[] = {{5, 5, false},   {105, 105, true}, {135, 135, false},
+                 {165, 165, true}, {205, 205, true}, {250, 250, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(battle->IsOwnDrawingCoveredAt(c.x, c.y), c.covered) << c.x << ", " << c.y;
+    EXPECT_TRUE(plain->CoversPoint(165, 165));
+    EXPECT_FALSE(plain->CoversPoint(135, 135));
+
+    question->SetDisabled(true);
+    EXPECT_TRUE(battle->IsOwnDrawingCoveredAt(205, 205));
+    question->SetVisible(false);
+    EXPECT_FALSE(battle->IsOwnDrawingCoveredAt(205, 205));
+}
