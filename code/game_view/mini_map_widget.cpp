@@ -3,6 +3,7 @@
 #include "game_view/camera.h"
 #include "game_view/game_view.h"
 #include "game_view/mini_map_frame.h"
+#include "input/mouse.h"
 
 MiniMapWidget::MiniMapWidget(GameView* gameView, int sizeX, int sizeY, const MiniMapLayout& layout)
     : Widget(0, 0, sizeX, sizeY), mGameView(gameView), mLayout(layout), mDragging(false), mShown(true),
@@ -16,6 +17,11 @@ MiniMapWidget::~MiniMapWidget()
 
 void MiniMapWidget::Update(float dt)
 {
+    // A window over the mini map keeps a release that falls on it from the
+    // map: the drag ends once the button is seen up, wherever it was let go.
+    const Mouse* mouse = Mouse::GetSingleton();
+    if (mDragging && mouse && !mouse->IsButtonDown(Mouse::LEFT))
+        mDragging = false;
     mFlash.Update(dt);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/widgets/frame_widget.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/wrapped_text_widget.h"
+#include "input/mouse.h"
 #include "rendering/font.h"
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
@@ -193,6 +194,16 @@ bool TutorialWidget::OnMouseButtonDown(MouseButton button, int x, int y)
     mDragOffsetX = x - GetX();
     mDragOffsetY = y - GetY();
     return true;
+}
+
+void TutorialWidget::Update(float dt)
+{
+    // A window over the panel keeps a release that falls on it from the
+    // panel: the drag ends once the button is seen up, wherever it was let go.
+    const Mouse* mouse = Mouse::GetSingleton();
+    if (mDragging && mouse && !mouse->IsButtonDown(Mouse::LEFT))
+        mDragging = false;
+    GroupWidget::Update(dt);
 }
 
 bool TutorialWidget::OnMouseButtonUp(MouseButton button, int x, int y)

@@ -27,6 +27,7 @@ public:
     static TutorialWidget* Create(const std::string& fileName);
 
     bool OnMouseButtonDown(MouseButton button, int x, int y) override;
+    void Update(float dt) override;
     bool OnMouseButtonUp(MouseButton button, int x, int y) override;
     bool OnMouseMove(int x, int y) override;
     bool OnTooltip(int x, int y, TooltipSpot& spot) override;

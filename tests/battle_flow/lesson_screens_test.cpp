@@ -12,6 +12,7 @@
 #include "game/mission_info.h"
 #include "game/unit.h"
 #include "game/map.h"
+#include "game_view/camera.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
 #include "game_view/mini_map_view2.h"
@@ -986,4 +987,61 @@ TEST_F(LessonScreensTest, AWindowOpenedDuringADragEndsIt)
     PressKey("Escape");
     ASSERT_TRUE(RunUntilState<GameViewStates::TurnInProgress>());
     EXPECT_FALSE(miniMap->IsDragging());
+}
+
+// A drag started beside a window and let go over it ends there, though the
+// window keeps the release from what lies under it: the panel no longer
+// follows the pointer with no button held.
+TEST_F(LessonScreensTest, ADragLetGoOverAWindowEndsThere)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    PressKey("Escape");
+    const GameViewStates::PauseMenu* pause = RunUntilState<GameViewStates::PauseMenu>();
+    ASSERT_TRUE(pause);
+    const Widget* item = FindText(pause, "Continue");
+    ASSERT_TRUE(item);
+    const int panelX = panel->GetX();
+    const int panelY = panel->GetY();
+    PointAtScreen(panelX + 90, panelY + 20);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+    Frames(3);
+    PointAtScreen(panelX + 130, panelY + 60);
+    ASSERT_EQ(panelX + 40, panel->GetX()) << "the panel did not follow the drag";
+    // Let go over the menu's frame, left of its items.
+    PointAtScreen(item->GetX() - 20, item->GetY() + 40);
+    const int droppedX = panel->GetX();
+    const int droppedY = panel->GetY();
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
+    Frames(3);
+    PointAtScreen(150, 600);
+    EXPECT_EQ(droppedX, panel->GetX());
+    EXPECT_EQ(droppedY, panel->GetY());
+    PressKey("Escape");
+    ASSERT_TRUE(RunUntilState<GameViewStates::TurnInProgress>());
+
+    // The mini map, dragged onto the unit sheet, which leaves the camera
+    // free to move, and let go there.
+    ClickTile(5, 5, 2);
+    const GameViewStates::ShowUnitInfo* sheet = RunUntilState<GameViewStates::ShowUnitInfo>();
+    ASSERT_TRUE(sheet);
+    const MiniMapView2* miniMap = mView->GetSideBarWidget()->GetMiniMap();
+    int x = 0;
+    int y = 0;
+    CentreOf(miniMap, x, y);
+    PointAtScreen(x, y);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+    Frames(3);
+    ASSERT_TRUE(miniMap->IsDragging());
+    const FrameWidget* frame = CollectWidgets<FrameWidget>(sheet).at(0);
+    PointAtScreen(frame->GetX() + 8, frame->GetY() + 8);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
+    Frames(3);
+    const Camera* camera = mView->GetCamera();
+    const int cameraX = camera->GetScrollOffsetX();
+    const int cameraY = camera->GetScrollOffsetY();
+    PointAtScreen(miniMap->GetX() + 4, miniMap->GetY() + 4);
+    EXPECT_FALSE(miniMap->IsDragging());
+    EXPECT_EQ(cameraX, camera->GetScrollOffsetX());
+    EXPECT_EQ(cameraY, camera->GetScrollOffsetY());
 }
