@@ -52,6 +52,19 @@ namespace
     class LessonScreensTest : public BattleFlowTest
     {
     protected:
+        // The left button pressed and held on the middle of the mini map.
+        const MiniMapView2* HoldTheMiniMap()
+        {
+            const MiniMapView2* miniMap = mView->GetSideBarWidget()->GetMiniMap();
+            int x = 0;
+            int y = 0;
+            CentreOf(miniMap, x, y);
+            PointAtScreen(x, y);
+            EXPECT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+            Frames(3);
+            return miniMap;
+        }
+
         // The lesson as the tutorial chooser starts it, at the allies' first
         // turn with the sergeant's opening words passed: skipped, which
         // skips his next words too, or read to their end.
@@ -968,13 +981,7 @@ TEST_F(LessonScreensTest, AWindowOpenedDuringADragEndsIt)
     EXPECT_EQ(112, panel->GetY());
 
     // The mini map, held.
-    const MiniMapView2* miniMap = mView->GetSideBarWidget()->GetMiniMap();
-    int x = 0;
-    int y = 0;
-    CentreOf(miniMap, x, y);
-    PointAtScreen(x, y);
-    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
-    Frames(3);
+    const MiniMapView2* miniMap = HoldTheMiniMap();
     ASSERT_TRUE(miniMap->IsDragging());
     PressKey("Escape");
     pause = RunUntilState<GameViewStates::PauseMenu>();
@@ -1025,13 +1032,7 @@ TEST_F(LessonScreensTest, ADragLetGoOverAWindowEndsThere)
     ClickTile(5, 5, 2);
     const GameViewStates::ShowUnitInfo* sheet = RunUntilState<GameViewStates::ShowUnitInfo>();
     ASSERT_TRUE(sheet);
-    const MiniMapView2* miniMap = mView->GetSideBarWidget()->GetMiniMap();
-    int x = 0;
-    int y = 0;
-    CentreOf(miniMap, x, y);
-    PointAtScreen(x, y);
-    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
-    Frames(3);
+    const MiniMapView2* miniMap = HoldTheMiniMap();
     ASSERT_TRUE(miniMap->IsDragging());
     const FrameWidget* frame = CollectWidgets<FrameWidget>(sheet).at(0);
     PointAtScreen(frame->GetX() + 8, frame->GetY() + 8);

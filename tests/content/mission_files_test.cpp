@@ -169,6 +169,21 @@ namespace
             return texts;
         }
 
+        // What the player reads in the lessons, each text with its lesson's
+        // file.
+        std::vector<std::pair<std::string, std::string>> LessonTexts() const
+        {
+            std::vector<std::pair<std::string, std::string>> texts;
+            for (const auto& shipped : mShipped)
+            {
+                if (shipped->mKind != "tutorial")
+                    continue;
+                for (const std::string& text : TextsOf(*shipped))
+                    texts.emplace_back(shipped->mFile.mPath, text);
+            }
+            return texts;
+        }
+
         std::unique_ptr<ScopedWorkingFolder> mFolder;
         std::vector<std::unique_ptr<Shipped>> mShipped;
     };
@@ -501,19 +516,13 @@ TEST_F(MissionFilesTest, OrdersNameTheirTargetsAsTheGameNamesThem)
 TEST_F(MissionFilesTest, TheLessonsNameTilesAsTheGameDoes)
 {
     int named = 0;
-    for (const auto& shipped : mShipped)
+    for (const auto& [lesson, text] : LessonTexts())
     {
-        if (shipped->mKind != "tutorial")
-            continue;
-        SCOPED_TRACE(shipped->mFile.mPath);
-        for (const std::string& text : TextsOf(*shipped))
+        for (const TerrainNamed& terrain : ReadTerrainNamed(text))
         {
-            for (const TerrainNamed& terrain : ReadTerrainNamed(text))
-            {
-                ++named;
-                EXPECT_TRUE(terrain.mGamesName)
-                    << "\"" << terrain.mWord << "\" is no terrain's name: " << terrain.mClause;
-            }
+            ++named;
+            EXPECT_TRUE(terrain.mGamesName)
+                << lesson << ": \"" << terrain.mWord << "\" is no terrain's name: " << terrain.mClause;
         }
     }
     EXPECT_GT(named, 0);
@@ -524,18 +533,12 @@ TEST_F(MissionFilesTest, TheLessonsNameTilesAsTheGameDoes)
 TEST_F(MissionFilesTest, TheLessonsNameUnitsAsTheGameDoes)
 {
     int named = 0;
-    for (const auto& shipped : mShipped)
+    for (const auto& [lesson, text] : LessonTexts())
     {
-        if (shipped->mKind != "tutorial")
-            continue;
-        SCOPED_TRACE(shipped->mFile.mPath);
-        for (const std::string& text : TextsOf(*shipped))
+        for (const UnitNamed& unit : ReadUnitsNamed(text))
         {
-            for (const UnitNamed& unit : ReadUnitsNamed(text))
-            {
-                ++named;
-                EXPECT_TRUE(unit.mGamesName) << "\"" << unit.mWord << "\" is no unit's name: " << unit.mClause;
-            }
+            ++named;
+            EXPECT_TRUE(unit.mGamesName) << lesson << ": \"" << unit.mWord << "\" is no unit's name: " << unit.mClause;
         }
     }
     EXPECT_GT(named, 0);
