@@ -9,14 +9,14 @@
 //
 // It prints the seed (a run is replayed with the same seed, as far as the
 // program's own timing lets it), a line for every step of note, and at the
-// end what it played. Exit status: 0 when it played to the end of its time
-// without losing its way; 2 when it had to put up a main menu by hand; 3 when the program stood still
-// (no frame for HANG_SECONDS: the main thread's stack is printed first); a
-// sanitizer's report ends it at once with the sanitizer's status.
+// end what it played, every problem and its verdict; USAGE below lists the
+// exit statuses (exit_status.h).
 #include "battle_play.h"
+#include "exit_status.h"
 #include "long_session.h"
 #include "menu_walks.h"
 #include "play_driver.h"
+#include "verdict.h"
 
 #include "application/application.h"
 #include "frontend/splash_screen.h"
@@ -61,7 +61,7 @@ namespace
             void* frames[64];
             backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
         }
-        _exit(3);
+        _exit(ExitStatus::HANG);
     }
 
     // Watches the session's heartbeat from a thread of its own; when it
@@ -92,10 +92,20 @@ namespace
         }).detach();
     }
 
+    const char USAGE[] = "usage: long_session [--seconds N] [--seed N]\n"
+                         "exit status:\n"
+                         "  0  done: played to the end of its time, the game did all that was asked\n"
+                         "  1  a sanitizer reported a fault (its report is in the output)\n"
+                         "  2  a wrong command line\n"
+                         "  3  the program stood still (the main thread's stack is printed)\n"
+                         "  4  the game did not do what the session asked (the problems are listed)\n"
+                         "  5  the session lost its way and put up a main menu by hand\n"
+                         "  6  the X server or the program's start-up failed\n";
+
     int UsageError(const std::string& what)
     {
-        std::cerr << "long_session: " << what << "\nusage: long_session [--seconds N] [--seed N]\n";
-        return 2;
+        std::cerr << "long_session: " << what << "\n" << USAGE;
+        return ExitStatus::USAGE;
     }
 
     bool ReadNumber(const char* text, unsigned long& value)
@@ -122,7 +132,7 @@ int main(int argc, char** argv)
         }
         else if (option == "--help")
         {
-            std::cout << "usage: long_session [--seconds N] [--seed N]\n";
+            std::cout << USAGE;
             return 0;
         }
         else
@@ -139,7 +149,7 @@ int main(int argc, char** argv)
     if (!InProcessDisplay::GetServer() || !InProcessDisplay::GetServer()->IsRunning())
     {
         std::printf("long session: Xvfb could not be started\n");
-        return 1;
+        return ExitStatus::NOT_STARTED;
     }
 
     // A game folder of the session's own, with empty save folders and the
@@ -159,7 +169,8 @@ int main(int argc, char** argv)
         }))
     {
         Application::ShutDown();
-        return 1;
+        std::printf("long session: the program did not start\n");
+        return ExitStatus::NOT_STARTED;
     }
     // The match's own draws follow the seed too.
     SeedRandom(static_cast<unsigned>(seed));
@@ -171,7 +182,7 @@ int main(int argc, char** argv)
     BattlePlay battle(driver);
     LongSession(driver, menus, battle).Run();
 
-    const bool handMade = driver.Counts().Get("main menu put up by hand") > 0;
+    const bool lostItsWay = driver.Counts().Get("main menu put up by hand") > 0;
     std::printf("long session: seed %lu played %ld s, %ld frames; what it played:\n", seed, driver.Elapsed(),
                 driver.GetFrameCount());
     driver.Counts().Print(std::cout);
@@ -179,12 +190,9 @@ int main(int argc, char** argv)
     const int status = Application::ShutDown();
     display.TearDown();
     if (status != 0)
-        return status;
-    if (handMade)
     {
-        std::printf("long session: FAILED (it lost its way and put up a main menu by hand)\n");
-        return 2;
+        std::printf("long session: the program's start-up failed in part (status %d)\n", status);
+        return ExitStatus::NOT_STARTED;
     }
-    std::printf("long session: done\n");
-    return 0;
+    return Verdict(driver.GetProblems(), lostItsWay);
 }
