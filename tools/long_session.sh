@@ -23,6 +23,8 @@
 #   4    the game did not do what the session asked (the problems are listed)
 #   5    the session lost its way and put up a main menu by hand
 #   6    the X server or the program's start-up failed
+#   7    nothing was reported, but the leak check could not run (the leak
+#        checker itself failed, on every try)
 #   8    the build failed (nothing was played)
 #   124  the time-out ended a run that could not end by itself
 #   other  the program ended in a way of its own (128 + N: by signal N)
@@ -71,6 +73,7 @@ case $status in
   4) verdict="the game did not do what the session asked; its problems are listed at the end of the log" ;;
   5) verdict="the session lost its way and put up a main menu by hand" ;;
   6) verdict="the session could not start" ;;
+  7) verdict="the leak check could not run (LeakSanitizer's checker itself failed); nothing else was reported" ;;
   124) verdict="the time-out ended it" ;;
   *) verdict="the session ended with status $status" ;;
 esac

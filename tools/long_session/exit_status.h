@@ -24,4 +24,7 @@ namespace ExitStatus
     const int LOST_ITS_WAY = 5;
     // The X server or the program's start-up failed; nothing was played.
     const int NOT_STARTED = 6;
+    // Nothing was reported, but the leak check at the end could not run:
+    // LeakSanitizer itself failed (leak_check.h).
+    const int LEAK_CHECK_NOT_RUN = 7;
 }

@@ -13,10 +13,12 @@
 // exit statuses (exit_status.h).
 #include "battle_play.h"
 #include "exit_status.h"
+#include "leak_check.h"
 #include "long_session.h"
 #include "menu_walks.h"
 #include "play_driver.h"
 #include "verdict.h"
+#include "watchdog.h"
 
 #include "application/application.h"
 #include "frontend/splash_screen.h"
@@ -27,71 +29,15 @@
 #include "support/test_paths.h"
 #include "utils/math.h"
 
-#include <execinfo.h>
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <random>
 #include <string>
-#include <thread>
-
-// Present in the sanitizer builds only.
-extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
 namespace
 {
-    // No step of the session takes this long: its waits are bounded by
-    // frame counts, and the harness waits at most a minute for its input.
-    const int HANG_SECONDS = 600;
-
-    void PrintMainThreadStack(int)
-    {
-        const char line[] = "HANG: no progress for a long time; the main thread stands here:\n";
-        (void)!write(2, line, sizeof(line) - 1);
-        if (__sanitizer_print_stack_trace)
-            __sanitizer_print_stack_trace();
-        else
-        {
-            void* frames[64];
-            backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
-        }
-        _exit(ExitStatus::HANG);
-    }
-
-    // Watches the session's heartbeat from a thread of its own; when it
-    // stops, the main thread is made to print where it stands, and the run
-    // ends.
-    void StartWatchdog()
-    {
-        signal(SIGUSR1, PrintMainThreadStack);
-        const pthread_t main = pthread_self();
-        std::thread([main] {
-            long seen = PlayDriver::sHeartbeat;
-            auto since = std::chrono::steady_clock::now();
-            for (;;)
-            {
-                std::this_thread::sleep_for(std::chrono::seconds(5));
-                const long now = PlayDriver::sHeartbeat;
-                if (now != seen)
-                {
-                    seen = now;
-                    since = std::chrono::steady_clock::now();
-                }
-                else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(HANG_SECONDS))
-                {
-                    pthread_kill(main, SIGUSR1);
-                    return;
-                }
-            }
-        }).detach();
-    }
-
     const char USAGE[] = "usage: long_session [--seconds N] [--seed N]\n"
                          "exit status:\n"
                          "  0  done: played to the end of its time, the game did all that was asked\n"
@@ -100,7 +46,8 @@ namespace
                          "  3  the program stood still (the main thread's stack is printed)\n"
                          "  4  the game did not do what the session asked (the problems are listed)\n"
                          "  5  the session lost its way and put up a main menu by hand\n"
-                         "  6  the X server or the program's start-up failed\n";
+                         "  6  the X server or the program's start-up failed\n"
+                         "  7  nothing was reported, but the leak check could not run\n";
 
     int UsageError(const std::string& what)
     {
@@ -174,7 +121,8 @@ int main(int argc, char** argv)
     }
     // The match's own draws follow the seed too.
     SeedRandom(static_cast<unsigned>(seed));
-    StartWatchdog();
+    Watchdog watchdog;
+    watchdog.Start();
 
     PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds),
                       "long-session-" + std::to_string(seed));
@@ -189,10 +137,11 @@ int main(int argc, char** argv)
     std::cout.flush();
     const int status = Application::ShutDown();
     display.TearDown();
+    watchdog.Stop();
     if (status != 0)
     {
         std::printf("long session: the program's start-up failed in part (status %d)\n", status);
         return ExitStatus::NOT_STARTED;
     }
-    return Verdict(driver.GetProblems(), lostItsWay);
+    return Verdict(driver.GetProblems(), lostItsWay, LeakCheck::Run());
 }
