@@ -50,9 +50,9 @@ run_sanitizer_tests() {
   run_tests "$1" && return 0
   again=$(python3 tools/leak_checker_failures.py "$1/Testing/Temporary/LastTest.log") || return 1
   [ -n "$again" ] || return 1
-  echo "test.sh: LeakSanitizer's checker itself failed at the end of" $again \
+  echo "test.sh: LeakSanitizer's checker itself failed at the end of $(printf '%s' "$again" | tr '\n' ' ')" \
     "(every case passed, nothing was reported); running them again" >&2
-  (cd "$1" && ctest --output-on-failure --timeout 300 -R "^($(echo $again | tr ' ' '|'))\$")
+  (cd "$1" && ctest --output-on-failure --timeout 300 -R "^($(printf '%s' "$again" | tr '\n' '|'))\$")
 }
 
 # The tests are compiled with light optimisation and without debug
