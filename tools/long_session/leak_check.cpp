@@ -13,10 +13,11 @@
 extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
 
 // The session runs the check itself (LeakCheck::Run); the one at exit would
-// run it again, where a failure of the checker looks like a leak.
+// run it again, where a failure of the checker looks like a leak. With one
+// thread left, the checker's log of what it reads is a few lines.
 extern "C" const char* __lsan_default_options()
 {
-    return "leak_check_at_exit=0";
+    return "leak_check_at_exit=0:log_threads=1";
 }
 
 namespace
