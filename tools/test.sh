@@ -41,11 +41,13 @@ run_tests() {
 }
 
 # In the sanitizer build every test program ends with LeakSanitizer's check,
-# whose tracer now and then crashes: a fault of the sanitizer runtime that
-# fails a program whose cases all passed, with no report. Such a program is
-# named and run once more; a program that failed in any other way, or a
-# leak, fails the run at once (tools/leak_checker_failures.py tells them
-# apart).
+# whose tracer now and then crashes (once seen reading a thread's dynamic
+# thread-local storage through a record of the checker's own that pointed at
+# no memory): a fault of the sanitizer runtime that fails a program whose
+# cases all passed, with no report. Such a program is named and run once
+# more, as a new process keeps new records; a program that failed in any
+# other way, or a leak, fails the run at once (tools/leak_checker_failures.py
+# tells them apart).
 run_sanitizer_tests() {
   run_tests "$1" && return 0
   again=$(python3 tools/leak_checker_failures.py "$1/Testing/Temporary/LastTest.log") || return 1
@@ -79,8 +81,11 @@ if ! $QUICK; then
     -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF \
     -DCORVELLAN_PROGRAM_RUN_TESTS=OFF \
     -DCORVELLAN_CONTENT_FROM="$(pwd)/build-test"
+  # The leak checker logs each thread's memory that it reads, a few lines at
+  # a program's end, shown only for a program that failed: where its tracer
+  # crashed, if it did.
   GTEST_FILTER='-ProgramRunTest.*:CampaignProgramTest.*:BattleProgramTest.*:BattlePanelsProgramTest.*:SharedGeneratorTest.*' \
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=log_threads=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_sanitizer_tests build-sanitize
   # A few seconds of every fuzz target, so that a reader that starts to
   # crash on damaged input shows up here.

@@ -14,7 +14,12 @@ TOOL = os.path.join(ROOT, "tools", "leak_checker_failures.py")
 
 CASES_PASSED = """[==========] 3 tests from 1 test suite ran. (12 ms total)
 [  PASSED  ] 3 tests."""
-CHECKER_FAILED = """Tracer caught signal 11: addr=0x7f1c2d3e4000 pc=0x55d0c0ffee00 sp=0x7f1c2d000e70
+# As a test program ended once, its threads' memory logged (log_threads=1).
+CHECKER_FAILED = """==4243==Processing thread 4242.
+==4243==Stack at 0x7ffc54a44000-0x7ffc55244000 (SP = 0x7ffc55242290).
+==4243==TLS at 0x7f8728ca3000-0x7f8728ca4240.
+==4243==DTLS 11 at 0x000000002c33-0x001800003d35.
+Tracer caught signal 11: addr=0x2c38 pc=0x55b2ca85909a sp=0x7f871845cd10
 ==4242==LeakSanitizer has encountered a fatal error.
 ==4242==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
 ==4242==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)"""
@@ -80,7 +85,7 @@ class LeakCheckerFailuresTest(unittest.TestCase):
             ("the checker", [passed, checker], 0, ["test_media"]),
             ("the checker in two programs", [checker, passed, checker_too], 0, ["test_media", "test_versus_3of8"]),
             ("the checker, which could not stop the threads",
-             [("test_tables", CASES_PASSED + "\n" + CHECKER_FAILED.split("\n", 1)[1], False)], 0, ["test_tables"]),
+             [("test_tables", CASES_PASSED + "\n" + CHECKER_FAILED.split("\n", 5)[5], False)], 0, ["test_tables"]),
             ("a leak", [passed, ("test_files", CASES_PASSED + "\n" + LEAKED, False)], 1, []),
             ("a case, then the checker", [("test_ai", CASE_FAILED + "\n" + CHECKER_FAILED, False)], 1, []),
             ("a memory fault", [("test_fog", MEMORY_FAULT, False)], 1, []),
