@@ -12,7 +12,8 @@
 // thread's dynamic thread-local storage (the blocks of the libraries loaded
 // at run time, such as the OpenGL driver) through a record of its own that
 // pointed at no memory. Thousands of checks in a row in other sessions never
-// crashed: the fault lies in what a process has recorded, not in a moment.
+// crashed, and that test program passed when run again: as far as seen, the
+// fault lies in what a process has recorded, not in the moment of a check.
 //
 // So the check runs once nothing but the main thread is left (after the
 // program's shut-down and the watchdog's end), in a child process forked
