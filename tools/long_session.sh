@@ -11,10 +11,23 @@
 #   tools/long_session.sh 600 1234      ten minutes with seed 1234, to replay
 #   LONG_SESSION_BUILD=build-san ...    another build folder
 #   tools/long_session.sh --help        this text
-# It prints the seed, what it played step by step and in total, and ends
-# non-zero on a sanitizer report, a hang (the main thread's stack is printed)
-# or a run that lost its way; screenshots of every step that went astray are
-# kept in <build>/screenshots/, the run's log in <build>/long-session-<seed>.log.
+# It prints the seed, what it played step by step and in total, every
+# problem (a step after which the game did not show what it should have)
+# with its time, frame and screenshot in <build>/screenshots/, and its
+# verdict; the run's log is kept in <build>/long-session-<seed>.log.
+# Exit status:
+#   0    done: it played to the end of its time and the game did all it was asked
+#   1    a sanitizer reported a fault (the report is in the log)
+#   2    a wrong command line (nothing was built or played)
+#   3    the program stood still (the log has the main thread's stack)
+#   4    the game did not do what the session asked (the problems are listed)
+#   5    the session lost its way and put up a main menu by hand
+#   6    the X server or the program's start-up failed
+#   7    nothing was reported, but the leak check could not run (the leak
+#        checker itself failed, on every try)
+#   8    the build failed (nothing was played)
+#   124  the time-out ended a run that could not end by itself
+#   other  the program ended in a way of its own (128 + N: by signal N)
 set -e
 . "$(dirname "$0")/usage.sh"
 take_no_options "$@"
@@ -30,10 +43,14 @@ BUILD=${LONG_SESSION_BUILD:-build-long-session}
 . tools/compiler.sh
 CONTENT=""
 [ -d build-test/data ] && CONTENT="-DCORVELLAN_CONTENT_FROM=$(pwd)/build-test"
+build_failed() {
+  echo "long_session.sh: the build failed (status 8)" >&2
+  exit 8
+}
 cmake -S . -B "$BUILD" -G Ninja -DCORVELLAN_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
   -DCORVELLAN_SANITIZE=ON -DCORVELLAN_BUILD_BENCH=OFF -DCORVELLAN_TEST_EACH_CASE=OFF \
-  -DCORVELLAN_PROGRAM_RUN_TESTS=OFF $CONTENT >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target long_session
+  -DCORVELLAN_PROGRAM_RUN_TESTS=OFF $CONTENT >/dev/null || build_failed
+cmake --build "$BUILD" -j "$(nproc)" --target long_session || build_failed
 LOG="$BUILD/long-session-$SEED.log"
 # The run ends by itself once its time is up; the time-out only ends one
 # that could not (the session's own watchdog tells a hang before it).
@@ -42,11 +59,23 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SDL_AUDIODRIVER=dum
   timeout --kill-after=60 $((SECONDS_TO_PLAY + 1800)) \
   "$BUILD/tools/long_session/long_session" --seconds "$SECONDS_TO_PLAY" --seed "$SEED" >"$LOG" 2>&1 || status=$?
 cat "$LOG"
-if grep -q -e "ERROR: AddressSanitizer" -e "ERROR: LeakSanitizer" -e "runtime error:" "$LOG"; then
-  echo "long_session.sh: the sanitizers reported a fault (seed $SEED, log $LOG)" >&2
-  [ "$status" -ne 0 ] || status=1
+# A report from a process that the session did not wait for would not show
+# in its status.
+if grep -q -e "ERROR: AddressSanitizer" -e "ERROR: LeakSanitizer" -e "runtime error:" "$LOG" && [ "$status" -eq 0 ]; then
+  status=1
 fi
-if [ "$status" -ne 0 ]; then
-  echo "long_session.sh: the session failed with status $status; replay it with: tools/long_session.sh $SECONDS_TO_PLAY $SEED" >&2
-fi
+[ "$status" -ne 137 ] || status=124
+case $status in
+  0) exit 0 ;;
+  1) verdict="the sanitizers reported a fault" ;;
+  2) verdict="the session refused its command line" ;;
+  3) verdict="the program stood still" ;;
+  4) verdict="the game did not do what the session asked; its problems are listed at the end of the log" ;;
+  5) verdict="the session lost its way and put up a main menu by hand" ;;
+  6) verdict="the session could not start" ;;
+  7) verdict="the leak check could not run (LeakSanitizer's checker itself failed); nothing else was reported" ;;
+  124) verdict="the time-out ended it" ;;
+  *) verdict="the session ended with status $status" ;;
+esac
+echo "long_session.sh: $verdict (status $status, seed $SEED, log $LOG); replay it with: tools/long_session.sh $SECONDS_TO_PLAY $SEED" >&2
 exit "$status"

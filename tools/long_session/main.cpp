@@ -9,14 +9,16 @@
 //
 // It prints the seed (a run is replayed with the same seed, as far as the
 // program's own timing lets it), a line for every step of note, and at the
-// end what it played. Exit status: 0 when it played to the end of its time
-// without losing its way; 2 when it had to put up a main menu by hand; 3 when the program stood still
-// (no frame for HANG_SECONDS: the main thread's stack is printed first); a
-// sanitizer's report ends it at once with the sanitizer's status.
+// end what it played, every problem and its verdict; USAGE below lists the
+// exit statuses (exit_status.h).
 #include "battle_play.h"
+#include "exit_status.h"
+#include "leak_check.h"
 #include "long_session.h"
 #include "menu_walks.h"
 #include "play_driver.h"
+#include "verdict.h"
+#include "watchdog.h"
 
 #include "application/application.h"
 #include "frontend/splash_screen.h"
@@ -27,75 +29,30 @@
 #include "support/test_paths.h"
 #include "utils/math.h"
 
-#include <execinfo.h>
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <random>
 #include <string>
-#include <thread>
-
-// Present in the sanitizer builds only.
-extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
 namespace
 {
-    // No step of the session takes this long: its waits are bounded by
-    // frame counts, and the harness waits at most a minute for its input.
-    const int HANG_SECONDS = 600;
-
-    void PrintMainThreadStack(int)
-    {
-        const char line[] = "HANG: no progress for a long time; the main thread stands here:\n";
-        (void)!write(2, line, sizeof(line) - 1);
-        if (__sanitizer_print_stack_trace)
-            __sanitizer_print_stack_trace();
-        else
-        {
-            void* frames[64];
-            backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
-        }
-        _exit(3);
-    }
-
-    // Watches the session's heartbeat from a thread of its own; when it
-    // stops, the main thread is made to print where it stands, and the run
-    // ends.
-    void StartWatchdog()
-    {
-        signal(SIGUSR1, PrintMainThreadStack);
-        const pthread_t main = pthread_self();
-        std::thread([main] {
-            long seen = PlayDriver::sHeartbeat;
-            auto since = std::chrono::steady_clock::now();
-            for (;;)
-            {
-                std::this_thread::sleep_for(std::chrono::seconds(5));
-                const long now = PlayDriver::sHeartbeat;
-                if (now != seen)
-                {
-                    seen = now;
-                    since = std::chrono::steady_clock::now();
-                }
-                else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(HANG_SECONDS))
-                {
-                    pthread_kill(main, SIGUSR1);
-                    return;
-                }
-            }
-        }).detach();
-    }
+    const char USAGE[] = "usage: long_session [--seconds N] [--seed N]\n"
+                         "exit status:\n"
+                         "  0  done: played to the end of its time, the game did all that was asked\n"
+                         "  1  a sanitizer reported a fault (its report is in the output)\n"
+                         "  2  a wrong command line\n"
+                         "  3  the program stood still (the main thread's stack is printed)\n"
+                         "  4  the game did not do what the session asked (the problems are listed)\n"
+                         "  5  the session lost its way and put up a main menu by hand\n"
+                         "  6  the X server or the program's start-up failed\n"
+                         "  7  nothing was reported, but the leak check could not run\n";
 
     int UsageError(const std::string& what)
     {
-        std::cerr << "long_session: " << what << "\nusage: long_session [--seconds N] [--seed N]\n";
-        return 2;
+        std::cerr << "long_session: " << what << "\n" << USAGE;
+        return ExitStatus::USAGE;
     }
 
     bool ReadNumber(const char* text, unsigned long& value)
@@ -122,7 +79,7 @@ int main(int argc, char** argv)
         }
         else if (option == "--help")
         {
-            std::cout << "usage: long_session [--seconds N] [--seed N]\n";
+            std::cout << USAGE;
             return 0;
         }
         else
@@ -139,7 +96,7 @@ int main(int argc, char** argv)
     if (!InProcessDisplay::GetServer() || !InProcessDisplay::GetServer()->IsRunning())
     {
         std::printf("long session: Xvfb could not be started\n");
-        return 1;
+        return ExitStatus::NOT_STARTED;
     }
 
     // A game folder of the session's own, with empty save folders and the
@@ -159,11 +116,13 @@ int main(int argc, char** argv)
         }))
     {
         Application::ShutDown();
-        return 1;
+        std::printf("long session: the program did not start\n");
+        return ExitStatus::NOT_STARTED;
     }
     // The match's own draws follow the seed too.
     SeedRandom(static_cast<unsigned>(seed));
-    StartWatchdog();
+    Watchdog watchdog;
+    watchdog.Start();
 
     PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds),
                       "long-session-" + std::to_string(seed));
@@ -171,20 +130,18 @@ int main(int argc, char** argv)
     BattlePlay battle(driver);
     LongSession(driver, menus, battle).Run();
 
-    const bool handMade = driver.Counts().Get("main menu put up by hand") > 0;
+    const bool lostItsWay = driver.Counts().Get("main menu put up by hand") > 0;
     std::printf("long session: seed %lu played %ld s, %ld frames; what it played:\n", seed, driver.Elapsed(),
                 driver.GetFrameCount());
     driver.Counts().Print(std::cout);
     std::cout.flush();
     const int status = Application::ShutDown();
     display.TearDown();
+    watchdog.Stop();
     if (status != 0)
-        return status;
-    if (handMade)
     {
-        std::printf("long session: FAILED (it lost its way and put up a main menu by hand)\n");
-        return 2;
+        std::printf("long session: the program's start-up failed in part (status %d)\n", status);
+        return ExitStatus::NOT_STARTED;
     }
-    std::printf("long session: done\n");
-    return 0;
+    return Verdict(driver.GetProblems(), lostItsWay, LeakCheck::Run());
 }

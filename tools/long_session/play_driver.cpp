@@ -67,8 +67,7 @@ namespace
 std::atomic<long> PlayDriver::sHeartbeat(0);
 
 PlayDriver::PlayDriver(unsigned seed, std::chrono::seconds budget, const std::string& shotPrefix)
-    : mRandom(seed), mStart(std::chrono::steady_clock::now()), mBudget(budget), mShotPrefix(shotPrefix), mFrames(0),
-      mProblems(0)
+    : mRandom(seed), mStart(std::chrono::steady_clock::now()), mBudget(budget), mShotPrefix(shotPrefix), mFrames(0)
 {
     mGui.Attach();
 }
@@ -276,10 +275,9 @@ void PlayDriver::Log(const std::string& line) const
 
 void PlayDriver::Problem(const std::string& what)
 {
-    ++mProblems;
     std::ostringstream name;
-    name << mShotPrefix << "-problem-" << mProblems;
+    name << mShotPrefix << "-problem-" << mProblems.size() + 1;
     mGui.Shoot(name.str());
-    Log("PROBLEM " + what + " (screenshot " + ScreenshotPath(name.str()) + ")");
-    mTally.Count("problems (recovered)");
+    mProblems.push_back(ProblemNote{Elapsed(), mFrames, what, ScreenshotPath(name.str())});
+    Log("PROBLEM " + what + " (screenshot " + mProblems.back().screenshot + ")");
 }

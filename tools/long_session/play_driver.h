@@ -19,11 +19,21 @@ class Widget;
 // fixed step in this process (GuiDriver), gives real input on the process's
 // own X server, finds what a player would click in the widget tree, draws
 // every choice from one seeded generator, and keeps the time budget, the
-// tally and the log. A step that does not find what it expects calls
-// Problem(), which keeps a screenshot; the caller then recovers.
+// tally and the log. A step that does not find what the game should have
+// shown calls Problem(), which keeps a screenshot; the caller goes on as
+// well as it can, and the run fails with the list of problems at its end.
 class PlayDriver
 {
 public:
+    // A problem as the end of the run lists it.
+    struct ProblemNote
+    {
+        long seconds;
+        long frame;
+        std::string what;
+        std::string screenshot;
+    };
+
     PlayDriver(unsigned seed, std::chrono::seconds budget, const std::string& shotPrefix);
 
     // Frames of the fixed step. FramesUntil stops when the condition holds
@@ -68,9 +78,10 @@ public:
 
     // A line of the session's log, with the time and frame.
     void Log(const std::string& line) const;
-    // A step did not find what it expected: logged with a screenshot.
+    // A step did not find what it expected: logged with a screenshot, and
+    // kept for the list at the end.
     void Problem(const std::string& what);
-    int GetProblemCount() const { return mProblems; }
+    const std::vector<ProblemNote>& GetProblems() const { return mProblems; }
 
     Tally& Counts() { return mTally; }
 
@@ -89,6 +100,6 @@ private:
     std::chrono::seconds mBudget;
     std::string mShotPrefix;
     long mFrames;
-    int mProblems;
+    std::vector<ProblemNote> mProblems;
     Tally mTally;
 };
