@@ -30,22 +30,18 @@ namespace
         std::istringstream lines(errors);
         std::string line;
         std::string complaint;
-        std::string unreadable;
         while (std::getline(lines, line))
         {
             line = WithoutProcessId(line);
-            if (line.find("Serious error when reading debug info") != std::string::npos)
-                unreadable = "its debug information could not be read";
-            else if (!unreadable.empty() && unreadable.find(':') == std::string::npos &&
-                     line.rfind("When reading", 0) != 0)
-                unreadable += ": " + line;
             const bool own = line.rfind("valgrind:", 0) == 0 || line.rfind("Valgrind:", 0) == 0;
             if (own && line.find("Giving up") == std::string::npos)
                 complaint = line;
         }
         if (errors.find("ERROR SUMMARY:") == std::string::npos)
             return complaint.empty() ? "memcheck ended before its summary" : complaint;
-        return unreadable;
+        if (errors.find("Serious error when reading debug info") != std::string::npos)
+            return "it could not read the program's debug information";
+        return "";
     }
 }
 
