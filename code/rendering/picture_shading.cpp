@@ -77,6 +77,7 @@ namespace
 }
 
 PictureShading* PictureShading::msLiving = nullptr;
+unsigned long PictureShading::msCopyingDraws = 0;
 
 PictureShading::PictureShading() : mCopy(0)
 {
@@ -133,6 +134,7 @@ PictureShading::Scope::Scope(float r, float g, float b, float a, bool upright)
     if (mProgram)
     {
         gEntries.useProgram(msLiving->mCopy);
+        ++msCopyingDraws;
     }
     else if (mReplaces)
     {

@@ -46,12 +46,20 @@ public:
         bool mProgram;
     };
 
+    // The draws that went through the copying shader since the program
+    // started. The fixed environment shows the same pixels, so nothing on
+    // the screen tells whether the shader was used: a check of the drawing
+    // reads this to know that it drove the shader wherever the driver
+    // offers one.
+    static unsigned long GetCopyingDraws() { return msCopyingDraws; }
+
 private:
     // The linked program of one fragment shader; zero when the driver
     // refuses it.
     static unsigned int Build(const char* text);
 
     static PictureShading* msLiving;
+    static unsigned long msCopyingDraws;
 
     // Zero where OpenGL lacks shaders.
     unsigned int mCopy;

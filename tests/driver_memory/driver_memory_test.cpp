@@ -43,6 +43,20 @@ namespace
             return "it could not read the program's debug information";
         return "";
     }
+
+    // What follows the start of a line of the output up to the line's end;
+    // empty without such a line.
+    std::string ValueAfter(const std::string& output, const std::string& start)
+    {
+        std::istringstream lines(output);
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            if (line.rfind(start, 0) == 0)
+                return line.substr(start.size());
+        }
+        return "";
+    }
 }
 
 // The drawing code must never lead the OpenGL driver to touch memory it
@@ -88,11 +102,32 @@ TEST(DriverMemoryTest, DrawingLeadsTheDriverToNoFreedOrUnownedMemory)
     EXPECT_EQ(0, program.GetExitStatus()) << errors;
     EXPECT_EQ(std::string::npos, errors.find("Invalid ")) << errors;
 
-    // It drew: the pictures through the copying shader, alone and held
-    // back, and tinted through the fixed environment.
+    // It drew, and said which way: the fixed environment draws the same
+    // pixels as the copying shader, so only the drawing program's count of
+    // the draws through the shader tells that the shader, and the driver's
+    // code behind it, ran under memcheck.
+    const std::string output = program.GetOutput();
+    const std::string offered = ValueAfter(output, "shaders offered: ");
+    const std::string copyingDraws = ValueAfter(output, "copying draws: ");
     const std::string expected = "pixel 10 10 200 40 40\n"
                                  "pixel 310 10 40 200 40\n"
                                  "pixel 10 210 200 20 20\n"
+                                 "shaders offered: " + offered + "\n"
+                                 "copying draws: " + copyingDraws + "\n"
                                  "drawn\n";
-    EXPECT_EQ(expected, program.GetOutput());
+    EXPECT_EQ(expected, output);
+    ASSERT_TRUE(offered == "yes" || offered == "no") << output;
+    ASSERT_TRUE(!copyingDraws.empty() && copyingDraws.find_first_not_of("0123456789") == std::string::npos)
+        << output;
+    const unsigned long draws = std::stoul(copyingDraws);
+    if (offered == "yes")
+    {
+        EXPECT_GT(draws, 0u) << "the driver offers shaders (OpenGL 2 with its shading language), yet no picture "
+                                "went through the copying shader of PictureShading: the drawing ran through the "
+                                "fixed pipeline only, and its shader went unchecked";
+    }
+    else
+    {
+        EXPECT_EQ(0u, draws) << "the copying shader drew on a driver without shaders";
+    }
 }

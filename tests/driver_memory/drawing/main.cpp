@@ -3,19 +3,26 @@
 // memory test, so that any way the driver is led to touch memory it freed
 // shows up there. Started in the game's folder, with two pictures' paths:
 //   corvellan_drawing_under_memcheck <large picture> <small picture>
-// Prints "pixel X Y R G B" for each probe and "drawn" at the end.
+// Prints "pixel X Y R G B" for each probe, then which way it drew: whether
+// the driver offers shaders ("shaders offered: yes" or "no") and how many
+// draws went through the copying shader ("copying draws: N"), and "drawn"
+// at the end.
 
 #include "rendering/font.h"
 #include "rendering/font_manager.h"
 #include "rendering/image.h"
 #include "rendering/image_manager.h"
+#include "rendering/picture_shading.h"
 #include "rendering/render_sys.h"
 #include "rendering/screen_copy.h"
 
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -66,6 +73,19 @@ namespace
         SDL_FreeSurface(surface);
         delete[] pixels;
     }
+
+    // Whether the driver offers the shaders the copying shader is written
+    // for: OpenGL 2 with its shading language. Read here, apart from the
+    // drawing code's own reading, so that a drawing code that misread it
+    // would not also excuse itself.
+    bool DriverOffersShaders()
+    {
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const char* language = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+        int major = 0;
+        return version && std::sscanf(version, "%d", &major) == 1 && major >= 2 && language &&
+               std::strlen(language) > 0;
+    }
 }
 
 int main(int argc, char** argv)
@@ -88,6 +108,8 @@ int main(int argc, char** argv)
             PrintPixel(10, 10);
             PrintPixel(310, 10);
             PrintPixel(10, 210);
+            std::printf("shaders offered: %s\n", DriverOffersShaders() ? "yes" : "no");
+            std::printf("copying draws: %lu\n", PictureShading::GetCopyingDraws());
             std::printf("drawn\n");
         }
         else
