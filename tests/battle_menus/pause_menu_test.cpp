@@ -25,6 +25,7 @@
 #include "gui/widgets/clickable_text_widget.h"
 #include "gui/widgets/image_button_widget.h"
 #include "gui/widgets/text_menu_widget.h"
+#include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "rendering/font.h"
 #include "rendering/font_manager.h"
@@ -33,8 +34,10 @@
 #include "support/match_builder.h"
 #include "support/raw_peer.h"
 #include "support/step_clock.h"
+#include "support/screen/widget_box.h"
 #include "support/test_paths.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using GameViewStates::PauseMenu;
@@ -423,6 +426,91 @@ TEST_F(PauseMenuTest, TheObjectiveIsTheMissionsDescription)
     Shoot("battle-pause-objective");
     AnswerPopup("Ok", objective);
     ASSERT_TRUE(Next<PauseMenu>());
+}
+
+namespace
+{
+    // The shipped campaign's missions, in file order.
+    std::vector<std::unique_ptr<MissionInfo>> ShippedCampaign()
+    {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::directory_iterator("data/missions/campaign"))
+        {
+            if (entry.path().extension() == ".mis")
+                paths.push_back("data/missions/campaign/" + entry.path().filename().string());
+        }
+        std::sort(paths.begin(), paths.end());
+        std::vector<std::unique_ptr<MissionInfo>> missions;
+        for (const std::string& path : paths)
+        {
+            missions.emplace_back(MissionInfo::LoadFromMisFile(path));
+            EXPECT_TRUE(missions.back()) << path;
+        }
+        return missions;
+    }
+}
+
+// The Objective window shows a campaign mission's whole description, which
+// names its goal, its turn limit and what loses it: every shipped one fits
+// on the screen, the window and its answer, and is shown to its last word.
+TEST_F(PauseMenuTest, EveryShippedObjectiveFitsItsWindow)
+{
+    const std::vector<std::unique_ptr<MissionInfo>> missions = ShippedCampaign();
+    ASSERT_FALSE(missions.empty());
+    const Box screen{0, 0, RenderSys::GetSingleton()->GetScreenSizeX(), RenderSys::GetSingleton()->GetScreenSizeY()};
+    // The one whose window is tallest, of those the longest text, is shown
+    // last, to be looked at.
+    std::string tallest;
+    int tallestHeight = 0;
+    size_t tallestLength = 0;
+    auto showObjective = [&](const MissionInfo& mission) -> const PopupWidget* {
+        TearDown();
+        SetUp();
+        const std::string lines =
+            "type=campaign\nname=" + mission.GetName() + "\ndescription=" + mission.GetDescription();
+        Game* game = StartMatch({lines, ""}, Player::TYPE_LOCAL_USER, Player::TYPE_CPU, false, MakeDeck({}),
+                                MakeCampaign({}));
+        if (!game)
+            return nullptr;
+        game->GetOutgoingEventQueue()->DispatchEvents(0);
+        OpenPauseMenu(game);
+        Choose("Objective");
+        const GameViewStates::ShowObjective* objective = Next<GameViewStates::ShowObjective>();
+        return objective ? FindPopup(objective) : nullptr;
+    };
+    for (const std::unique_ptr<MissionInfo>& mission : missions)
+    {
+        ASSERT_TRUE(mission);
+        SCOPED_TRACE(mission->GetName());
+        const PopupWidget* popup = showObjective(*mission);
+        ASSERT_TRUE(popup);
+        const Box box = BoxOf(popup);
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= screen.w && box.y + box.h <= screen.h)
+            << box.w << " x " << box.h << " at " << box.x << ", " << box.y;
+        const Widget* ok = FindText(popup, "Ok");
+        ASSERT_TRUE(ok);
+        const Box answer = BoxOf(ok);
+        EXPECT_TRUE(answer.y >= box.y && answer.y + answer.h <= box.y + box.h);
+        const std::string shown = PopupText();
+        const std::string& description = mission->GetDescription();
+        EXPECT_TRUE(shown.size() >= description.size() &&
+                    shown.compare(shown.size() - description.size(), description.size(), description) == 0)
+            << shown;
+        if (box.h > tallestHeight || (box.h == tallestHeight && description.size() > tallestLength))
+        {
+            tallestHeight = box.h;
+            tallestLength = description.size();
+            tallest = mission->GetName();
+        }
+    }
+    for (const std::unique_ptr<MissionInfo>& mission : missions)
+    {
+        if (mission->GetName() == tallest)
+        {
+            ASSERT_TRUE(showObjective(*mission));
+            Shoot("battle-pause-objective-tallest");
+        }
+    }
 }
 
 TEST_F(PauseMenuTest, LeavingTheSettingsWritesThemOrSaysTheyCouldNotBe)

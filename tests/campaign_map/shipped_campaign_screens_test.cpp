@@ -118,12 +118,17 @@ TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
         EXPECT_FALSE(Choosing()->IsBriefingShown());
     }
 
-    // Every objective ends above the inner edge of its frame's bottom.
+    // Every objective ends above the inner edge of its frame's bottom. The
+    // tallest, of those the longest text, is shown again to be looked at.
     const Picture bottomEdge = Picture::LoadPng("data/gui/frames/metal/bottom.png");
     ASSERT_FALSE(bottomEdge.IsEmpty());
+    int tallest = -1;
+    int tallestHeight = 0;
+    size_t tallestLength = 0;
     for (int index = 0; index < progress->GetUnlockedMissionCount(); ++index)
     {
-        SCOPED_TRACE(progress->GetUnlockedMissionInfo(index)->GetName());
+        const MissionInfo* mission = progress->GetUnlockedMissionInfo(index);
+        SCOPED_TRACE(mission->GetName());
         ClickFlag(index);
         Frame();
         ASSERT_TRUE(Choosing()->IsBriefingShown());
@@ -131,8 +136,20 @@ TEST_F(ShippedCampaignTest, VastrimSeesEveryFlagAndABriefingOfEachArc)
         const FrameWidget* frame = Choosing()->GetObjectiveFrame();
         EXPECT_LE(objective->GetY() + objective->GetSizeY(),
                   frame->GetY() + frame->GetSizeY() - bottomEdge.GetHeight());
+        const size_t length = mission->GetDescription().size();
+        if (objective->GetSizeY() > tallestHeight || (objective->GetSizeY() == tallestHeight && length > tallestLength))
+        {
+            tallest = index;
+            tallestHeight = objective->GetSizeY();
+            tallestLength = length;
+        }
         Key(SDLK_ESCAPE);
         Frame();
         EXPECT_FALSE(Choosing()->IsBriefingShown());
     }
+    ASSERT_GE(tallest, 0);
+    ClickFlag(tallest);
+    Frames(3);
+    ASSERT_TRUE(Choosing()->IsBriefingShown());
+    Show("shipped-briefing-tallest-objective");
 }

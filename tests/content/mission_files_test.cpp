@@ -368,16 +368,6 @@ namespace
         }
         return amounts;
     }
-
-    // The turn numbers a text names ("turn 8", "Turn 8").
-    std::vector<int> TurnsNamed(const std::string& text)
-    {
-        static const std::regex turn("\\b[Tt]urn ([0-9]+)");
-        std::vector<int> turns;
-        for (std::sregex_iterator it(text.begin(), text.end(), turn), end; it != end; ++it)
-            turns.push_back(std::stoi((*it)[1].str()));
-        return turns;
-    }
 }
 
 // What the player reads must agree with what the screens show: an amount of
@@ -433,11 +423,11 @@ TEST_F(MissionFilesTest, MoneyAndTurnsNamedByTheTextsAreTheMatchs)
                     << "names " << amount << " while the bar shows " << firstTurnMoney[index] << " and a town pays "
                     << *townIncomes.begin() << ": " << text;
             }
-            for (int turn : TurnsNamed(text))
+            for (const TurnNamed& turn : ReadTurnsNamed(text))
             {
                 ++turnsNamed;
-                EXPECT_TRUE(turn > 0 && turnLimits.count(turn))
-                    << "names turn " << turn << " while the mission ends after turn "
+                EXPECT_TRUE(turn.mTurn > 0 && turnLimits.count(turn.mTurn))
+                    << "names turn " << turn.mTurn << " while the mission ends after turn "
                     << shipped.mMission->GetTurnLimit() << ": " << text;
             }
         }
@@ -492,7 +482,10 @@ TEST_F(MissionFilesTest, OrdersNameTheirTargetsAsTheGameNamesThem)
             for (const DestroyOrder& order : ReadDestroyOrders(text))
             {
                 ++toDestroy;
-                EXPECT_TRUE(order.mNamesUnits) << "names no unit type: " << order.mClause;
+                EXPECT_TRUE(order.mNamesUnits)
+                    << (order.mUnits.empty() ? "names no unit type: "
+                                             : "names a unit type by a word the game does not show: ")
+                    << order.mClause;
             }
             for (const CaptureOrder& order : ReadCaptureOrders(text))
             {
@@ -632,4 +625,147 @@ TEST_F(MissionFilesTest, AnEndingTellsOfACaptureOnlyWhenOneEndedIt)
         }
     }
     EXPECT_GT(endings, 0);
+}
+
+namespace
+{
+    // What the player reads of a mission before it starts: the briefing's
+    // objective, the lesson chooser's or the versus map chooser's text.
+    struct Description
+    {
+        std::string mPath;
+        std::string mText;
+        int mTurnLimit = 0;
+    };
+
+    // Every mission's, lessons, campaign and versus maps; the working folder
+    // must be the game's.
+    std::vector<Description> EveryDescription()
+    {
+        std::vector<Description> descriptions;
+        for (const char* kind : {"tutorial", "campaign", "versus"})
+        {
+            const std::vector<MissionFile> files = ReadMissionFiles(kind);
+            EXPECT_FALSE(files.empty()) << kind;
+            for (const MissionFile& file : files)
+            {
+                std::unique_ptr<MissionInfo> mission(MissionInfo::LoadFromMisFile(file.mPath));
+                EXPECT_TRUE(mission) << file.mPath;
+                if (mission)
+                    descriptions.push_back({file.mPath, mission->GetDescription(), mission->GetTurnLimit()});
+            }
+        }
+        return descriptions;
+    }
+
+    // The unit type whose trigger word is the one given ("truck"), or
+    // UNIT_TYPE_COUNT.
+    UnitType UnitOfWord(const std::string& word)
+    {
+        for (int type = 0; type < UNIT_TYPE_COUNT; ++type)
+        {
+            if (word == Unit::GetUnitFilePrefix(static_cast<UnitType>(type)))
+                return static_cast<UnitType>(type);
+        }
+        return UNIT_TYPE_COUNT;
+    }
+
+    // Empty when the objective tells of the loss that the script's trigger
+    // brings, else what it leaves untold.
+    std::string WhyLossUntold(const std::string& trigger, const std::string& objective)
+    {
+        std::string rest;
+        std::string number;
+        if (StartsWith(trigger, "every-user-", rest) && EndsWith(rest, "-destroyed", rest))
+        {
+            // "Keep at least one truck: if you lose them all, you lose."
+            const UnitType lost = UnitOfWord(rest);
+            if (lost == UNIT_TYPE_COUNT)
+                return "is lost by a unit type the check does not know";
+            for (const UnitNamed& unit : ReadUnitsNamed(objective))
+            {
+                if (unit.mUnit == lost && unit.mGamesName)
+                    return "";
+            }
+            return std::string("does not name the ") + Unit::GetUnitTypeText(lost) +
+                   ", whose loss to the last one loses the mission";
+        }
+        if (StartsWith(trigger, "cpu-captured-", rest) && EndsWith(rest, "-cities", number) && IsNumber(number))
+        {
+            // "If the enemy holds six first, you lose."
+            for (const std::vector<std::string>& sentence : Sentences(objective))
+            {
+                const bool ofTheEnemy = std::find(sentence.begin(), sentence.end(), "enemy") != sentence.end();
+                const bool count = std::any_of(sentence.begin(), sentence.end(), [&number](const std::string& word) {
+                    return ReadNumber(word) == std::stoi(number);
+                });
+                if (ofTheEnemy && count)
+                    return "";
+            }
+            return "says nowhere that the enemy wins once it holds " + number + " cities";
+        }
+        return "is lost in a way that the check cannot read in an objective";
+    }
+}
+
+// The objective is what the briefing and the battle's menu show of a
+// mission: one with a turn limit names it there, as the last turn played,
+// since the banner of the turns left and the opening dialog, which the
+// player may skip, come only once the battle has begun. The other missions
+// are held alike, should one of them be given a limit.
+TEST_F(MissionFilesTest, AnObjectiveNamesItsTurnLimit)
+{
+    int limited = 0;
+    for (const Description& description : EveryDescription())
+    {
+        limited += description.mTurnLimit > 0 ? 1 : 0;
+        const std::string why = WhyObjectiveMissesTurnLimit(description.mText, description.mTurnLimit);
+        EXPECT_TRUE(why.empty()) << description.mPath << ": \"" << description.mText << "\" " << why;
+    }
+    // Missions do have limits, so the reading is not silently broken.
+    EXPECT_GT(limited, 0);
+}
+
+// Beside the time, a script may lose the mission by a trigger of its own:
+// the enemy's count of cities reached, every unit of a type lost. Nothing
+// on the screen tells of it before it happens, so the objective does.
+TEST_F(MissionFilesTest, AnObjectiveTellsWhatLosesBesidesTheTime)
+{
+    int losses = 0;
+    for (const auto& shipped : mShipped)
+    {
+        const std::string& objective = shipped->mMission->GetDescription();
+        std::set<std::string> triggers;
+        for (const ScriptLine& line : shipped->mScript)
+        {
+            if (line.mCommand == "set-user-loses" && line.mTrigger != "time-up")
+                triggers.insert(line.mTrigger);
+        }
+        for (const std::string& trigger : triggers)
+        {
+            ++losses;
+            const std::string why = WhyLossUntold(trigger, objective);
+            EXPECT_TRUE(why.empty()) << shipped->mFile.mPath << ": \"" << objective << "\" " << why << " ("
+                                     << trigger << ")";
+        }
+    }
+    EXPECT_GT(losses, 0);
+}
+
+// The player finds the units that a description speaks of by pointing at
+// them, so it names each type as the panel and the buy window do, as the
+// lessons do.
+TEST_F(MissionFilesTest, DescriptionsNameUnitsAsTheGameDoes)
+{
+    int named = 0;
+    for (const Description& description : EveryDescription())
+    {
+        for (const UnitNamed& unit : ReadUnitsNamed(description.mText))
+        {
+            ++named;
+            EXPECT_TRUE(unit.mGamesName) << description.mPath << ": \"" << unit.mWord
+                                         << "\" is no unit's name: " << unit.mClause;
+        }
+    }
+    EXPECT_GT(named, 0);
 }

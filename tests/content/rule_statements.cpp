@@ -76,65 +76,150 @@ namespace
         return false;
     }
 
-    struct Noun
+    Clause LowerWords(const std::string& name)
     {
-        std::vector<const char*> mWords;
-        std::vector<UnitType> mUnits;
-    };
-
-    const std::vector<Noun>& UnitNouns()
-    {
-        static const std::vector<UnitType> ALL_SHIPS = UnitTypesWhere(UnitTypeInfo::IsSea);
-        static const std::vector<UnitType> ALL_AIRCRAFT = UnitTypesWhere(UnitTypeInfo::IsAir);
-        static const std::vector<UnitType> FOOT_SOLDIERS = UnitTypesWhere(UnitTypeInfo::IsFootSoldier);
-        // The longer names first, so that "machine gun" is not read as a gun.
-        static const std::vector<Noun> NOUNS = {
-            {{"machine", "gun"}, {UNIT_TYPE_MACHINE_GUN}},
-            {{"anti-air", "gun"}, {UNIT_TYPE_ANTI_AIR}},
-            {{"torpedo", "boat"}, {UNIT_TYPE_TORPEDO_BOAT}},
-            {{"transport", "ship"}, {UNIT_TYPE_TRANSPORT_SHIP}},
-            {{"trans.", "ship"}, {UNIT_TYPE_TRANSPORT_SHIP}},
-            {{"foot", "soldier"}, FOOT_SOLDIERS},
-            {{"machine-gun"}, {UNIT_TYPE_MACHINE_GUN}},
-            {{"anti-air"}, {UNIT_TYPE_ANTI_AIR}},
-            {{"transport"}, {UNIT_TYPE_TRANSPORT_SHIP}},
-            {{"infantry"}, {UNIT_TYPE_INFANTRY}},
-            {{"tank"}, {UNIT_TYPE_TANK}},
-            {{"artillery"}, {UNIT_TYPE_ARTILLERY}},
-            {{"sniper"}, {UNIT_TYPE_SNIPER}},
-            {{"truck"}, {UNIT_TYPE_TRUCK}},
-            {{"flamethrower"}, {UNIT_TYPE_FLAMETHROWER}},
-            {{"zeppelin"}, {UNIT_TYPE_ZEPPELIN}},
-            {{"airship"}, {UNIT_TYPE_ZEPPELIN}},
-            {{"fighter"}, {UNIT_TYPE_FIGHTER}},
-            {{"battleship"}, {UNIT_TYPE_BATTLESHIP}},
-            {{"cruiser"}, {UNIT_TYPE_CRUISER}},
-            {{"bomber"}, {UNIT_TYPE_BOMBER}},
-            {{"ship"}, ALL_SHIPS},
-            {{"aircraft"}, ALL_AIRCRAFT},
-        };
-        return NOUNS;
+        Clause words(1);
+        for (char c : name)
+        {
+            if (c == ' ')
+                words.emplace_back();
+            else
+                words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return words;
     }
 
-    // The units named by the words at `at`, the last word in the singular
-    // or the plural; empty when none is.
+    // The English plural of a noun: "tanks", "infantries".
+    std::string PluralOf(const std::string& noun)
+    {
+        const bool consonantY =
+            noun.size() > 1 && noun.back() == 'y' && std::string("aeiou").find(noun[noun.size() - 2]) == std::string::npos;
+        if (consonantY)
+            return noun.substr(0, noun.size() - 1) + "ies";
+        return noun + "s";
+    }
+
+    // What a form of words for units names.
+    enum class UnitNaming
+    {
+        // One type, by the name the player reads on the unit and in the
+        // buy window.
+        GAMES_NAME,
+        // One type, by a word of the text's own that the screen never shows.
+        OWN_WORD,
+        // A kind of units ("ships"), or the words for whatever carries
+        // ("the transport"): several types, none of them named.
+        KIND,
+    };
+
+    // One form of words, in lower case, for units.
+    struct UnitWord
+    {
+        Clause mWords;
+        std::vector<UnitType> mUnits;
+        UnitNaming mNaming;
+    };
+
+    // The one vocabulary of units that every reader of the texts uses. The
+    // game's names are given in the singular and in the plural made by
+    // rule, since the screens show the singular and a text may speak of
+    // several. The other words are written out in each form they take, as
+    // their plurals follow no one rule ("lorries", "riflemen"): a plural
+    // of a word of the text's own thus reads as that word, never as the
+    // game's name.
+    const std::vector<UnitWord>& UnitVocabulary()
+    {
+        static const std::vector<UnitWord> WORDS = [] {
+            std::vector<UnitWord> words;
+            for (int unit = 0; unit < UNIT_TYPE_COUNT; ++unit)
+            {
+                const UnitType type = static_cast<UnitType>(unit);
+                Clause name = LowerWords(UnitTypeInfo::GetUnitTypeText(type));
+                words.push_back({name, {type}, UnitNaming::GAMES_NAME});
+                name.back() = PluralOf(name.back());
+                words.push_back({name, {type}, UnitNaming::GAMES_NAME});
+            }
+            // "anti-aircraft" is one word, no "anti-air".
+            const std::pair<Clause, UnitType> others[] = {
+                {{"transport", "ship"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"transport", "ships"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"transport", "boat"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"transport", "boats"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"troop", "ship"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"troop", "ships"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"troopship"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"troopships"}, UNIT_TYPE_TRANSPORT_SHIP},
+                {{"machine-gun"}, UNIT_TYPE_MACHINE_GUN},
+                {{"machine-guns"}, UNIT_TYPE_MACHINE_GUN},
+                {{"machinegun"}, UNIT_TYPE_MACHINE_GUN},
+                {{"machineguns"}, UNIT_TYPE_MACHINE_GUN},
+                {{"airship"}, UNIT_TYPE_ZEPPELIN},
+                {{"airships"}, UNIT_TYPE_ZEPPELIN},
+                {{"blimp"}, UNIT_TYPE_ZEPPELIN},
+                {{"blimps"}, UNIT_TYPE_ZEPPELIN},
+                {{"dirigible"}, UNIT_TYPE_ZEPPELIN},
+                {{"dirigibles"}, UNIT_TYPE_ZEPPELIN},
+                {{"anti-aircraft"}, UNIT_TYPE_ANTI_AIR},
+                {{"flak"}, UNIT_TYPE_ANTI_AIR},
+                {{"torpedo-boat"}, UNIT_TYPE_TORPEDO_BOAT},
+                {{"torpedo-boats"}, UNIT_TYPE_TORPEDO_BOAT},
+                {{"gunboat"}, UNIT_TYPE_TORPEDO_BOAT},
+                {{"gunboats"}, UNIT_TYPE_TORPEDO_BOAT},
+                {{"howitzer"}, UNIT_TYPE_ARTILLERY},
+                {{"howitzers"}, UNIT_TYPE_ARTILLERY},
+                {{"cannon"}, UNIT_TYPE_ARTILLERY},
+                {{"cannons"}, UNIT_TYPE_ARTILLERY},
+                {{"lorry"}, UNIT_TYPE_TRUCK},
+                {{"lorries"}, UNIT_TYPE_TRUCK},
+                {{"rifleman"}, UNIT_TYPE_INFANTRY},
+                {{"riflemen"}, UNIT_TYPE_INFANTRY},
+                {{"marksman"}, UNIT_TYPE_SNIPER},
+                {{"marksmen"}, UNIT_TYPE_SNIPER},
+            };
+            for (const auto& other : others)
+                words.push_back({other.first, {other.second}, UnitNaming::OWN_WORD});
+            const std::vector<UnitType> ships = UnitTypesWhere(UnitTypeInfo::IsSea);
+            const std::vector<UnitType> aircraft = UnitTypesWhere(UnitTypeInfo::IsAir);
+            const std::vector<UnitType> footSoldiers = UnitTypesWhere(UnitTypeInfo::IsFootSoldier);
+            const std::vector<UnitType> carriers = UnitTypesWhere(UnitTypeInfo::IsTransport);
+            const std::pair<Clause, std::vector<UnitType>> kinds[] = {
+                {{"ship"}, ships},
+                {{"ships"}, ships},
+                {{"aircraft"}, aircraft},
+                {{"foot", "soldier"}, footSoldiers},
+                {{"foot", "soldiers"}, footSoldiers},
+                {{"transport"}, carriers},
+                {{"transports"}, carriers},
+            };
+            for (const auto& kind : kinds)
+                words.push_back({kind.first, kind.second, UnitNaming::KIND});
+            // The longer forms first, so that "transport ship" is not read
+            // as the words for whatever carries and a ship, nor "machine
+            // gun" as a gun.
+            std::stable_sort(words.begin(), words.end(),
+                             [](const UnitWord& a, const UnitWord& b) { return a.mWords.size() > b.mWords.size(); });
+            return words;
+        }();
+        return WORDS;
+    }
+
+    // The form of words for units that begins at `at`, or null.
+    const UnitWord* UnitWordAt(const Clause& clause, size_t at)
+    {
+        for (const UnitWord& word : UnitVocabulary())
+        {
+            if (at + word.mWords.size() <= clause.size() &&
+                std::equal(word.mWords.begin(), word.mWords.end(), clause.begin() + at))
+                return &word;
+        }
+        return nullptr;
+    }
+
+    // The units named by the words at `at`, by any name; empty when none is.
     std::vector<UnitType> UnitsNamedAt(const Clause& clause, size_t at)
     {
-        for (const Noun& noun : UnitNouns())
-        {
-            const size_t count = noun.mWords.size();
-            if (at + count > clause.size())
-                continue;
-            bool same = true;
-            for (size_t i = 0; i < count && same; ++i)
-            {
-                const std::string& word = clause[at + i];
-                same = word == noun.mWords[i] || (i + 1 == count && word == std::string(noun.mWords[i]) + "s");
-            }
-            if (same)
-                return noun.mUnits;
-        }
-        return {};
+        const UnitWord* word = UnitWordAt(clause, at);
+        return word ? word->mUnits : std::vector<UnitType>();
     }
 
     // The first units that the clause names before `end`.
@@ -197,19 +282,6 @@ namespace
         TerrainType mTerrain;
         bool mGames;
     };
-
-    Clause LowerWords(const std::string& name)
-    {
-        Clause words(1);
-        for (char c : name)
-        {
-            if (c == ' ')
-                words.emplace_back();
-            else
-                words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        return words;
-    }
 
     const std::vector<TerrainWord>& TerrainWords()
     {
@@ -306,92 +378,33 @@ namespace
         return named;
     }
 
-    // How a text may name a unit type, in lower-case words; whether the
-    // game names it so.
-    struct UnitWord
-    {
-        Clause mWords;
-        UnitType mUnit;
-        bool mGames;
-    };
-
-    const std::vector<UnitWord>& UnitWords()
-    {
-        static const std::vector<UnitWord> WORDS = [] {
-            std::vector<UnitWord> words;
-            // The game's names, as the panel and the buy window show them.
-            for (int unit = 0; unit < UNIT_TYPE_COUNT; ++unit)
-            {
-                const UnitType type = static_cast<UnitType>(unit);
-                words.push_back({LowerWords(UnitTypeInfo::GetUnitTypeText(type)), type, true});
-            }
-            // Other words for the same types, which the player never reads
-            // on a unit; "anti-aircraft" is one word, no "anti-air".
-            const std::pair<Clause, UnitType> others[] = {
-                {{"transport", "ship"}, UNIT_TYPE_TRANSPORT_SHIP},
-                {{"transport", "boat"}, UNIT_TYPE_TRANSPORT_SHIP},
-                {{"troop", "ship"}, UNIT_TYPE_TRANSPORT_SHIP},
-                {{"troopship"}, UNIT_TYPE_TRANSPORT_SHIP},
-                {{"machine-gun"}, UNIT_TYPE_MACHINE_GUN},
-                {{"machinegun"}, UNIT_TYPE_MACHINE_GUN},
-                {{"airship"}, UNIT_TYPE_ZEPPELIN},
-                {{"blimp"}, UNIT_TYPE_ZEPPELIN},
-                {{"dirigible"}, UNIT_TYPE_ZEPPELIN},
-                {{"anti-aircraft"}, UNIT_TYPE_ANTI_AIR},
-                {{"flak"}, UNIT_TYPE_ANTI_AIR},
-                {{"torpedo-boat"}, UNIT_TYPE_TORPEDO_BOAT},
-                {{"gunboat"}, UNIT_TYPE_TORPEDO_BOAT},
-                {{"howitzer"}, UNIT_TYPE_ARTILLERY},
-                {{"cannon"}, UNIT_TYPE_ARTILLERY},
-                {{"lorry"}, UNIT_TYPE_TRUCK},
-                {{"rifleman"}, UNIT_TYPE_INFANTRY},
-                {{"riflemen"}, UNIT_TYPE_INFANTRY},
-                {{"marksman"}, UNIT_TYPE_SNIPER},
-                {{"marksmen"}, UNIT_TYPE_SNIPER},
-            };
-            for (const auto& other : others)
-                words.push_back({other.first, other.second, false});
-            // The longer names first, so that "transport ship" is not read
-            // as a word for a kind and a ship.
-            std::stable_sort(words.begin(), words.end(),
-                             [](const UnitWord& a, const UnitWord& b) { return a.mWords.size() > b.mWords.size(); });
-            return words;
-        }();
-        return WORDS;
-    }
-
-    // The name of a unit type that begins at `at`, or null.
-    const UnitWord* UnitWordAt(const Clause& clause, size_t at)
-    {
-        for (const UnitWord& name : UnitWords())
-        {
-            const size_t count = name.mWords.size();
-            if (at + count > clause.size())
-                continue;
-            bool same = true;
-            for (size_t i = 0; i < count && same; ++i)
-            {
-                const std::string& word = clause[at + i];
-                same = word == name.mWords[i] || (i + 1 == count && word == name.mWords[i] + "s");
-            }
-            if (same)
-                return &name;
-        }
-        return nullptr;
-    }
-
-    // A number in words or digits, -1 for any other word.
+    // A number in words, "zero" to "ninety-nine", or in digits; -1 for any
+    // other word.
     int NumberOf(const std::string& word)
     {
-        static const char* const WORDS[] = {"zero", "one", "two",   "three", "four",   "five",  "six",
-                                            "seven", "eight", "nine", "ten",  "eleven", "twelve"};
-        for (int n = 0; n < static_cast<int>(std::size(WORDS)); ++n)
+        static const char* const ONES[] = {"zero",    "one",     "two",       "three",    "four",
+                                           "five",    "six",     "seven",     "eight",    "nine",
+                                           "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                           "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+        static const char* const TENS[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+        for (int n = 0; n < static_cast<int>(std::size(ONES)); ++n)
         {
-            if (word == WORDS[n])
+            if (word == ONES[n])
                 return n;
         }
-        if (word == "twenty")
-            return 20;
+        for (int t = 0; t < static_cast<int>(std::size(TENS)); ++t)
+        {
+            const std::string tens = TENS[t];
+            if (word.compare(0, tens.size(), tens) != 0)
+                continue;
+            if (word == tens)
+                return 20 + 10 * t;
+            for (int n = 1; n < 10; ++n)
+            {
+                if (word == tens + "-" + ONES[n])
+                    return 20 + 10 * t + n;
+            }
+        }
         if (word.empty() || word.size() > 6 || !std::all_of(word.begin(), word.end(), IsDigit))
             return -1;
         return std::stoi(word);
@@ -642,11 +655,14 @@ std::vector<DestroyOrder> ReadDestroyOrders(const std::string& text)
             {
                 order.mNamesUnits = standsForUnits;
             }
+            else if (const UnitWord* word = UnitWordAt(clause, target))
+            {
+                order.mUnits = word->mUnits;
+                order.mNamesUnits = word->mNaming != UnitNaming::OWN_WORD;
+            }
             else
             {
-                order.mUnits = UnitsNamedAt(clause, target);
-                order.mNamesUnits =
-                    !order.mUnits.empty() || IsOneOf(clause[target], {"unit", "units", "them", "it"});
+                order.mNamesUnits = IsOneOf(clause[target], {"unit", "units", "them", "it"});
             }
             orders.push_back(order);
         }
@@ -672,19 +688,22 @@ std::vector<UnitNamed> ReadUnitsNamed(const std::string& text)
     {
         for (size_t at = 0; at < clause.size();)
         {
-            const UnitWord* name = UnitWordAt(clause, at);
-            if (!name)
+            const UnitWord* word = UnitWordAt(clause, at);
+            if (!word)
             {
                 ++at;
                 continue;
             }
-            UnitNamed unit;
-            unit.mUnit = name->mUnit;
-            unit.mGamesName = name->mGames;
-            unit.mWord = JoinClause(Clause(clause.begin() + at, clause.begin() + at + name->mWords.size()));
-            unit.mClause = JoinClause(clause);
-            named.push_back(unit);
-            at += name->mWords.size();
+            if (word->mNaming != UnitNaming::KIND)
+            {
+                UnitNamed unit;
+                unit.mUnit = word->mUnits.front();
+                unit.mGamesName = word->mNaming == UnitNaming::GAMES_NAME;
+                unit.mWord = JoinClause(Clause(clause.begin() + at, clause.begin() + at + word->mWords.size()));
+                unit.mClause = JoinClause(clause);
+                named.push_back(unit);
+            }
+            at += word->mWords.size();
         }
     }
     return named;
@@ -727,4 +746,52 @@ std::vector<UnitType> UnitTypesWhere(bool (*fact)(UnitType))
             types.push_back(static_cast<UnitType>(type));
     }
     return types;
+}
+
+int ReadNumber(const std::string& word)
+{
+    std::string lower;
+    for (char c : word)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return NumberOf(lower);
+}
+
+std::vector<TurnNamed> ReadTurnsNamed(const std::string& text)
+{
+    std::vector<TurnNamed> turns;
+    for (const Clause& clause : SplitIntoClauses(text))
+    {
+        for (size_t at = 0; at + 1 < clause.size(); ++at)
+        {
+            const int number = NumberOf(clause[at + 1]);
+            if (clause[at] != "turn" || number < 0)
+                continue;
+            TurnNamed turn;
+            turn.mTurn = number;
+            turn.mAsItsEnd = Precedes(clause, at, {"end", "of"}) || Follows(clause, at + 2, {"is", "over"});
+            turn.mClause = JoinClause(clause);
+            turns.push_back(turn);
+        }
+    }
+    return turns;
+}
+
+std::string WhyObjectiveMissesTurnLimit(const std::string& objective, int turnLimit)
+{
+    const std::string limit = std::to_string(turnLimit);
+    const std::vector<TurnNamed> turns = ReadTurnsNamed(objective);
+    for (const TurnNamed& turn : turns)
+    {
+        if (turn.mTurn == turnLimit)
+            continue;
+        return "names turn " + std::to_string(turn.mTurn) +
+               (turnLimit > 0 ? ", while the mission ends after turn " + limit : ", while the mission has no turn limit");
+    }
+    if (turnLimit <= 0)
+        return "";
+    if (turns.empty())
+        return "names no turn limit, while the mission ends after turn " + limit;
+    if (std::none_of(turns.begin(), turns.end(), [](const TurnNamed& turn) { return turn.mAsItsEnd; }))
+        return "names turn " + limit + " but not as the last one played (\"by the end of turn " + limit + "\")";
+    return "";
 }

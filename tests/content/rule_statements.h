@@ -61,14 +61,16 @@ struct RuleReading
 RuleReading ReadRuleStatements(const std::string& text);
 
 // An order to destroy ("destroy", "sink", "shoot down", first in a clause
-// or after "and", "then", "or", "to") and what it names as its target. The player points at a unit and reads its type: a target
-// is named as the game names units when it is a unit type, a kind of units
-// ("ships"), "units", or a word standing for units named before ("them",
-// "all three", "an enemy" at the end of its clause).
+// or after "and", "then", "or", "to") and what it names as its target. The
+// player points at a unit and reads its type: a target is named as the game
+// names units when it is a unit type by the game's name (UnitNamed), a kind
+// of units ("ships"), "units", or a word standing for units named before
+// ("them", "all three", "an enemy" at the end of its clause).
 struct DestroyOrder
 {
     bool mNamesUnits = false;
-    // The types named, empty for "units" and the words standing for them.
+    // The types that the target's words stand for, by whatever name; empty
+    // for "units" and the words standing for units named before.
     std::vector<UnitType> mUnits;
     std::string mClause;
 };
@@ -95,11 +97,13 @@ std::vector<TerrainNamed> ReadTerrainNamed(const std::string& text);
 
 // A unit type that a text names. The game names a unit's type where the
 // player points at it, in the buy window and on its sheet ("Trans. Ship",
-// "Anti-Air", "Machine Gun"), and a text may go on with a noun of its own
-// ("anti-air guns", "artillery pieces"); a word of the text's own for the
-// type ("transport ship", "airship", "machine-gun") is nowhere to be read
+// "Anti-Air", "Machine Gun"), in the singular or, in a text, the plural
+// ("Trans. Ships"), and a text may go on with a noun of its own ("anti-air
+// guns", "artillery pieces"); a word of the text's own for the type
+// ("transport ship", "airships", "machine-gun") is nowhere to be read
 // there. Words for a kind of units ("ships", "aircraft", "foot soldiers",
 // "the transport" for whatever carries) name no type and are not given.
+// The readers of rules and orders know units by the same words.
 struct UnitNamed
 {
     UnitType mUnit = UNIT_TYPE_INFANTRY;
@@ -122,6 +126,31 @@ struct CaptureOrder
 };
 
 std::vector<CaptureOrder> ReadCaptureOrders(const std::string& text);
+
+// A number in words ("eight", "twenty-six") or digits, -1 for any other
+// word.
+int ReadNumber(const std::string& word);
+
+// A turn that a text names by its number ("turn 8"), and whether as the
+// last one played: by whose end something must be done ("by the end of
+// turn 8", "until the end of turn 8") or which has been ("Turn 8 is over").
+struct TurnNamed
+{
+    int mTurn = 0;
+    bool mAsItsEnd = false;
+    std::string mClause;
+};
+
+// Every turn that the text names, in order.
+std::vector<TurnNamed> ReadTurnsNamed(const std::string& text);
+
+// A mission with a turn limit is lost once that turn is played; its
+// objective, which the briefing and the battle's menu show, tells the
+// player so: it names the limit as the last turn ("by the end of turn 8"),
+// and no other turn, which would read as a second limit. A mission without
+// a limit (0) names no turn there. Empty when the objective does so, else
+// what it says instead.
+std::string WhyObjectiveMissesTurnLimit(const std::string& objective, int turnLimit);
 
 // Every unit type of which the fact holds (UnitTypeInfo::IsSea, ...): what
 // a word for a kind of unit ("ship", "aircraft") names.

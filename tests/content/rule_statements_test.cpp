@@ -266,7 +266,7 @@ namespace
     const OrderCase ORDER_CASES[] = {
         {"Destroy every enemy artillery piece on the ridge.", true, {UNIT_TYPE_ARTILLERY}},
         {"Shoot down every enemy zeppelin.", true, {UNIT_TYPE_ZEPPELIN}},
-        {"Sink every enemy transport ship in the strait.", true, {UNIT_TYPE_TRANSPORT_SHIP}},
+        {"Sink every enemy ship in the strait.", true, SHIPS},
         {"Cruisers hunt torpedo boats and sink them.", true, {}},
         {"Buy an army and destroy every enemy unit.", true, {}},
         {"Destroy all three.", true, {}},
@@ -275,6 +275,9 @@ namespace
         // A word the player never reads on a unit.
         {"Then find and destroy the enemy scout.", false, {}},
         {"Destroy the enemy ambush in the forest.", false, {}},
+        // A type by a word of the text's own, which names it all the same.
+        {"Sink every enemy transport ship in the strait.", false, {UNIT_TYPE_TRANSPORT_SHIP}},
+        {"Shoot down the airships over the river.", false, {UNIT_TYPE_ZEPPELIN}},
     };
 
     void PrintTo(const OrderCase& orderCase, std::ostream* out)
@@ -402,6 +405,20 @@ namespace
          {{UNIT_TYPE_TORPEDO_BOAT, true}, {UNIT_TYPE_BATTLESHIP, true}, {UNIT_TYPE_CRUISER, true}}},
         // Words for a kind of units name no type.
         {"To board, move a soldier onto the transport; ships and aircraft are built at ports.", {}},
+        // The plural of a game's name is the game's name; the plural of a
+        // word of the text's own is still that word.
+        {"Zeppelins, Trans. Ships, torpedo boats and machine guns wait; so do the infantries.",
+         {{UNIT_TYPE_ZEPPELIN, true},
+          {UNIT_TYPE_TRANSPORT_SHIP, true},
+          {UNIT_TYPE_TORPEDO_BOAT, true},
+          {UNIT_TYPE_MACHINE_GUN, true},
+          {UNIT_TYPE_INFANTRY, true}}},
+        {"Airships, transport ships and machine-guns wait; so do the lorries and the riflemen.",
+         {{UNIT_TYPE_ZEPPELIN, false},
+          {UNIT_TYPE_TRANSPORT_SHIP, false},
+          {UNIT_TYPE_MACHINE_GUN, false},
+          {UNIT_TYPE_TRUCK, false},
+          {UNIT_TYPE_INFANTRY, false}}},
     };
 
     void PrintTo(const UnitNamedCase& unitCase, std::ostream* out)
@@ -476,3 +493,93 @@ TEST_P(CaptureOrdersRead, TheTilesEachOrderNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CaptureOrdersRead, testing::ValuesIn(CAPTURE_CASES));
+
+namespace
+{
+    // A turn as the reader gives it: its number, and whether as the last
+    // one played.
+    typedef std::pair<int, bool> Turn;
+
+    struct TurnsCase
+    {
+        const char* mText;
+        std::vector<Turn> mTurns;
+    };
+
+    const TurnsCase TURNS_CASES[] = {
+        {"Destroy every enemy unit by the end of turn 8.", {{8, true}}},
+        {"You have until the end of turn 14.", {{14, true}}},
+        {"Turn 10 is over and the enemy still holds the field.", {{10, true}}},
+        // In words too, so that a number so written is not passed over.
+        {"Hold the bridge by the end of turn twenty-six; help comes on turn three.", {{26, true}, {3, false}}},
+        {"Close in on the trees before turn 3, and strike on turn 4.", {{3, false}, {4, false}}},
+        // The triggers' words and a count of turns name no turn.
+        {"A healthy soldier needs two turns; the turn-3 dialog comes next turn.", {}},
+    };
+
+    void PrintTo(const TurnsCase& turnsCase, std::ostream* out)
+    {
+        *out << '"' << turnsCase.mText << '"';
+    }
+
+    class TurnsNamedRead : public testing::TestWithParam<TurnsCase>
+    {
+    };
+}
+
+TEST_P(TurnsNamedRead, EveryTurnInOrder)
+{
+    std::vector<Turn> turns;
+    for (const TurnNamed& turn : ReadTurnsNamed(GetParam().mText))
+    {
+        EXPECT_FALSE(turn.mClause.empty());
+        turns.emplace_back(turn.mTurn, turn.mAsItsEnd);
+    }
+    EXPECT_EQ(GetParam().mTurns, turns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TurnsNamedRead, testing::ValuesIn(TURNS_CASES));
+
+namespace
+{
+    struct TurnLimitCase
+    {
+        const char* mObjective;
+        int mTurnLimit;
+        // Empty when the objective holds.
+        const char* mWhy;
+    };
+
+    const TurnLimitCase TURN_LIMIT_CASES[] = {
+        {"Capture the enemy capital by the end of turn 10. Buy troops at your factory.", 10, ""},
+        {"Capture the enemy capital by the end of turn 10; turn 10 is your last.", 10, ""},
+        {"Capture the enemy capital. Buy troops at your factory.", 0, ""},
+        {"Capture the enemy capital. Buy troops at your factory.", 10,
+         "names no turn limit, while the mission ends after turn 10"},
+        {"Capture the enemy capital by the end of turn 12.", 10,
+         "names turn 12, while the mission ends after turn 10"},
+        {"Capture the enemy capital by the end of turn 10. Help comes on turn 4.", 10,
+         "names turn 4, while the mission ends after turn 10"},
+        {"Capture the enemy capital by the end of turn ten, or by turn twelve at the latest.", 10,
+         "names turn 12, while the mission ends after turn 10"},
+        {"Capture the enemy capital by turn 10.", 10,
+         "names turn 10 but not as the last one played (\"by the end of turn 10\")"},
+        {"Capture the enemy capital by the end of turn 10.", 0, "names turn 10, while the mission has no turn limit"},
+    };
+
+    void PrintTo(const TurnLimitCase& limitCase, std::ostream* out)
+    {
+        *out << '"' << limitCase.mObjective << "\" with turn limit " << limitCase.mTurnLimit;
+    }
+
+    class ObjectiveTurnLimit : public testing::TestWithParam<TurnLimitCase>
+    {
+    };
+}
+
+TEST_P(ObjectiveTurnLimit, NamesTheLimitAsTheLastTurnAndNoOther)
+{
+    EXPECT_EQ(GetParam().mWhy, WhyObjectiveMissesTurnLimit(GetParam().mObjective, GetParam().mTurnLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Objectives, ObjectiveTurnLimit, testing::ValuesIn(TURN_LIMIT_CASES));
