@@ -138,6 +138,21 @@ bool MapView::Pick(int screenX, int screenY, int& tileX, int& tileY) const
     return IsOnMap(tileX, tileY);
 }
 
+bool MapView::PickPointed(int screenX, int screenY, int& tileX, int& tileY) const
+{
+    // A tile is not pointed at through what covers the map there: the side
+    // bar, the lesson panel, a window or a question above the battle.
+    if (!Gui::GetSingleton()->IsMousePointerVisible() || mGameView->IsOwnDrawingCoveredAt(screenX, screenY))
+        return false;
+    int pickedX = 0;
+    int pickedY = 0;
+    if (!Pick(screenX, screenY, pickedX, pickedY))
+        return false;
+    tileX = pickedX;
+    tileY = pickedY;
+    return true;
+}
+
 bool MapView::IsOnMap(int tileX, int tileY) const
 {
     return HexLayout::IsOnMap(tileX, tileY, mTileCountX, mTileCountY);
@@ -254,10 +269,7 @@ void MapView::UpdateHover()
     int tileX = 0;
     int tileY = 0;
     const Mouse* mouse = Mouse::GetSingleton();
-    // A tile is not pointed at through what covers the map there: the side
-    // bar, the lesson panel, a window or a question above the battle.
-    if (!gui->IsMousePointerVisible() || mGameView->IsOwnDrawingCoveredAt(mouse->GetX(), mouse->GetY()) ||
-        !Pick(mouse->GetX(), mouse->GetY(), tileX, tileY))
+    if (!PickPointed(mouse->GetX(), mouse->GetY(), tileX, tileY))
     {
         RestoreHoveredIndicator();
         mHovering = false;

@@ -68,6 +68,11 @@ public:
     // The tile under a screen point; true when it is on the map. The tile is
     // written either way.
     bool Pick(int screenX, int screenY, int& tileX, int& tileY) const;
+    // The tile that a pointer at the screen point points at: one on the map
+    // that nothing drawn over the map hides there, while the pointer shows.
+    // False for none, the tile then left as it was. The hover and the
+    // attack ranges of Ctrl both ask here, so that they agree on the tile.
+    bool PickPointed(int screenX, int screenY, int& tileX, int& tileY) const;
 
     // --- Tile marks ------------------------------------------------------
 

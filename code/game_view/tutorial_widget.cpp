@@ -198,11 +198,18 @@ bool TutorialWidget::OnMouseButtonDown(MouseButton button, int x, int y)
 
 void TutorialWidget::Update(float dt)
 {
-    // A window over the panel keeps a release that falls on it from the
-    // panel: the drag ends once the button is seen up, wherever it was let go.
+    // A window over the panel keeps the moves and the release that fall on
+    // it from the panel: the drag follows the frame's snapshot, taken after
+    // its events, while the button is held, and ends once it is seen up,
+    // wherever it was let go.
     const Mouse* mouse = Mouse::GetSingleton();
-    if (mDragging && mouse && !mouse->IsButtonDown(Mouse::LEFT))
-        mDragging = false;
+    if (mDragging && mouse)
+    {
+        if (mouse->IsButtonDown(Mouse::LEFT))
+            DragTo(mouse->GetX(), mouse->GetY());
+        else
+            mDragging = false;
+    }
     GroupWidget::Update(dt);
 }
 
@@ -213,16 +220,21 @@ bool TutorialWidget::OnMouseButtonUp(MouseButton button, int x, int y)
     return GroupWidget::OnMouseButtonUp(button, x, y);
 }
 
+void TutorialWidget::DragTo(int x, int y)
+{
+    MoveOnScreen(x - mDragOffsetX, y - mDragOffsetY);
+    // Against an edge the grab point slides, so that the panel follows the
+    // pointer at once when it turns back.
+    mDragOffsetX = x - GetX();
+    mDragOffsetY = y - GetY();
+}
+
 bool TutorialWidget::OnMouseMove(int x, int y)
 {
+    // Each move that reaches the panel moves it: a release on the panel in
+    // the same frame ends the drag before the update follows the pointer.
     if (mDragging)
-    {
-        MoveOnScreen(x - mDragOffsetX, y - mDragOffsetY);
-        // Against an edge the grab point slides, so that the panel follows
-        // the pointer at once when it turns back.
-        mDragOffsetX = x - GetX();
-        mDragOffsetY = y - GetY();
-    }
+        DragTo(x, y);
     // What the panel covers is not pointed at, as under the side bar.
     return GroupWidget::OnMouseMove(x, y) || CoversPoint(x, y);
 }

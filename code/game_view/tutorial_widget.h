@@ -64,6 +64,8 @@ private:
     // Where the panel's top left corner goes, as near that as keeps it
     // wholly on the screen.
     void MoveOnScreen(int x, int y);
+    // The panel follows the dragging pointer, now at (x, y).
+    void DragTo(int x, int y);
 
     GroupWidget* mOpenGroup;
     GroupWidget* mMinimizedGroup;

@@ -40,6 +40,7 @@
 #include "gui/widgets/popup_widget.h"
 #include "gui/widgets/text_widget.h"
 #include "gui/widgets/tooltip_widget.h"
+#include "input/mouse.h"
 #include "rendering/image_manager.h"
 #include "rendering/render_sys.h"
 #include "support/screen/widget_box.h"
@@ -1045,4 +1046,55 @@ TEST_F(LessonScreensTest, ADragLetGoOverAWindowEndsThere)
     EXPECT_FALSE(miniMap->IsDragging());
     EXPECT_EQ(cameraX, camera->GetScrollOffsetX());
     EXPECT_EQ(cameraY, camera->GetScrollOffsetY());
+}
+
+// A drag goes on over a window as beside it, though the window keeps the
+// moves over it from the panel: dragged across the unit sheet, the panel
+// stands at the pointer, less the point it was grabbed by, at the end of the
+// very frame whose mouse snapshot first holds the pointer at each step, and
+// stays where it is let go.
+TEST_F(LessonScreensTest, ADragFollowsThePointerAcrossAWindow)
+{
+    StartLesson("04_buying_units", true);
+    TutorialWidget* panel = mView->GetTutorialWidget();
+    ClickTile(5, 5, 2);
+    const GameViewStates::ShowUnitInfo* sheet = RunUntilState<GameViewStates::ShowUnitInfo>();
+    ASSERT_TRUE(sheet);
+    const Box frame = BoxOf(CollectWidgets<FrameWidget>(sheet).at(0));
+    const int grabX = panel->GetX() + 90;
+    const int grabY = panel->GetY() + 20;
+    ASSERT_FALSE(sheet->CoversPoint(grabX, grabY));
+    PointAtScreen(grabX, grabY);
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseDown(1));
+    Frames(3);
+    const int startX = panel->GetX();
+    const int startY = panel->GetY();
+    const RenderSys* screen = RenderSys::GetSingleton();
+    const int steps[][2] = {{20, 20}, {120, 90}, {200, 200}, {60, 260}, {300, 120}};
+    for (const auto& step : steps)
+    {
+        const int x = frame.x + step[0];
+        const int y = frame.y + step[1];
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        ASSERT_TRUE(sheet->CoversPoint(x, y));
+        const int expectedX = startX + x - grabX;
+        const int expectedY = startY + y - grabY;
+        // Clear of the screen's edges, which would hold the panel back.
+        ASSERT_LE(expectedX + panel->GetSizeX(), screen->GetScreenSizeX());
+        ASSERT_LE(expectedY + panel->GetSizeY(), screen->GetScreenSizeY());
+        ASSERT_TRUE(InProcessDisplay::GetInput().MouseMove(x, y));
+        const Mouse* mouse = Mouse::GetSingleton();
+        ASSERT_TRUE(RunUntil([&] { return mouse->GetX() == x && mouse->GetY() == y; }, 200));
+        EXPECT_EQ(expectedX, panel->GetX());
+        EXPECT_EQ(expectedY, panel->GetY());
+        EXPECT_EQ(sheet, CurrentState<GameViewStates::ShowUnitInfo>());
+    }
+    Shot("lesson-panel-dragged-across-the-unit-sheet");
+    const int droppedX = panel->GetX();
+    const int droppedY = panel->GetY();
+    ASSERT_TRUE(InProcessDisplay::GetInput().MouseUp(1));
+    Frames(3);
+    PointAtScreen(frame.x + 100, frame.y + 300);
+    EXPECT_EQ(droppedX, panel->GetX());
+    EXPECT_EQ(droppedY, panel->GetY());
 }

@@ -230,6 +230,8 @@ std::unique_ptr<MissionInfo> MakeTestMission(const TestMissionValues& values)
         << "ratio_for_max_technique_stars=" << values.mRatioForMaxTechniqueStars << "\n";
     if (!values.mScript.empty())
         mis << "script=" << values.mScript << "\n";
+    if (!values.mTutorial.empty())
+        mis << "tutorial=" << values.mTutorial << "\n";
     TestPaths::WriteWholeFile(path, mis.str());
     std::unique_ptr<MissionInfo> missionInfo(MissionInfo::LoadFromMisFile(path));
     EXPECT_TRUE(missionInfo);

@@ -22,6 +22,8 @@ struct TestMissionValues
     int mRatioForMaxTechniqueStars = 200;
     int mTurnLimit = 0;
     std::string mScript;
+    // The lesson text of a tutorial mission, a "data/..." name.
+    std::string mTutorial;
 };
 
 // The statistics a loaded test match holds, in their stream order.

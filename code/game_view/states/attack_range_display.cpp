@@ -18,13 +18,19 @@ bool AttackRangeDisplay::Update()
 {
     if (IsCtrlDown() && mGameView->GetGame().IsCurrentTeamLocalUser())
     {
-        if (mShown)
-            return false;
-        mShown = true;
-        mShownUnitId = INVALID_UNIT_ID;
-        mGameView->GetMapView()->ClearAllActionIndicators();
+        // The snapshot is taken after the frame's events: it holds where
+        // the pointer is now, also when the side bar or the lesson panel
+        // kept the moves from the state, and the ranges follow the tile
+        // under it also while the camera scrolls.
         const Mouse* mouse = Mouse::GetSingleton();
-        Show(mouse->GetX(), mouse->GetY(), true);
+        const bool force = !mShown;
+        if (force)
+        {
+            mShown = true;
+            mShownUnitId = INVALID_UNIT_ID;
+            mGameView->GetMapView()->ClearAllActionIndicators();
+        }
+        Show(mouse->GetX(), mouse->GetY(), force);
         return false;
     }
     if (!mShown)
@@ -34,12 +40,6 @@ bool AttackRangeDisplay::Update()
     return true;
 }
 
-void AttackRangeDisplay::OnPointerMoved(int x, int y)
-{
-    if (mShown)
-        Show(x, y, false);
-}
-
 void AttackRangeDisplay::Show(int x, int y, bool force)
 {
     const Game& game = mGameView->GetGame();
@@ -47,7 +47,7 @@ void AttackRangeDisplay::Show(int x, int y, bool force)
     const Team viewTeam = mGameView->GetViewTeam();
     int tileX = 0;
     int tileY = 0;
-    if (mapView->Pick(x, y, tileX, tileY))
+    if (mapView->PickPointed(x, y, tileX, tileY))
     {
         mGameView->GetSideBarWidget()->ShowTerrainInfo(tileX, tileY);
         const Unit* unit = game.GetUnit(tileX, tileY);

@@ -110,7 +110,6 @@ namespace GameViewStates
                 if (unit && !game.IsInFogOfWar(tileX, tileY, mGameView->GetViewTeam()))
                     sideBar->ShowUnitInfo(unit);
             }
-            mAttackRange.OnPointerMoved(x, y);
         }
         return GameViewState::OnMouseMove(x, y);
     }

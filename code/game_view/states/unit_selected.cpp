@@ -119,7 +119,6 @@ namespace GameViewStates
             sideBar->ShowExpectedBattleResult(selected, target);
         else
             sideBar->HideExpectedBattleResult();
-        mAttackRange.OnPointerMoved(x, y);
         return false;
     }
 
