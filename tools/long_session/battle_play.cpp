@@ -11,6 +11,7 @@
 #include "game/mission_info.h"
 #include "game/player.h"
 #include "game/unit.h"
+#include "game_view/camera.h"
 #include "game_view/chat_window.h"
 #include "game_view/game_view.h"
 #include "game_view/map_view.h"
@@ -124,10 +125,35 @@ namespace
         MapView::ActionIndicator kind;
     };
 
-    // The tiles the map marks with those kinds, where a click reaches them:
-    // on the screen, above the side bar, off the lesson panel and the chat.
-    std::vector<Marked> MarkedTiles(const std::vector<MapView::ActionIndicator>& kinds)
+    // Waits until the camera stands still. A glide (to a unit chosen, after
+    // a walk or the computer's last move) carries every tile along, and a
+    // click aimed at a tile on its way lands on another.
+    void WaitForCamera(PlayDriver& driver)
     {
+        Vector3 last;
+        bool first = true;
+        driver.FramesUntil(
+            [&last, &first] {
+                const GameView* view = View();
+                if (!view)
+                    return true;
+                const Camera* camera = view->GetCamera();
+                const Vector3 now = camera->GetPosition();
+                const bool still = !first && camera->IsAtDest() && now.GetX() == last.GetX() &&
+                                   now.GetY() == last.GetY() && now.GetZ() == last.GetZ();
+                last = now;
+                first = false;
+                return still;
+            },
+            STATE_FRAMES);
+    }
+
+    // The tiles the map marks with those kinds, where a click reaches them
+    // once the camera stands still: on the screen, above the side bar, off
+    // the lesson panel and the chat.
+    std::vector<Marked> MarkedTiles(PlayDriver& driver, const std::vector<MapView::ActionIndicator>& kinds)
+    {
+        WaitForCamera(driver);
         std::vector<Marked> found;
         GameView* view = View();
         if (!view)
@@ -346,7 +372,7 @@ BattlePlay::Settled BattlePlay::Settle()
         else if (StateIs<GameViewStates::UnitSelected>())
         {
             // A unit left selected waits where it stands, or is let go.
-            std::vector<Marked> waits = MarkedTiles({MapView::ACTION_INDICATOR_WAIT});
+            std::vector<Marked> waits = MarkedTiles(mDriver, {MapView::ACTION_INDICATOR_WAIT});
             if (!waits.empty() && mDriver.Chance(70))
                 mDriver.Click(waits.front().x, waits.front().y);
             else
@@ -505,7 +531,7 @@ void BattlePlay::GiveOrders(bool campaign, bool lesson)
 
 void BattlePlay::OrderUnit()
 {
-    std::vector<Marked> units = MarkedTiles({MapView::ACTION_INDICATOR_SELECT});
+    std::vector<Marked> units = MarkedTiles(mDriver, {MapView::ACTION_INDICATOR_SELECT});
     std::string which;
     if (units.empty())
     {
@@ -542,7 +568,7 @@ void BattlePlay::OrderUnit()
     {
         // Its orders may all lie off the screen: the unit stays chosen,
         // and Settle lets it go.
-        std::vector<Marked> targets = MarkedTiles(orders);
+        std::vector<Marked> targets = MarkedTiles(mDriver, orders);
         if (targets.empty())
             return;
         int total = 0;
@@ -582,7 +608,7 @@ void BattlePlay::OrderUnit()
 
 void BattlePlay::BuyUnit()
 {
-    std::vector<Marked> buildings = MarkedTiles({MapView::ACTION_INDICATOR_BUY});
+    std::vector<Marked> buildings = MarkedTiles(mDriver, {MapView::ACTION_INDICATOR_BUY});
     if (buildings.empty())
         return;
     const Marked& building = buildings[mDriver.Pick(static_cast<int>(buildings.size()))];
@@ -952,7 +978,7 @@ void BattlePlay::LessonPanel()
 
 void BattlePlay::UnitSheet()
 {
-    std::vector<Marked> units = MarkedTiles({MapView::ACTION_INDICATOR_SELECT});
+    std::vector<Marked> units = MarkedTiles(mDriver, {MapView::ACTION_INDICATOR_SELECT});
     if (units.empty())
         return;
     const Marked& unit = units[mDriver.Pick(static_cast<int>(units.size()))];
