@@ -15,19 +15,25 @@
 # problem (a step after which the game did not show what it should have)
 # with its time, frame and screenshot in <build>/screenshots/, and its
 # verdict; the run's log is kept in <build>/long-session-<seed>.log.
-# Exit status:
-#   0    done: it played to the end of its time and the game did all it was asked
-#   1    a sanitizer reported a fault (the report is in the log)
-#   2    a wrong command line (nothing was built or played)
-#   3    the program stood still (the log has the main thread's stack)
-#   4    the game did not do what the session asked (the problems are listed)
-#   5    the session lost its way and put up a main menu by hand
-#   6    the X server or the program's start-up failed
-#   7    nothing was reported, but the leak check could not run (the leak
-#        checker itself failed, on every try)
-#   8    the build failed (nothing was played)
-#   124  the time-out ended a run that could not end by itself
-#   other  the program ended in a way of its own (128 + N: by signal N)
+# Exit status (0 to 11 are the program's own, as its --help lists them):
+#   0   done: it played its time, the game did all it was asked, and the leak check found no leaks
+#   1   a sanitizer reported a fault, or the leak check found leaks (the report is in the log)
+#   2   a wrong command line (nothing was played)
+#   3   the program stood still (the log has the main thread's stack)
+#   4   the game did not do what the session asked (the problems are listed)
+#   5   the session lost its way and put up a main menu by hand
+#   6   the X server or the program's start-up failed
+#   7   the leak check could not run: the leak checker's tracer crashed on every try (nothing else was reported)
+#   8   the build failed (nothing was played)
+#   9   the leak check could not run: the leak checker failed otherwise, as under ptrace (nothing else was reported)
+#   10  the leak check was off: detect_leaks=0, or no LeakSanitizer in the build (nothing else was reported)
+#   11  the program ended by itself before its verdict, with no sanitizer report (something called exit())
+#   124 the time-out ended a run that could not end by itself
+#   128+N  the program was killed by signal N (kill -9 from outside, the OOM killer: 137)
+#   other  the program ended with a status that the session never gives
+# A sanitizer's report in the log outweighs the session's own verdict (0, 4,
+# 5, 7, 9, 10): the status is 1 then. A status 1 with no report in the log is
+# 11: the program ended by itself.
 set -e
 . "$(dirname "$0")/usage.sh"
 take_no_options "$@"
@@ -52,30 +58,16 @@ cmake -S . -B "$BUILD" -G Ninja -DCORVELLAN_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -
   -DCORVELLAN_PROGRAM_RUN_TESTS=OFF $CONTENT >/dev/null || build_failed
 cmake --build "$BUILD" -j "$(nproc)" --target long_session || build_failed
 LOG="$BUILD/long-session-$SEED.log"
+TIMEOUT_NOTE="$BUILD/long-session-$SEED.timeout"
+. tools/long_session_run.sh
 # The run ends by itself once its time is up; the time-out only ends one
 # that could not (the session's own watchdog tells a hang before it).
-status=0
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SDL_AUDIODRIVER=dummy \
-  timeout --kill-after=60 $((SECONDS_TO_PLAY + 1800)) \
-  "$BUILD/tools/long_session/long_session" --seconds "$SECONDS_TO_PLAY" --seed "$SEED" >"$LOG" 2>&1 || status=$?
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SDL_AUDIODRIVER=dummy
+long_session_run $((SECONDS_TO_PLAY + 1800)) 60 "$LOG" "$TIMEOUT_NOTE" \
+  "$BUILD/tools/long_session/long_session" --seconds "$SECONDS_TO_PLAY" --seed "$SEED"
 cat "$LOG"
-# A report from a process that the session did not wait for would not show
-# in its status.
-if grep -q -e "ERROR: AddressSanitizer" -e "ERROR: LeakSanitizer" -e "runtime error:" "$LOG" && [ "$status" -eq 0 ]; then
-  status=1
-fi
-[ "$status" -ne 137 ] || status=124
-case $status in
-  0) exit 0 ;;
-  1) verdict="the sanitizers reported a fault" ;;
-  2) verdict="the session refused its command line" ;;
-  3) verdict="the program stood still" ;;
-  4) verdict="the game did not do what the session asked; its problems are listed at the end of the log" ;;
-  5) verdict="the session lost its way and put up a main menu by hand" ;;
-  6) verdict="the session could not start" ;;
-  7) verdict="the leak check could not run (LeakSanitizer's checker itself failed); nothing else was reported" ;;
-  124) verdict="the time-out ended it" ;;
-  *) verdict="the session ended with status $status" ;;
-esac
-echo "long_session.sh: $verdict (status $status, seed $SEED, log $LOG); replay it with: tools/long_session.sh $SECONDS_TO_PLAY $SEED" >&2
-exit "$status"
+cat "$TIMEOUT_NOTE" >&2
+long_session_verdict "$RUN_STATUS" "$LOG" "$TIMEOUT_NOTE"
+echo "long_session.sh: $VERDICT (status $VERDICT_STATUS, seed $SEED, log $LOG); replay it with:" \
+  "tools/long_session.sh $SECONDS_TO_PLAY $SEED" >&2
+exit "$VERDICT_STATUS"

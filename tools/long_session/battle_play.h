@@ -33,6 +33,10 @@ public:
     Outcome Play(const std::string& kind);
     // Whether the last battle played was saved at least once.
     bool SavedLastBattle() const { return mSaved; }
+    // Whether a campaign's battle, or a versus match, was ever saved: the
+    // load tables cannot be empty then.
+    bool SavedCampaign() const { return mSavedCampaign; }
+    bool SavedVersus() const { return mSavedVersus; }
 
 private:
     enum Settled
@@ -62,11 +66,21 @@ private:
     void ClickMiniMap();
     void SideBarButtons();
     void Monkey();
+    void TurnLessonPage(int by);
+    // Ends the turn; false (after a problem) when the turn did not pass.
     bool EndTurn();
     bool Quit();
     bool OpenPauseMenu();
+    // Clicks the button that reads so; a problem when there is none.
+    bool Choose(const std::string& button);
+    // Save in the pause menu; false when the game's rules allow no save
+    // now, or (after a problem) when the menu has none to click.
+    bool ChooseSave();
+
 
     PlayDriver& mDriver;
     bool mSaved = false;
+    bool mSavedCampaign = false;
+    bool mSavedVersus = false;
     int mSaveNumber = 0;
 };

@@ -2,7 +2,7 @@
 
 // LeakSanitizer's check, run by the session at its end instead of at the
 // program's exit, so that a failure of the checker itself can be told from
-// a leak.
+// a leak, and a check that was switched off from a clean one.
 //
 // The checker stops every thread with a tracer of its own and reads their
 // stacks and thread-local storage. Now and then that tracer crashes, and the
@@ -22,6 +22,13 @@
 // failure came from the moment after all; a wrong record is copied too, and
 // then every try fails alike. The checker logs each thread's memory that it
 // reads, so that the log of a failure shows where.
+//
+// The checker has other fatal errors than its tracer's crash (it cannot
+// stop the threads of a process under ptrace, for one), each told as such
+// and not tried again. And the caller's environment can switch the checker
+// off (detect_leaks=0), when it finds nothing whatever leaked: so a clean
+// check is followed, in the same child, by a check of a leak planted for
+// it, whose report goes nowhere; a checker that does not see it was off.
 class LeakCheck
 {
 public:
@@ -30,8 +37,12 @@ public:
         CLEAN,
         // LeakSanitizer printed its report.
         LEAKS,
-        // Every try ended with a failure of the checker itself.
-        NOT_RUN,
+        // The checker's tracer crashed on every try.
+        CHECKER_CRASHED,
+        // The checker failed with another fatal error of its own.
+        CHECKER_FAILED,
+        // The checker did not see the planted leak.
+        CHECK_OFF,
         // A build without LeakSanitizer.
         NOT_BUILT
     };

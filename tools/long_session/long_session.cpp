@@ -24,6 +24,8 @@ void LongSession::Run()
     }
 }
 
+// Every step that returns early has told its problem, or stands where its
+// rules led (LongSession::Run goes back to the main menu from anywhere).
 bool LongSession::PlayBattle(const char* kind)
 {
     const BattlePlay::Outcome outcome = mBattle.Play(kind);
@@ -39,7 +41,7 @@ void LongSession::Lesson()
 
 void LongSession::Campaign()
 {
-    const bool loaded = mDriver.Chance(35) && mMenus.LoadCampaign();
+    const bool loaded = mDriver.Chance(35) && mMenus.LoadCampaign(mBattle.SavedCampaign());
     if (!loaded && !mMenus.NewCampaign())
         return;
     const int missions = 1 + mDriver.Pick(3);
@@ -55,9 +57,11 @@ void LongSession::Campaign()
         {
             if (MenuWalks::OnCampaignMap() && !mMenus.LeaveCampaign())
                 return;
-            if (!mMenus.LoadCampaign())
+            if (!mMenus.LoadCampaign(true))
                 return;
         }
+        // A battle quit leads back to the main menu, as a mission lost may:
+        // the campaign ends there.
         if (!MenuWalks::InBattle() && !MenuWalks::OnCampaignMap())
             return;
     }
@@ -67,12 +71,12 @@ void LongSession::Campaign()
 
 void LongSession::Versus()
 {
-    const bool loaded = mDriver.Chance(30) && mMenus.LoadVersus();
+    const bool loaded = mDriver.Chance(30) && mMenus.LoadVersus(mBattle.SavedVersus());
     if (!loaded && !mMenus.NewVersus())
         return;
     if (!PlayBattle("versus"))
         return;
-    if (mBattle.SavedLastBattle() && mDriver.Chance(60) && mMenus.BackToMainMenu() && mMenus.LoadVersus())
+    if (mBattle.SavedLastBattle() && mDriver.Chance(60) && mMenus.BackToMainMenu() && mMenus.LoadVersus(true))
         PlayBattle("versus");
 }
 

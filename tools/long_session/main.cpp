@@ -9,9 +9,10 @@
 //
 // It prints the seed (a run is replayed with the same seed, as far as the
 // program's own timing lets it), a line for every step of note, and at the
-// end what it played, every problem and its verdict; USAGE below lists the
-// exit statuses (exit_status.h).
+// end what it played, every problem and its verdict, the last line of its
+// output; --help lists the exit statuses (exit_status.h).
 #include "battle_play.h"
+#include "end_guard.h"
 #include "exit_status.h"
 #include "leak_check.h"
 #include "long_session.h"
@@ -38,20 +39,14 @@
 
 namespace
 {
-    const char USAGE[] = "usage: long_session [--seconds N] [--seed N]\n"
-                         "exit status:\n"
-                         "  0  done: played to the end of its time, the game did all that was asked\n"
-                         "  1  a sanitizer reported a fault (its report is in the output)\n"
-                         "  2  a wrong command line\n"
-                         "  3  the program stood still (the main thread's stack is printed)\n"
-                         "  4  the game did not do what the session asked (the problems are listed)\n"
-                         "  5  the session lost its way and put up a main menu by hand\n"
-                         "  6  the X server or the program's start-up failed\n"
-                         "  7  nothing was reported, but the leak check could not run\n";
+    std::string Usage()
+    {
+        return "usage: long_session [--seconds N] [--seed N]\nexit status:\n" + ExitStatus::UsageLines();
+    }
 
     int UsageError(const std::string& what)
     {
-        std::cerr << "long_session: " << what << "\n" << USAGE;
+        std::cerr << "long_session: " << what << "\n" << Usage();
         return ExitStatus::USAGE;
     }
 
@@ -60,6 +55,71 @@ namespace
         char* end = nullptr;
         value = std::strtoul(text, &end, 10);
         return *text && *end == '\0';
+    }
+
+    // The whole session, from its X server to its verdict: its exit status.
+    int PlaySession(unsigned long seconds, unsigned long seed)
+    {
+        std::printf("long session: seed %lu, %lu seconds\n", seed, seconds);
+        std::fflush(stdout);
+
+        // Frames take fixed steps, as in every test run.
+        setenv("CORVELLAN_FIXED_STEP", "1", 1);
+        InProcessDisplay display;
+        display.SetUp();
+        if (!InProcessDisplay::GetServer() || !InProcessDisplay::GetServer()->IsRunning())
+        {
+            std::printf("long session: Xvfb could not be started\n");
+            return ExitStatus::NOT_STARTED;
+        }
+
+        // A game folder of the session's own, with empty save folders and the
+        // fastest game speed.
+        const std::string folder =
+            MakeGameFolder("long-session-" + std::to_string(seed), TestPaths::Built("corvellan"));
+        GameSettings settings;
+        settings.SetGameSpeed(GameSettings::MAX_GAME_SPEED);
+        if (!settings.Save(folder + "/data/savegames/game_settings.dat"))
+            std::printf("long session: the settings could not be written\n");
+        std::printf("long session: game folder %s\n", folder.c_str());
+
+        std::string program = folder + "/corvellan";
+        char* startArguments[] = {&program[0], nullptr};
+        if (!Application::StartUp(1, startArguments, [] {
+                Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new SplashScreen(nullptr),
+                                                                        GroupWidget::ADD_AT_END);
+            }))
+        {
+            Application::ShutDown();
+            std::printf("long session: the program did not start\n");
+            return ExitStatus::NOT_STARTED;
+        }
+        // The match's own draws follow the seed too.
+        SeedRandom(static_cast<unsigned>(seed));
+        Watchdog watchdog;
+        watchdog.Start();
+
+        PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds),
+                          "long-session-" + std::to_string(seed));
+        MenuWalks menus(driver);
+        BattlePlay battle(driver);
+        LongSession(driver, menus, battle).Run();
+
+        std::printf("long session: seed %lu played %ld s, %ld frames; what it played:\n", seed, driver.Elapsed(),
+                    driver.GetFrameCount());
+        driver.Counts().Print(std::cout);
+        std::cout.flush();
+        const int status = Application::ShutDown();
+        display.TearDown();
+        watchdog.Stop();
+        if (status != 0)
+        {
+            std::printf("long session: the program's start-up failed in part (status %d)\n", status);
+            return ExitStatus::NOT_STARTED;
+        }
+        const SessionRecord record{static_cast<long>(seconds), driver.GetProblems(), menus.LostItsWay(),
+                                   LeakCheck::Run()};
+        return Verdict(record, std::cout);
     }
 }
 
@@ -79,69 +139,15 @@ int main(int argc, char** argv)
         }
         else if (option == "--help")
         {
-            std::cout << USAGE;
+            std::cout << Usage();
             return 0;
         }
         else
             return UsageError("unknown option: " + option);
     }
-    seed &= 0xffffffffUL;
-    std::printf("long session: seed %lu, %lu seconds\n", seed, seconds);
-    std::fflush(stdout);
-
-    // Frames take fixed steps, as in every test run.
-    setenv("CORVELLAN_FIXED_STEP", "1", 1);
-    InProcessDisplay display;
-    display.SetUp();
-    if (!InProcessDisplay::GetServer() || !InProcessDisplay::GetServer()->IsRunning())
-    {
-        std::printf("long session: Xvfb could not be started\n");
-        return ExitStatus::NOT_STARTED;
-    }
-
-    // A game folder of the session's own, with empty save folders and the
-    // fastest game speed.
-    const std::string folder = MakeGameFolder("long-session-" + std::to_string(seed), TestPaths::Built("corvellan"));
-    GameSettings settings;
-    settings.SetGameSpeed(GameSettings::MAX_GAME_SPEED);
-    if (!settings.Save(folder + "/data/savegames/game_settings.dat"))
-        std::printf("long session: the settings could not be written\n");
-    std::printf("long session: game folder %s\n", folder.c_str());
-
-    std::string program = folder + "/corvellan";
-    char* startArguments[] = {&program[0], nullptr};
-    if (!Application::StartUp(1, startArguments, [] {
-            Gui::GetSingleton()->GetTopLevelGroupWidget()->AddChild(new SplashScreen(nullptr),
-                                                                    GroupWidget::ADD_AT_END);
-        }))
-    {
-        Application::ShutDown();
-        std::printf("long session: the program did not start\n");
-        return ExitStatus::NOT_STARTED;
-    }
-    // The match's own draws follow the seed too.
-    SeedRandom(static_cast<unsigned>(seed));
-    Watchdog watchdog;
-    watchdog.Start();
-
-    PlayDriver driver(static_cast<unsigned>(seed), std::chrono::seconds(seconds),
-                      "long-session-" + std::to_string(seed));
-    MenuWalks menus(driver);
-    BattlePlay battle(driver);
-    LongSession(driver, menus, battle).Run();
-
-    const bool lostItsWay = driver.Counts().Get("main menu put up by hand") > 0;
-    std::printf("long session: seed %lu played %ld s, %ld frames; what it played:\n", seed, driver.Elapsed(),
-                driver.GetFrameCount());
-    driver.Counts().Print(std::cout);
-    std::cout.flush();
-    const int status = Application::ShutDown();
-    display.TearDown();
-    watchdog.Stop();
-    if (status != 0)
-    {
-        std::printf("long session: the program's start-up failed in part (status %d)\n", status);
-        return ExitStatus::NOT_STARTED;
-    }
-    return Verdict(driver.GetProblems(), lostItsWay, LeakCheck::Run());
+    // From here on every end of the session is one of its own, or named.
+    EndGuard::Arm();
+    const int status = PlaySession(seconds, seed & 0xffffffffUL);
+    EndGuard::Disarm();
+    return status;
 }

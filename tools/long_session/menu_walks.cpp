@@ -120,6 +120,8 @@ bool MenuWalks::FromMainMenu(const std::string& item)
 
 bool MenuWalks::BackToMainMenu()
 {
+    // What each try does is not checked by itself: whatever stands in the
+    // way is tried again, and a way back that never comes is the problem.
     for (int attempt = 0; attempt < BACK_TRIES; ++attempt)
     {
         if (OnMainMenu())
@@ -163,12 +165,17 @@ bool MenuWalks::BackToMainMenu()
     // What no player can do: the session cannot find its way back, so it
     // starts over from a new main menu and says so.
     mDriver.Problem("could not find the way back to the main menu; putting up a new one");
-    mDriver.Counts().Count("main menu put up by hand");
+    mLostItsWay = true;
     Gui* gui = Gui::GetSingleton();
     gui->GetTopLevelGroupWidget()->RemoveAllChildren();
     gui->ShowMenuScene(MenuScene::SCENE_FRONTEND);
     gui->GetTopLevelGroupWidget()->AddChild(new MainMenuScreen(), GroupWidget::ADD_AT_END);
-    return mDriver.FramesUntil(OnMainMenu, SCREEN_FRAMES);
+    if (!mDriver.FramesUntil(OnMainMenu, SCREEN_FRAMES))
+    {
+        mDriver.Problem("the main menu put up by hand did not show");
+        return false;
+    }
+    return true;
 }
 
 bool MenuWalks::StartLesson()
@@ -188,7 +195,7 @@ bool MenuWalks::StartLesson()
         return false;
     }
     const std::string lesson = PlayDriver::ButtonText(rows[mDriver.Pick(static_cast<int>(rows.size()))]);
-    if (!mDriver.ClickButton(lesson) || !ChooseMenuItem("Start"))
+    if (!ChooseMenuItem(lesson) || !ChooseMenuItem("Start"))
         return false;
     if (!mDriver.FramesUntil(InBattle, BATTLE_FRAMES))
     {
@@ -216,7 +223,8 @@ bool MenuWalks::NewCampaign()
     // Return in the name field confirms nothing; only "Ok" does.
     if (mDriver.Chance(30))
         mDriver.Key("Return");
-    ChooseMenuItem("Ok");
+    if (!ChooseMenuItem("Ok"))
+        return false;
     if (!mDriver.FramesUntil(OnCampaignMap, SCREEN_FRAMES))
     {
         mDriver.Problem("the new campaign of " + name + " did not open its map");
@@ -227,7 +235,7 @@ bool MenuWalks::NewCampaign()
     return true;
 }
 
-bool MenuWalks::LoadFromTable(const std::string& what)
+bool MenuWalks::LoadFromTable(const std::string& what, bool saved)
 {
     if (!Opened<LoadScreen>(what + " did not open the load table"))
         return false;
@@ -235,7 +243,12 @@ bool MenuWalks::LoadFromTable(const std::string& what)
     const int rows = std::min(table->GetRowCount(), table->GetVisibleRowCount());
     if (rows == 0)
     {
-        mDriver.Log(what + ": nothing saved yet");
+        // The session's game folder starts with no saves, and it deletes
+        // none: an empty table is right only before its first save.
+        if (saved)
+            mDriver.Problem(what + " showed an empty load table, though the session has saved before");
+        else
+            mDriver.Log(what + ": nothing saved yet");
         ChooseMenuItem("Close");
         return false;
     }
@@ -264,13 +277,13 @@ bool MenuWalks::WaitForBattleOrCampaign(const std::string& what)
     return true;
 }
 
-bool MenuWalks::LoadCampaign()
+bool MenuWalks::LoadCampaign(bool saved)
 {
     if (!FromMainMenu("Campaign"))
         return false;
     if (!Opened<CampaignMenuScreen>("Campaign did not open the campaign menu"))
         return false;
-    return ChooseMenuItem("Load Campaign") && LoadFromTable("Load Campaign");
+    return ChooseMenuItem("Load Campaign") && LoadFromTable("Load Campaign", saved);
 }
 
 bool MenuWalks::StartCampaignMission()
@@ -304,9 +317,13 @@ bool MenuWalks::StartCampaignMission()
         {
             if (mDriver.Chance(50))
                 mDriver.Key("Escape");
-            else
-                ChooseMenuItem("Cancel");
-            mDriver.FramesUntil([] { return Choosing() && !Choosing()->IsBriefingShown(); }, SCREEN_FRAMES);
+            else if (!ChooseMenuItem("Cancel"))
+                return false;
+            if (!mDriver.FramesUntil([] { return Choosing() && !Choosing()->IsBriefingShown(); }, SCREEN_FRAMES))
+            {
+                mDriver.Problem("the briefing did not close");
+                return false;
+            }
             mDriver.Frames(SETTLE_FRAMES);
         }
     }
@@ -343,6 +360,7 @@ bool MenuWalks::StartCampaignMission()
 
 bool MenuWalks::LeaveCampaign()
 {
+    // Its callers stand on the map, which the battle before led to.
     if (!OnCampaignMap())
         return false;
     if (mDriver.Chance(50) || !mDriver.ClickWidget(Choosing()->GetQuitButton()))
@@ -352,7 +370,11 @@ bool MenuWalks::LeaveCampaign()
         mDriver.Problem("leaving the campaign map asked nothing");
         return false;
     }
-    mDriver.AnswerPopup("Yes");
+    if (!mDriver.AnswerPopup("Yes"))
+    {
+        mDriver.Problem("leaving the campaign map asked \"" + mDriver.PopupText() + "\" with no Yes");
+        return false;
+    }
     if (!mDriver.FramesUntil(OnMainMenu, SCREEN_FRAMES))
     {
         mDriver.Problem("leaving the campaign did not go back to the main menu");
@@ -383,11 +405,15 @@ bool MenuWalks::NewVersus()
         return false;
     }
     const std::string map = maps[mDriver.Pick(static_cast<int>(maps.size()))];
-    mDriver.ClickButton(map);
+    if (!ChooseMenuItem(map))
+        return false;
     mDriver.Frames(5);
     chooser = FindScreen<ChooseVersusMapScreen>();
     if (!chooser)
+    {
+        mDriver.Problem("the map chooser went away when " + map + " was chosen");
         return false;
+    }
     const Widget* side = chooser->GetSideGroup()->GetChild(mDriver.Pick(2));
     mDriver.ClickWidget(side);
     // The computer, or a second person at this computer; never the network,
@@ -409,29 +435,33 @@ bool MenuWalks::NewVersus()
     return true;
 }
 
-bool MenuWalks::LoadVersus()
+bool MenuWalks::LoadVersus(bool saved)
 {
     if (!FromMainMenu("Versus"))
         return false;
     if (!Opened<VersusMenuScreen>("Versus did not open the versus menu"))
         return false;
-    return ChooseMenuItem("Load Versus") && LoadFromTable("Load Versus");
+    return ChooseMenuItem("Load Versus") && LoadFromTable("Load Versus", saved);
 }
 
 bool MenuWalks::VisitSettingsOrCredits()
 {
     if (mDriver.Chance(30))
     {
-        if (!FromMainMenu("Credits") || !mDriver.FramesUntil(Shown<CreditsScreen>, SCREEN_FRAMES))
+        if (!FromMainMenu("Credits") || !Opened<CreditsScreen>("Credits did not show the credits"))
             return false;
         mDriver.Frames(60 + mDriver.Pick(240));
         mDriver.Key("Escape");
         mDriver.Counts().Count("credits shown");
-        return mDriver.FramesUntil(OnMainMenu, SCREEN_FRAMES);
+        if (!mDriver.FramesUntil(OnMainMenu, SCREEN_FRAMES))
+        {
+            mDriver.Problem("Escape on the credits did not go back to the main menu");
+            return false;
+        }
+        return true;
     }
-    if (!FromMainMenu("Settings") || !mDriver.FramesUntil(Shown<SettingsScreen>, SCREEN_FRAMES))
+    if (!FromMainMenu("Settings") || !Opened<SettingsScreen>("Settings did not show the settings"))
         return false;
-    mDriver.Frames(SETTLE_FRAMES);
     const SettingsScreen* settings = FindScreen<SettingsScreen>();
     // The music and sound sliders only: the game speed stays at its
     // fastest, which keeps the session's battles short.
@@ -442,8 +472,19 @@ bool MenuWalks::VisitSettingsOrCredits()
     if (difficulty->GetChildCount() > 0)
         mDriver.ClickWidget(difficulty->GetChild(mDriver.Pick(static_cast<int>(difficulty->GetChildCount()))));
     mDriver.Counts().Count("settings changed in the main menu");
-    ChooseMenuItem("Close");
-    // A settings file that could not be written is told by a popup.
-    mDriver.FramesUntil([] { return OnMainMenu() || FindPopup(); }, SCREEN_FRAMES);
-    return OnMainMenu() || BackToMainMenu();
+    if (!ChooseMenuItem("Close"))
+        return false;
+    // A settings file that could not be written is told by a popup: the
+    // session's own game folder takes it, so the popup is a problem too.
+    if (!mDriver.FramesUntil([] { return OnMainMenu() || FindPopup(); }, SCREEN_FRAMES))
+    {
+        mDriver.Problem("Close on the settings did not go back to the main menu");
+        return false;
+    }
+    if (FindPopup())
+    {
+        mDriver.Problem("closing the settings told \"" + mDriver.PopupText() + "\"");
+        return false;
+    }
+    return true;
 }

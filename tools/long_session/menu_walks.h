@@ -20,8 +20,11 @@ public:
     bool WaitForMainMenu();
     // From anywhere: answers popups, leaves battles and the campaign map by
     // their own menus, and as a last resort takes the screens down and puts
-    // up a new main menu (counted, as that is not what a player can do).
+    // up a new main menu, which no player can do (LostItsWay).
     bool BackToMainMenu();
+    // Whether the session has put up a main menu by hand: what it played
+    // after that is not what the game can reach.
+    bool LostItsWay() const { return mLostItsWay; }
 
     // Main menu -> Tutorial -> a lesson chosen at random -> Start: true once
     // the battle screen is up.
@@ -32,7 +35,9 @@ public:
     bool NewCampaign();
     // Main menu -> Campaign -> Load Campaign -> a save chosen at random
     // (progress or a battle): true on the campaign map or in a battle.
-    bool LoadCampaign();
+    // `saved` tells that the session has saved a campaign before: the
+    // table cannot be empty then.
+    bool LoadCampaign(bool saved);
     // On the campaign map: a flag chosen at random, some cards ticked or
     // unticked in its briefing, Start Mission: true once the battle is up.
     bool StartCampaignMission();
@@ -41,8 +46,9 @@ public:
     // Main menu -> Versus -> New Versus -> a map, a side, the computer or a
     // second person at this computer, fog or not -> Start.
     bool NewVersus();
-    // Main menu -> Versus -> Load Versus -> a save chosen at random.
-    bool LoadVersus();
+    // Main menu -> Versus -> Load Versus -> a save chosen at random; `saved`
+    // as for LoadCampaign.
+    bool LoadVersus(bool saved);
     // Main menu -> Settings (a slider moved, a difficulty chosen) -> Close,
     // or -> Credits -> back.
     bool VisitSettingsOrCredits();
@@ -60,9 +66,11 @@ private:
     bool Opened(const std::string& problem);
     bool ChooseMenuItem(const std::string& item);
     // Clicks one of the load table's rows that holds a save; false when
-    // the table is empty (after closing it).
-    bool LoadFromTable(const std::string& what);
+    // the table is empty (after closing it), a problem when something was
+    // saved before.
+    bool LoadFromTable(const std::string& what, bool saved);
     bool WaitForBattleOrCampaign(const std::string& what);
 
     PlayDriver& mDriver;
+    bool mLostItsWay = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "problem_note.h"
 #include "support/screen/gui_driver.h"
 #include "tally.h"
 
@@ -25,15 +26,6 @@ class Widget;
 class PlayDriver
 {
 public:
-    // A problem as the end of the run lists it.
-    struct ProblemNote
-    {
-        long seconds;
-        long frame;
-        std::string what;
-        std::string screenshot;
-    };
-
     PlayDriver(unsigned seed, std::chrono::seconds budget, const std::string& shotPrefix);
 
     // Frames of the fixed step. FramesUntil stops when the condition holds

@@ -13,11 +13,6 @@ class Tally
 public:
     void Count(const std::string& what, int by = 1) { mCounts[what] += by; }
     void Mission(const std::string& name) { ++mMissions[name]; }
-    int Get(const std::string& what) const
-    {
-        const auto found = mCounts.find(what);
-        return found == mCounts.end() ? 0 : found->second;
-    }
 
     void Print(std::ostream& out) const
     {
