@@ -256,6 +256,18 @@ void GameView::RefreshMoneyAtRest()
         mSideBarWidget->GetTurnInfoWidget()->RefreshMoney();
 }
 
+void GameView::RefreshTurnMarks()
+{
+    // The turn state marks the map as it shows, and a battle's result is
+    // applied only after that, once the match runs again: without a new
+    // look the attacker would stay marked to be chosen, done or fallen.
+    if (GameViewStates::TurnInProgress* turn = dynamic_cast<GameViewStates::TurnInProgress*>(mState))
+    {
+        if (!mNextState)
+            turn->RefreshMarks();
+    }
+}
+
 bool GameView::IsOnlyAnimating() const
 {
     // The tutorial panel moves only while it is dragged, and the turns-left
@@ -551,6 +563,7 @@ void GameView::ReceiveEvent(const GameEvent::UnitDestroyed& event)
     // A unit without a view (one carried in a transport) has nothing to fade.
     if (UnitView* unitView = GetUnitView(event.GetUnitId()))
         unitView->DoAction(UnitView::ACTION_DIE);
+    RefreshTurnMarks();
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitMoved& event)
@@ -568,6 +581,7 @@ void GameView::ReceiveEvent(const GameEvent::UnitDoneTurn& event)
         unitView->SetDisabled(event.IsDoneTurn());
         unitView->DoAction(UnitView::ACTION_IDLE_RANDOM_PHASE);
     }
+    RefreshTurnMarks();
 }
 
 void GameView::ReceiveEvent(const GameEvent::UnitsMerged& event)

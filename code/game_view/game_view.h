@@ -157,6 +157,9 @@ private:
     void PauseForState(GameViewState* state);
     // The money shown becomes the match's once the turn rests.
     void RefreshMoneyAtRest();
+    // A unit finished its turn or fell while the turn rests: the turn state
+    // marks the map anew.
+    void RefreshTurnMarks();
     void UpdateUnitViews(float dt);
     // A unit walks or fades out.
     bool AreUnitViewsMoving() const;

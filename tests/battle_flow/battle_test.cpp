@@ -205,3 +205,67 @@ TEST_F(BattleTest, TheSurroundingUnitsTileFlashesWithTheBattle)
     EXPECT_EQ(Mark(5, 2), MapView::ACTION_INDICATOR_NONE);
     EXPECT_EQ(Mark(4, 2), MapView::ACTION_INDICATOR_BATTLE);
 }
+
+TEST_F(BattleTest, TheAttackerIsNoLongerMarkedOnceTheResultIsApplied)
+{
+    // The turn state marks the map as the battle's screen gives way to it;
+    // only then does the match apply the result, which ends the attacker's
+    // turn or takes it off the board. Each way, its tile must not stay
+    // marked, neither to be chosen nor, with Ctrl held, as a unit whose
+    // range can be shown.
+    struct Case
+    {
+        const char* name;
+        bool falls;
+        bool ctrl;
+    };
+    const Case cases[] = {
+        {"the attacker stands", false, false},
+        {"the attacker falls", true, false},
+        {"the attacker falls with Ctrl held", true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A whole tank against infantry, or a nearly beaten infantry against
+        // a tank, whose answer ends it.
+        MatchBuilder board = GrassBoard();
+        const UnitId attacker = board.AddUnit(c.falls ? UNIT_TYPE_INFANTRY : UNIT_TYPE_TANK, TEAM_ALLIES, 3, 2);
+        board.AddUnit(c.falls ? UNIT_TYPE_TANK : UNIT_TYPE_INFANTRY, TEAM_AXIS, 4, 2);
+        board.AddUnit(UNIT_TYPE_INFANTRY, TEAM_ALLIES, 1, 3);
+        if (c.falls)
+            board.GetUnit(attacker).SetHealth(1);
+        StartInTurn(LoadInTurn(board));
+        ClickTile(3, 2);
+        ASSERT_TRUE(RunUntilState<UnitSelected>(10));
+        ClickTile(4, 2);
+        ASSERT_TRUE(RunUntilState<PrepareForBattle>(10));
+        if (c.ctrl)
+        {
+            PointAt(6, 4);
+            HoldKey("ctrl");
+        }
+        ASSERT_TRUE(RunUntilState<TurnInProgress>(200));
+        ASSERT_TRUE(RunUntil([&] {
+            const Unit* unit = mGame->GetUnit(attacker);
+            return c.falls ? unit == nullptr : unit && unit->IsDoneTurn();
+        }, 60));
+        Frames(2);
+        Shot(std::string("battle-after-result-") + (c.falls ? "fallen" : "standing") + (c.ctrl ? "-ctrl" : ""));
+        if (c.ctrl)
+        {
+            // Only the two units left, each on its own tile.
+            EXPECT_EQ(Mark(3, 2), MapView::ACTION_INDICATOR_NONE);
+            EXPECT_EQ(Mark(4, 2), MapView::ACTION_INDICATOR_ATTACK_RANGE_ORIGIN);
+            EXPECT_EQ(Mark(1, 3), MapView::ACTION_INDICATOR_ATTACK_RANGE_ORIGIN);
+            ReleaseKey("ctrl");
+        }
+        EXPECT_EQ(Mark(3, 2), MapView::ACTION_INDICATOR_NONE);
+        // The other allied unit still has its turn.
+        EXPECT_EQ(Mark(1, 3), MapView::ACTION_INDICATOR_SELECT);
+        ClickTile(3, 2);
+        Frames(5);
+        EXPECT_FALSE(CurrentState<UnitSelected>());
+        CloseView();
+    }
+}

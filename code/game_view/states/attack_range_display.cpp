@@ -18,19 +18,20 @@ bool AttackRangeDisplay::Update()
 {
     if (IsCtrlDown() && mGameView->GetGame().IsCurrentTeamLocalUser())
     {
-        // The snapshot is taken after the frame's events: it holds where
-        // the pointer is now, also when the side bar or the lesson panel
-        // kept the moves from the state, and the ranges follow the tile
-        // under it also while the camera scrolls.
-        const Mouse* mouse = Mouse::GetSingleton();
-        const bool force = !mShown;
-        if (force)
+        // The mouse snapshot is taken after the frame's events: it holds
+        // where the pointer is now, also when the side bar or the lesson
+        // panel kept the moves from the state, and the ranges follow the
+        // tile under it also while the camera scrolls.
+        if (mShown)
+        {
+            const Mouse* mouse = Mouse::GetSingleton();
+            Show(mouse->GetX(), mouse->GetY(), false);
+        }
+        else
         {
             mShown = true;
-            mShownUnitId = INVALID_UNIT_ID;
-            mGameView->GetMapView()->ClearAllActionIndicators();
+            ShowAnew();
         }
-        Show(mouse->GetX(), mouse->GetY(), force);
         return false;
     }
     if (!mShown)
@@ -38,6 +39,20 @@ bool AttackRangeDisplay::Update()
     mShown = false;
     mShownUnitId = INVALID_UNIT_ID;
     return true;
+}
+
+void AttackRangeDisplay::Refresh()
+{
+    if (mShown)
+        ShowAnew();
+}
+
+void AttackRangeDisplay::ShowAnew()
+{
+    mShownUnitId = INVALID_UNIT_ID;
+    mGameView->GetMapView()->ClearAllActionIndicators();
+    const Mouse* mouse = Mouse::GetSingleton();
+    Show(mouse->GetX(), mouse->GetY(), true);
 }
 
 void AttackRangeDisplay::Show(int x, int y, bool force)

@@ -20,8 +20,13 @@ public:
     // when Ctrl was let go this frame: the owner marks the map again.
     bool Update();
     bool IsShown() const { return mShown; }
+    // The match changed while the ranges show: they are shown anew for
+    // where the pointer is.
+    void Refresh();
 
 private:
+    // Every mark cleared, then the marks for where the pointer is.
+    void ShowAnew();
     // The marks for a pointer at (x, y); unchanged unless the unit pointed
     // at changed or `force`. On a tile the terrain panel tells of it; on no
     // tile the panel is left to the state's hover, which goes on telling of

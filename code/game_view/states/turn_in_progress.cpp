@@ -93,6 +93,14 @@ namespace GameViewStates
         }
     }
 
+    void TurnInProgress::RefreshMarks()
+    {
+        if (mAttackRange.IsShown())
+            mAttackRange.Refresh();
+        else
+            SetActionIndicators();
+    }
+
     bool TurnInProgress::OnMouseMove(int x, int y)
     {
         const Game& game = mGameView->GetGame();

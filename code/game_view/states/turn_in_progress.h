@@ -25,6 +25,9 @@ namespace GameViewStates
         bool OnMouseButtonDown(MouseButton button, int x, int y) override;
         // Escape opens the pause menu while the Menu button could.
         bool OnKeyDown(int key, char ascii) override;
+        // The match changed under the marks (a unit finished its turn or
+        // fell): the map is marked anew, or the ranges Ctrl shows.
+        void RefreshMarks();
 
     private:
         void SetActionIndicators();
