@@ -77,7 +77,6 @@ private:
     // now, or (after a problem) when the menu has none to click.
     bool ChooseSave();
 
-
     PlayDriver& mDriver;
     bool mSaved = false;
     bool mSavedCampaign = false;
